@@ -1,0 +1,89 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+// An authored object tree read from JSON, shared read-only. Instantiate makes
+// live copies; Prototype() is a never-active copy whose components can be read
+// as data (an item's name, a stage's waves).
+class Template {
+public:
+    const std::string& Path() const { return path_; }
+    const nlohmann::json& Json() const { return json_; }
+    GameObject& Prototype() const { return *prototype_; }
+    template <class T>
+    const T* Get() const {
+        return prototype_->GetComponent<T>();
+    }
+
+private:
+    friend class Resources;
+    friend class TemplateReader;
+    std::string path_;
+    nlohmann::json json_;
+    std::unique_ptr<GameObject> prototype_;
+};
+
+// Reads object trees from JSON. Object form:
+//   {"name", "tag", "layer", "active", "position", "rotation", "scale",
+//    "components": [{"type": "X", fields...}], "children": [...]}
+// or {"template": "Prefabs/...", plus any of name/tag/layer/active/position/
+//    rotation/scale as overrides}.
+class TemplateReader {
+public:
+    // Builds the tree, resolves child references; throws ContentError.
+    static std::unique_ptr<GameObject> Build(const nlohmann::json& j, const std::string& file);
+    // Writes a live object tree back into the same JSON form.
+    static nlohmann::json Serialize(const GameObject& root);
+};
+
+// Resource paths as the game names them ("Data/Item/Material/BlueGem") map to
+// files under the asset roots. Everything is loaded once and cached.
+class Resources {
+public:
+    // Roots searched in order (the authored assets, then generated files).
+    static void SetRoots(std::vector<std::filesystem::path> roots);
+    static const std::vector<std::filesystem::path>& Roots();
+    // The file for `path` with one of the given extensions, or empty.
+    static std::filesystem::path Resolve(const std::string& path, const std::vector<std::string>& extensions);
+    // A template, or null when missing or malformed (the reason is logged and
+    // kept in LastError()).
+    static std::shared_ptr<const Template> LoadTemplate(const std::string& path);
+    static bool TemplateExists(const std::string& path);
+    static const std::string& LastError();
+    // Reads a JSON file of a resource path; throws ContentError when malformed.
+    static nlohmann::json LoadJson(const std::string& path);
+    static void ClearCache();
+    // True for resource keys safe to put in a path: letters, digits, '_' and '-'.
+    static bool IsSafeKey(const std::string& key);
+};
+
+// A template field written as its resource path.
+struct TemplateRef {
+    std::string path;
+    std::shared_ptr<const Template> tpl;
+    explicit operator bool() const { return static_cast<bool>(tpl); }
+    template <class T>
+    const T* Get() const {
+        return tpl ? tpl->Get<T>() : nullptr;
+    }
+};
+
+template <>
+struct FieldCodec<TemplateRef> {
+    static void Read(const nlohmann::json& j, TemplateRef& v, LoadContext& ctx, const std::string& f);
+    static void Write(nlohmann::json& j, const TemplateRef& v, LoadContext&) {
+        if (v.path.empty()) j = nullptr;
+        else j = v.path;
+    }
+};
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+
+#include "engine/assets/FieldIO.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+
+// Behaviour attached to a GameObject. Lifecycle: Awake once when the object
+// is first active, OnEnable/OnDisable with activity, Start before the first
+// Update, Update each frame, FixedUpdate each 0.02 s step, OnDestroy once.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool e);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    // The registered type name (also the template's "type").
+    const std::string& TypeName() const { return typeName_; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Serialised fields, declared once: io("name", member)...
+    virtual void Fields(FieldIO&) {}
+
+    RoutineHandle StartRoutine(Routine r);
+    void StopAllRoutines();
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+    std::string typeName_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+};
+
+// Something whose colour a fade can change (sprites, UI graphics, texts).
+class ColorTarget {
+public:
+    virtual ~ColorTarget() = default;
+    virtual Color GetColor() const = 0;
+    virtual void SetColor(const Color& c) = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,298 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <map>
+#include <typeindex>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/routine/Scheduler.h"
+
+namespace eng {
+
+// ---- Component -------------------------------------------------------------
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->scene() && owner_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool e) {
+    if (e == enabled_) return;
+    enabled_ = e;
+    if (!owner_ || !owner_->scene() || !owner_->activeInHierarchy() || !awoken_) return;
+    if (e && !enabledCalled_) {
+        enabledCalled_ = true;
+        OnEnable();
+    } else if (!e && enabledCalled_) {
+        enabledCalled_ = false;
+        OnDisable();
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine r) { return Scheduler::Instance().Start(this, std::move(r)); }
+void Component::StopAllRoutines() { Scheduler::Instance().StopOwnedBy(this); }
+
+// ---- Registry --------------------------------------------------------------
+
+namespace {
+struct RegistryState {
+    std::map<std::string, ComponentRegistry::Factory> byName;
+    std::map<std::type_index, std::string> byType;
+};
+RegistryState& Registry() {
+    static RegistryState r;
+    return r;
+}
+}  // namespace
+
+void ComponentRegistry::Register(const std::string& name, Factory f, const std::type_info& type) {
+    Registry().byName[name] = f;
+    Registry().byType[std::type_index(type)] = name;
+}
+std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
+    auto it = Registry().byName.find(name);
+    if (it == Registry().byName.end()) return nullptr;
+    return it->second();
+}
+std::string ComponentRegistry::NameOf(const std::type_info& type) {
+    auto it = Registry().byType.find(std::type_index(type));
+    return it == Registry().byType.end() ? std::string() : it->second;
+}
+bool ComponentRegistry::Has(const std::string& name) { return Registry().byName.count(name) > 0; }
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> out;
+    for (auto& [n, f] : Registry().byName) out.push_back(n);
+    return out;
+}
+
+// ---- GameObject ------------------------------------------------------------
+
+GameObject::GameObject(std::string n) : name(std::move(n)), transform_(this) {}
+GameObject::~GameObject() {
+    MarkDead();
+    // Children and components go first so their handles die with them.
+    children_.clear();
+    components_.clear();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* g = this; g; g = g->parent())
+        if (!g->active_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == active_) return;
+    bool was = activeInHierarchy();
+    active_ = active;
+    bool now = activeInHierarchy();
+    if (was != now) PropagateActivity(now);
+}
+
+void GameObject::PropagateActivity(bool nowActive) {
+    if (!scene_) return;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->Alive()) continue;
+        if (nowActive) {
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                World::Instance().Track(c);
+                c->Awake();
+                if (!Alive() || !active_) return;
+            }
+            if (c->enabled_ && !c->enabledCalled_) {
+                c->enabledCalled_ = true;
+                c->OnEnable();
+            }
+        } else {
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            Scheduler::Instance().StopOwnedBy(c);
+        }
+    }
+    for (size_t i = 0; i < children_.size(); ++i) {
+        GameObject* ch = children_[i].get();
+        if (ch->active_ && !ch->destroyQueued_) ch->PropagateActivity(nowActive);
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c, const std::string& typeName) {
+    Component* raw = c.get();
+    raw->owner_ = this;
+    raw->typeName_ = typeName;
+    components_.push_back(std::move(c));
+    if (scene_ && activeInHierarchy()) {
+        raw->awoken_ = true;
+        World::Instance().Track(raw);
+        raw->Awake();
+        if (raw->Alive() && raw->enabled_ && !raw->enabledCalled_) {
+            raw->enabledCalled_ = true;
+            raw->OnEnable();
+        }
+    }
+}
+
+Component* GameObject::AddComponent(const std::string& typeName) {
+    auto c = ComponentRegistry::Create(typeName);
+    if (!c) return nullptr;
+    Component* raw = c.get();
+    Attach(std::move(c), typeName);
+    return raw;
+}
+
+GameObject* GameObject::parent() const {
+    return transform_.parent_ ? transform_.parent_->gameObject() : nullptr;
+}
+
+GameObject* GameObject::Find(const std::string& path) const {
+    const GameObject* cur = this;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!part.empty()) {
+            const GameObject* next = nullptr;
+            for (auto& ch : cur->children_)
+                if (ch->name == part && ch->Alive()) {
+                    next = ch.get();
+                    break;
+                }
+            if (!next) return nullptr;
+            cur = next;
+        }
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<GameObject*>(cur);
+}
+
+std::string GameObject::PathFrom(const GameObject* root) const {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* g = this; g; g = g->parent()) {
+        if (g == root) {
+            std::string p;
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) p += (p.empty() ? "" : "/") + (*it)->name;
+            return p;
+        }
+        chain.push_back(g);
+    }
+    return "";
+}
+
+std::string GameObject::FullPath() const {
+    std::string p = name;
+    for (const GameObject* g = parent(); g; g = g->parent()) p = g->name + "/" + p;
+    return p;
+}
+
+void GameObject::SetSceneRecursive(Scene* s) {
+    scene_ = s;
+    for (auto& ch : children_) ch->SetSceneRecursive(s);
+}
+
+GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(name);
+    GameObject* raw = obj.get();
+    if (parent) {
+        raw->transform_.parent_ = &parent->transform();
+        raw->scene_ = parent->scene_;
+        parent->children_.push_back(std::move(obj));
+    } else {
+        Scene* s = World::ActiveScene();
+        raw->scene_ = s;
+        s->roots_.push_back(std::move(obj));
+    }
+    return raw;
+}
+
+GameObject* GameObject::Insert(std::unique_ptr<GameObject> tree, GameObject* parent, bool worldPositionStays) {
+    GameObject* raw = tree.get();
+    Vec3 lp = raw->transform_.localPosition_;
+    float lr = raw->transform_.localRotation_;
+    Vec3 ls = raw->transform_.localScale_;
+    Scene* scene;
+    if (parent) {
+        raw->transform_.parent_ = &parent->transform();
+        scene = parent->scene_;
+        parent->children_.push_back(std::move(tree));
+    } else {
+        scene = World::ActiveScene();
+        scene->roots_.push_back(std::move(tree));
+    }
+    raw->SetSceneRecursive(scene);
+    if (worldPositionStays && parent) {
+        raw->transform_.SetPosition(lp);
+        raw->transform_.SetRotation(lr);
+        Vec3 ps = parent->transform().lossyScale();
+        auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
+        raw->transform_.localScale_ = {div(ls.x, ps.x), div(ls.y, ps.y), div(ls.z, ps.z)};
+    }
+    if (scene && raw->activeInHierarchy()) raw->PropagateActivity(true);
+    return raw;
+}
+
+GameObject* GameObject::Instantiate(const Template& tpl, GameObject* parent, bool worldPositionStays) {
+    auto tree = TemplateReader::Build(tpl.Json(), tpl.Path());
+    return Insert(std::move(tree), parent, worldPositionStays);
+}
+
+GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+    auto json = TemplateReader::Serialize(original);
+    auto tree = TemplateReader::Build(json, "copy of " + original.FullPath());
+    return Insert(std::move(tree), parent, worldPositionStays);
+}
+
+void GameObject::Destroy(GameObject* obj, float delay) {
+    if (!obj || !obj->Alive()) return;
+    World::Instance().QueueDestroy(obj, Scheduler::Now() + std::max(0.f, delay));
+}
+void GameObject::Destroy(Component* c) {
+    if (c && c->Alive()) World::Instance().QueueDestroy(c);
+}
+void GameObject::DestroyImmediate(GameObject* obj) {
+    if (obj && obj->Alive()) World::Instance().DestroyNow(obj);
+}
+
+namespace {
+void CollectTagged(const std::vector<std::unique_ptr<GameObject>>& v, const std::string& tag,
+                   std::vector<GameObject*>& out) {
+    for (auto& g : v) {
+        if (!g->Alive()) continue;
+        if (g->tag == tag && g->activeInHierarchy()) out.push_back(g.get());
+        CollectTagged(g->Children(), tag, out);
+    }
+}
+}  // namespace
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+    std::vector<GameObject*> out;
+    if (auto* p = World::PersistentScene()) CollectTagged(p->Roots(), tag, out);
+    if (auto* a = World::ActiveScene()) CollectTagged(a->Roots(), tag, out);
+    return out;
+}
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    auto v = FindGameObjectsWithTag(tag);
+    return v.empty() ? nullptr : v.front();
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* obj) {
+    if (!obj) return;
+    while (obj->parent()) obj = obj->parent();
+    Scene* from = obj->scene_;
+    Scene* to = World::PersistentScene();
+    if (!from || from == to) return;
+    auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [&](auto& u) { return u.get() == obj; });
+    if (it == from->roots_.end()) return;
+    auto self = std::move(*it);
+    from->roots_.erase(it);
+    to->roots_.push_back(std::move(self));
+    obj->SetSceneRecursive(to);
+}
+
+}  // namespace eng

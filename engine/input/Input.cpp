@@ -1,0 +1,104 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+struct RawEvent {
+    enum Type { Down, Move, Up, Cancel } type;
+    int finger;
+    Vec2 pos;
+};
+struct InputState {
+    std::vector<RawEvent> raw;
+    std::vector<Touch> touches;  // this frame
+    std::vector<Touch> held;     // fingers down after this frame
+    Vec2 mouse;
+};
+InputState& S() {
+    static InputState s;
+    return s;
+}
+}  // namespace
+
+void Input::PointerDown(int f, Vec2 p) { S().raw.push_back({RawEvent::Down, f, p}); }
+void Input::PointerMove(int f, Vec2 p) { S().raw.push_back({RawEvent::Move, f, p}); }
+void Input::PointerUp(int f, Vec2 p) { S().raw.push_back({RawEvent::Up, f, p}); }
+void Input::PointerCancel(int f) { S().raw.push_back({RawEvent::Cancel, f, {}}); }
+
+void Input::BeginFrame() {
+    auto& s = S();
+    s.touches.clear();
+    // Fingers still down carry over as stationary unless an event changes them.
+    for (auto& h : s.held) s.touches.push_back({h.fingerId, h.position, TouchPhase::Stationary});
+    auto slot = [&](int finger) -> Touch* {
+        for (auto& t : s.touches)
+            if (t.fingerId == finger) return &t;
+        return nullptr;
+    };
+    for (auto& e : s.raw) {
+        if (e.finger == 0 && e.type != RawEvent::Cancel) s.mouse = e.pos;
+        Touch* t = slot(e.finger);
+        switch (e.type) {
+            case RawEvent::Down:
+                if (t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
+                    t->position = e.pos;  // a repeated press is not a new touch
+                } else if (t) {
+                    *t = {e.finger, e.pos, TouchPhase::Began};
+                } else {
+                    s.touches.push_back({e.finger, e.pos, TouchPhase::Began});
+                }
+                break;
+            case RawEvent::Move:
+                if (t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
+                    t->position = e.pos;
+                    if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+                }
+                break;
+            case RawEvent::Up:
+                if (t) {
+                    t->position = e.pos;
+                    t->phase = TouchPhase::Ended;
+                }
+                break;
+            case RawEvent::Cancel:
+                if (t) t->phase = TouchPhase::Canceled;
+                break;
+        }
+    }
+    s.raw.clear();
+    s.held.clear();
+    for (auto& t : s.touches)
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) s.held.push_back(t);
+}
+
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+Touch Input::GetTouch(int i) {
+    auto& v = S().touches;
+    return (i >= 0 && i < static_cast<int>(v.size())) ? v[static_cast<size_t>(i)] : Touch{};
+}
+const std::vector<Touch>& Input::Touches() { return S().touches; }
+
+bool Input::GetMouseButtonDown(int button) {
+    if (button != 0) return false;
+    for (auto& t : S().touches)
+        if (t.fingerId == 0 && t.phase == TouchPhase::Began) return true;
+    return false;
+}
+bool Input::GetMouseButton(int button) {
+    if (button != 0) return false;
+    for (auto& t : S().touches)
+        if (t.fingerId == 0 && t.phase != TouchPhase::Canceled) return true;
+    return false;
+}
+bool Input::GetMouseButtonUp(int button) {
+    if (button != 0) return false;
+    for (auto& t : S().touches)
+        if (t.fingerId == 0 && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)) return true;
+    return false;
+}
+Vec2 Input::mousePosition() { return S().mouse; }
+
+void Input::Reset() { S() = InputState{}; }
+
+}  // namespace eng

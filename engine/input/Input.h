@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;  // screen pixels of the reference canvas: 1080 x 1920, origin bottom-left
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Touches of this frame. Backends (and the automation script) feed raw
+// pointer events; on a desktop the left mouse button is finger 0.
+class Input {
+public:
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& Touches();
+    // True when finger 0 went down / is held / went up this frame.
+    static bool GetMouseButtonDown(int button = 0);
+    static bool GetMouseButton(int button = 0);
+    static bool GetMouseButtonUp(int button = 0);
+    static Vec2 mousePosition();
+
+    // Raw events, in reference-canvas coordinates.
+    static void PointerDown(int finger, Vec2 pos);
+    static void PointerMove(int finger, Vec2 pos);
+    static void PointerUp(int finger, Vec2 pos);
+    static void PointerCancel(int finger);
+    // Turns the raw events since the last call into this frame's touches.
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace eng

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace eng {
+
+// Per-user folders. XDG on Linux; overridable for tests and the automation
+// script so a run never touches the player's real progress.
+class DataFolder {
+public:
+    // Persistent data (saves): $XDG_DATA_HOME/liuyan or ~/.local/share/liuyan.
+    static std::filesystem::path Data();
+    // Settings: $XDG_CONFIG_HOME/liuyan or ~/.config/liuyan.
+    static std::filesystem::path Config();
+    static void SetDataOverride(const std::filesystem::path& p);
+    static void SetConfigOverride(const std::filesystem::path& p);
+    static void ClearOverrides();
+};
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// The one random source of the process, so a battle replays from its seed.
+class Random {
+public:
+    static void Seed(uint64_t seed);
+    // Uniform fraction in the closed range [min, max].
+    static float Range(float min, float max);
+    // Uniform whole number in [min, max); returns min when the range is empty.
+    static int Range(int min, int max);
+    // 128-bit identifier, lower-case 8-4-4-4-12.
+    static std::string NewGuid();
+    static std::mt19937_64& Engine();
+
+    // Shuffle by sorting on a fresh identifier per element.
+    template <class T>
+    static void Shuffle(std::vector<T>& items) {
+        std::vector<std::pair<std::string, size_t>> keys;
+        keys.reserve(items.size());
+        for (size_t i = 0; i < items.size(); ++i) keys.emplace_back(NewGuid(), i);
+        std::sort(keys.begin(), keys.end());
+        std::vector<T> out;
+        out.reserve(items.size());
+        for (auto& k : keys) out.push_back(std::move(items[k.second]));
+        items = std::move(out);
+    }
+};
+
+}  // namespace eng

@@ -1,0 +1,108 @@
+#pragma once
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace eng {
+
+class Component;
+struct RoutineTask;
+
+// A timed routine written as a C++20 coroutine. Start it with
+// Component::StartRoutine; inside, co_await Wait(s), NextFrame(),
+// NextFixedStep(), Until(pred) or another Routine.
+class Routine {
+public:
+    struct promise_type {
+        std::coroutine_handle<> continuation;
+        std::exception_ptr error;
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                if (h.promise().continuation) return h.promise().continuation;
+                return std::noop_coroutine();
+            }
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : h_(h) {}
+    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (h_) h_.destroy();
+            h_ = std::exchange(o.h_, {});
+        }
+        return *this;
+    }
+    ~Routine() {
+        if (h_) h_.destroy();
+    }
+    Handle Release() { return std::exchange(h_, {}); }
+    bool Valid() const { return static_cast<bool>(h_); }
+
+    // Awaiting a routine runs it to its end, then continues the awaiter.
+    bool await_ready() const noexcept { return !h_ || h_.done(); }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
+        h_.promise().continuation = awaiting;
+        return h_;
+    }
+    void await_resume() {
+        if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
+    }
+
+private:
+    Handle h_;
+};
+
+// Handle to a started routine; lets the owner stop it or ask whether it runs.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::weak_ptr<RoutineTask> t) : task_(std::move(t)) {}
+    bool Running() const;
+    void Stop();
+
+private:
+    std::weak_ptr<RoutineTask> task_;
+};
+
+enum class WaitKind { None, Seconds, NextFrame, FixedStep, Until };
+
+struct WaitState {
+    WaitKind kind = WaitKind::None;
+    double deadline = 0;
+    long long frame = 0;
+    std::function<bool()> predicate;
+};
+
+namespace detail {
+// The task whose coroutine is running now (set by the scheduler).
+RoutineTask* CurrentTask();
+void Suspend(std::coroutine_handle<> leaf, WaitState wait);
+}  // namespace detail
+
+struct WaitAwaiter {
+    WaitState state;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) { detail::Suspend(h, std::move(state)); }
+    void await_resume() const noexcept {}
+};
+
+// Resumes once `seconds` have passed on the routine's own clock; the routine
+// carries exact deadlines forward, so consecutive waits never drift.
+WaitAwaiter Wait(float seconds);
+WaitAwaiter NextFrame();
+WaitAwaiter NextFixedStep();
+WaitAwaiter Until(std::function<bool()> predicate);
+
+}  // namespace eng

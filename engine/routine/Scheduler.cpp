@@ -1,0 +1,216 @@
+#include "engine/routine/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Log.h"
+
+namespace eng {
+namespace {
+constexpr double kEps = 1e-6;
+std::vector<RoutineTask*>& Stack() {
+    static std::vector<RoutineTask*> s;
+    return s;
+}
+std::vector<double>& Cursors() {
+    static std::vector<double> c;
+    return c;
+}
+}  // namespace
+
+namespace detail {
+RoutineTask* CurrentTask() { return Stack().empty() ? nullptr : Stack().back(); }
+void Suspend(std::coroutine_handle<> leaf, WaitState wait) {
+    RoutineTask* t = CurrentTask();
+    if (!t) return;
+    t->leaf = leaf;
+    if (wait.kind == WaitKind::Seconds) wait.deadline += t->cursor;
+    t->wait = std::move(wait);
+}
+}  // namespace detail
+
+WaitAwaiter Wait(float seconds) {
+    WaitState w;
+    w.kind = WaitKind::Seconds;
+    w.deadline = std::max(0.f, seconds);  // relative; made absolute on suspend
+    return {std::move(w)};
+}
+WaitAwaiter NextFrame() {
+    WaitState w;
+    w.kind = WaitKind::NextFrame;
+    w.frame = Time::frameCount();
+    return {std::move(w)};
+}
+WaitAwaiter NextFixedStep() {
+    WaitState w;
+    w.kind = WaitKind::FixedStep;
+    return {std::move(w)};
+}
+WaitAwaiter Until(std::function<bool()> predicate) {
+    WaitState w;
+    w.kind = WaitKind::Until;
+    w.predicate = std::move(predicate);
+    return {std::move(w)};
+}
+
+bool RoutineHandle::Running() const {
+    auto t = task_.lock();
+    return t && !t->done;
+}
+void RoutineHandle::Stop() {
+    if (auto t = task_.lock()) {
+        if (!t->done && t->root) {
+            t->done = true;
+            // Destroying a suspended frame also destroys the routines it awaits.
+            if (std::find(Stack().begin(), Stack().end(), t.get()) == Stack().end()) {
+                t->root.destroy();
+                t->root = {};
+            }
+        }
+    }
+}
+
+Scheduler& Scheduler::Instance() {
+    static Scheduler s;
+    return s;
+}
+
+double Scheduler::Now() { return Cursors().empty() ? Time::time() : Cursors().back(); }
+void Scheduler::PushCursor(double t) { Cursors().push_back(t); }
+void Scheduler::PopCursor() {
+    if (!Cursors().empty()) Cursors().pop_back();
+}
+
+RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
+    auto h = routine.Release();
+    if (!h) return {};
+    auto t = std::make_shared<RoutineTask>();
+    t->root = h;
+    t->leaf = h;
+    t->owner = Ref<Component>(owner);
+    t->cursor = Now();
+    tasks_.push_back(t);
+    // Runs at once up to its first wait, like a direct call.
+    Resume(t);
+    return RoutineHandle(t);
+}
+
+void Scheduler::Resume(const std::shared_ptr<RoutineTask>& t) {
+    if (t->done || !t->root) return;
+    t->wait = {};
+    Stack().push_back(t.get());
+    PushCursor(t->cursor);
+    t->leaf.resume();
+    PopCursor();
+    Stack().pop_back();
+    if (t->done) {
+        // Stopped from inside its own run.
+        if (t->root) {
+            t->root.destroy();
+            t->root = {};
+        }
+        return;
+    }
+    if (t->root.done()) Finish(t);
+}
+
+void Scheduler::Finish(const std::shared_ptr<RoutineTask>& t) {
+    if (t->root && t->root.promise().error) {
+        try {
+            std::rethrow_exception(t->root.promise().error);
+        } catch (const std::exception& e) {
+            Log::Info(std::string("routine failed: ") + e.what());
+        } catch (...) {
+            Log::Info("routine failed");
+        }
+    }
+    t->done = true;
+    if (t->root) t->root.destroy();
+    t->root = {};
+}
+
+bool Scheduler::OwnerGone(const RoutineTask& t) const {
+    Component* c = t.owner.Get();
+    return !c || !c->gameObject() || !c->gameObject()->activeInHierarchy();
+}
+
+void Scheduler::Tick(double frameTime, long long frame) {
+    // Tasks started during this pass are looked at too, in order.
+    for (size_t i = 0; i < tasks_.size(); ++i) {
+        auto t = tasks_[i];
+        for (int guard = 0; guard < 10000 && !t->done; ++guard) {
+            if (OwnerGone(*t)) {
+                t->done = true;
+                if (t->root) t->root.destroy();
+                t->root = {};
+                break;
+            }
+            auto& w = t->wait;
+            bool ready = false;
+            switch (w.kind) {
+                case WaitKind::Seconds:
+                    if (w.deadline <= frameTime + kEps) {
+                        ready = true;
+                        t->cursor = w.deadline;  // hand the leftover on
+                    }
+                    break;
+                case WaitKind::NextFrame:
+                    if (frame > w.frame) {
+                        ready = true;
+                        t->cursor = frameTime;
+                    }
+                    break;
+                case WaitKind::Until:
+                    if (!w.predicate || w.predicate()) {
+                        ready = true;
+                        t->cursor = frameTime;
+                    }
+                    break;
+                default:
+                    break;
+            }
+            if (!ready) break;
+            Resume(t);
+        }
+    }
+    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](auto& t) { return t->done; }), tasks_.end());
+}
+
+void Scheduler::TickFixed(double frameTime, long long) {
+    for (size_t i = 0; i < tasks_.size(); ++i) {
+        auto t = tasks_[i];
+        if (t->done || t->wait.kind != WaitKind::FixedStep) continue;
+        if (OwnerGone(*t)) continue;
+        t->cursor = frameTime;
+        Resume(t);
+    }
+}
+
+void Scheduler::StopOwnedBy(const Component* owner) {
+    for (auto& t : tasks_) {
+        if (t->done) continue;
+        Component* c = t->owner.Get();
+        if (c == owner || !c) {
+            t->done = true;
+            if (std::find(Stack().begin(), Stack().end(), t.get()) == Stack().end() && t->root) {
+                t->root.destroy();
+                t->root = {};
+            }
+        }
+    }
+}
+
+void Scheduler::StopAll() {
+    for (auto& t : tasks_) {
+        t->done = true;
+        if (std::find(Stack().begin(), Stack().end(), t.get()) == Stack().end() && t->root) {
+            t->root.destroy();
+            t->root = {};
+        }
+    }
+    tasks_.clear();
+}
+
+}  // namespace eng

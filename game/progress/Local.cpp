@@ -1,0 +1,149 @@
+#include "game/progress/Local.h"
+
+namespace {
+
+template <class E>
+struct Entry {
+    E key;
+    const char* name;
+    const char* text;
+};
+
+// One row per key: its member name (for templates) and its text.
+const Entry<GemText> kGemTexts[] = {
+    {GemText::GreenName, "GreenName", "绿色宝石"},
+    {GemText::RedName, "RedName", "红色宝石"},
+    {GemText::BlueName, "BlueName", "蓝色宝石"},
+    {GemText::YellowName, "YellowName", "黄色宝石"},
+};
+
+const Entry<UIText> kUITexts[] = {
+    {UIText::WinStage, "WinStage", "胜利"},
+    {UIText::LoseStage, "LoseStage", "失败"},
+    {UIText::Confirm, "Confirm", "确认"},
+    {UIText::Reward, "Reward", "奖励"},
+    {UIText::ExtraReward, "ExtraReward", "额外奖励"},
+    {UIText::DrinkFountain, "DrinkFountain", "喝掉泉水"},
+    {UIText::DrinkFountainInfo, "DrinkFountainInfo", "神秘的泉水，安抚旅人的心灵"},
+    {UIText::DrinkFountainInfoAgain, "DrinkFountainInfoAgain", "你已经喝过了"},
+    {UIText::Config, "Config", "设置"},
+    {UIText::WeaknessUp, "WeaknessUp", "弱点在上方"},
+    {UIText::WeaknessDown, "WeaknessDown", "弱点在下方"},
+    {UIText::WeaknessLeft, "WeaknessLeft", "弱点在左侧"},
+    {UIText::WeaknessRight, "WeaknessRight", "弱点在右侧"},
+    {UIText::Camp, "Camp", "营地"},
+    {UIText::Build, "Build", "建造"},
+    {UIText::NotEnoughMaterial, "NotEnoughMaterial", "材料不足"},
+    {UIText::Cancel, "Cancel", "取消"},
+    {UIText::HoldNum, "HoldNum", "持有"},
+    {UIText::Close, "Close", "关闭"},
+    {UIText::MakeEquipment, "MakeEquipment", "制作"},
+    {UIText::SetEquipment, "SetEquipment", "装备"},
+    {UIText::UnsetEquipment, "UnsetEquipment", "卸下装备"},
+    {UIText::Blocked, "Blocked", "格挡"},
+    {UIText::QuitBattle, "QuitBattle", "放弃"},
+    {UIText::RestartBattle, "RestartBattle", "重新开始"},
+    {UIText::ConfirmQuitBattle, "ConfirmQuitBattle", "是否退出游戏? 这将丢失本局游戏的进度"},
+    {UIText::ConfirmRestartBattle, "ConfirmRestartBattle", "是否重新开始本局游戏?"},
+    {UIText::Toturial1, "Toturial1", "欢迎来到琉岩秘窟！"},
+    {UIText::Toturial2, "Toturial2", "请帮助我收集这些宝石"},
+    {UIText::Toturial3, "Toturial3", "从我开始，连线相同颜色的宝石，即可收集"},
+    {UIText::Toturial4, "Toturial4", "比如这样:"},
+    {UIText::Toturial5, "Toturial5", "连线宝石还可以获得攻击力"},
+    {UIText::Toturial6, "Toturial6", "连线上方的数字就是目前的总攻击力"},
+    {UIText::Toturial7, "Toturial7", "连线一些宝石之后连线怪物，就可以攻击它"},
+    {UIText::Toturial8, "Toturial8", "完成连线后，点击下方按钮，就会收集宝石了"},
+    {UIText::Toturial9, "Toturial9", "现在你来试试吧"},
+};
+
+const Entry<ItemText> kItemTexts[] = {
+    {ItemText::Blueprint, "Blueprint", "图纸"},
+    {ItemText::Building, "Building", "建造"},
+    {ItemText::CabinBlueprint, "CabinBlueprint", "疗愈中心图纸"},
+    {ItemText::BlacksmithBlueprint, "BlacksmithBlueprint", "铁匠铺图纸"},
+    {ItemText::LuckyHouseBlueprint, "LuckyHouseBlueprint", "幸运屋图纸"},
+    {ItemText::ClothHouseBlueprint, "ClothHouseBlueprint", "裁缝铺图纸"},
+    {ItemText::IronSwordBlueprint, "IronSwordBlueprint", "铁片剑图纸"},
+    {ItemText::MinerSwordBlueprint, "MinerSwordBlueprint", "矿工之刃图纸"},
+    {ItemText::BucklerBlueprint, "BucklerBlueprint", "小圆盾图纸"},
+    {ItemText::BlueGem, "BlueGem", "蓝宝石"},
+    {ItemText::RedGem, "RedGem", "红宝石"},
+    {ItemText::GreenGem, "GreenGem", "绿宝石"},
+    {ItemText::YellowGem, "YellowGem", "黄宝石"},
+    {ItemText::Wood, "Wood", "木头"},
+    {ItemText::Stone, "Stone", "石块"},
+    {ItemText::Mucus, "Mucus", "黏液"},
+    {ItemText::Cloth, "Cloth", "粗布"},
+    {ItemText::Coin, "Coin", "幸运金币"},
+    {ItemText::IronStone, "IronStone", "铁矿石"},
+    {ItemText::Copper, "Copper", "铜块"},
+    {ItemText::BrokenEmblem, "BrokenEmblem", "破碎徽记"},
+    {ItemText::BatClaw, "BatClaw", "蝙蝠爪子"},
+    {ItemText::BatWing, "BatWing", "蝙蝠翅膀"},
+    {ItemText::WareHouse, "WareHouse", "个人物品"},
+    {ItemText::WareHouseDesc, "WareHouseDesc", "可以存放各种物品"},
+    {ItemText::Cabin, "Cabin", "疗愈中心"},
+    {ItemText::CabinDesc, "CabinDesc", "可以在这里休息，恢复生命值"},
+    {ItemText::Blacksmith, "Blacksmith", "铁匠铺"},
+    {ItemText::BlacksmithDesc, "BlacksmithDesc", "可以制造武器和盾牌"},
+    {ItemText::ClothShop, "ClothShop", "裁缝店"},
+    {ItemText::ClothShopDesc, "ClothShopDesc", "可以制作防具"},
+    {ItemText::LuckyHouse, "LuckyHouse", "幸运屋"},
+    {ItemText::LuckyHouseDesc, "LuckyHouseDesc", "神秘的幸运物，可以试试运气"},
+};
+
+// None has no text of its own; its name stands in.
+const Entry<EquipmentText> kEquipmentTexts[] = {
+    {EquipmentText::None, "None", "None"},
+    {EquipmentText::IronSword, "IronSword", "铁片剑"},
+    {EquipmentText::IronSwordBasicDesc, "IronSwordBasicDesc", "攻击力+{0}"},
+    {EquipmentText::IronSwordAdvanceDesc, "IronSwordAdvanceDesc", "对普通怪物的攻击力+{0}"},
+    {EquipmentText::IronSwordActiveDesc, "IronSwordActiveDesc", "下回合攻击力+{0}"},
+    {EquipmentText::Buckler, "Buckler", "小圆盾"},
+    {EquipmentText::BucklerBasicDesc, "BucklerBasicDesc", "有一定几率格挡攻击"},
+    {EquipmentText::BucklerAdvanceDesc, "BucklerAdvanceDesc", "提供格挡的几率"},
+    {EquipmentText::BucklerActiveDesc, "BucklerActiveDesc", "下个回合格挡所有攻击"},
+};
+
+template <class E, size_t N>
+std::string Lookup(const Entry<E> (&table)[N], E key) {
+    for (auto& e : table)
+        if (e.key == key) return e.text;
+    return std::to_string(static_cast<std::int32_t>(key));
+}
+
+template <class E, size_t N>
+std::vector<std::pair<E, const char*>> Names(const Entry<E> (&table)[N]) {
+    std::vector<std::pair<E, const char*>> out;
+    for (auto& e : table) out.emplace_back(e.key, e.name);
+    return out;
+}
+
+}  // namespace
+
+std::string Local::GetGemLocal(GemText str) { return Lookup(kGemTexts, str); }
+std::string Local::GetUILocal(UIText str) { return Lookup(kUITexts, str); }
+std::string Local::GetItemLocal(ItemText str) { return Lookup(kItemTexts, str); }
+std::string Local::GetEquiepmentLocal(EquipmentText str) { return Lookup(kEquipmentTexts, str); }
+
+const std::vector<std::pair<GemText, const char*>>& eng::EnumNames<GemText>::List() {
+    static const auto list = Names(kGemTexts);
+    return list;
+}
+const std::vector<std::pair<UIText, const char*>>& eng::EnumNames<UIText>::List() {
+    static const auto list = Names(kUITexts);
+    return list;
+}
+const std::vector<std::pair<ItemText, const char*>>& eng::EnumNames<ItemText>::List() {
+    static const auto list = Names(kItemTexts);
+    return list;
+}
+const std::vector<std::pair<EquipmentText, const char*>>& eng::EnumNames<EquipmentText>::List() {
+    static const auto list = Names(kEquipmentTexts);
+    return list;
+}
+const std::vector<std::pair<LocalType, const char*>>& eng::EnumNames<LocalType>::List() {
+    static const std::vector<std::pair<LocalType, const char*>> list = {
+        {LocalType::GemText, "GemText"}, {LocalType::UIText, "UIText"}, {LocalType::ItemText, "ItemText"}};
+    return list;
+}

@@ -1,0 +1,132 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/FieldIO.h"
+
+enum class GemText : std::int32_t { GreenName = 0, RedName = 1, BlueName = 2, YellowName = 3 };
+
+enum class UIText : std::int32_t {
+    WinStage = 0,
+    LoseStage = 1,
+    Confirm = 2,
+    Reward = 3,
+    ExtraReward = 4,
+    DrinkFountain = 5,
+    DrinkFountainInfo = 6,
+    DrinkFountainInfoAgain = 7,
+    Config = 8,
+    WeaknessUp = 9,
+    WeaknessDown = 10,
+    WeaknessLeft = 11,
+    WeaknessRight = 12,
+    Camp = 13,
+    Build = 14,
+    NotEnoughMaterial = 15,
+    Cancel = 16,
+    HoldNum = 17,
+    Close = 18,
+    MakeEquipment = 19,
+    SetEquipment = 20,
+    UnsetEquipment = 21,
+    Blocked = 22,
+    QuitBattle = 23,
+    RestartBattle = 24,
+    ConfirmQuitBattle = 25,
+    ConfirmRestartBattle = 26,
+    Toturial1 = 201,
+    Toturial2 = 202,
+    Toturial3 = 203,
+    Toturial4 = 204,
+    Toturial5 = 205,
+    Toturial6 = 206,
+    Toturial7 = 207,
+    Toturial8 = 208,
+    Toturial9 = 209,
+};
+
+enum class ItemText : std::int32_t {
+    Blueprint = 0,
+    Building = 1,
+    CabinBlueprint = 101,
+    BlacksmithBlueprint = 102,
+    LuckyHouseBlueprint = 103,
+    ClothHouseBlueprint = 104,
+    IronSwordBlueprint = 201,
+    MinerSwordBlueprint = 202,
+    BucklerBlueprint = 301,
+    BlueGem = 601,
+    RedGem = 602,
+    GreenGem = 603,
+    YellowGem = 604,
+    Wood = 605,
+    Stone = 606,
+    Mucus = 607,
+    Cloth = 608,
+    Coin = 609,
+    IronStone = 610,
+    Copper = 611,
+    BrokenEmblem = 612,
+    BatClaw = 613,
+    BatWing = 614,
+    WareHouse = 1001,
+    WareHouseDesc = 1002,
+    Cabin = 1011,
+    CabinDesc = 1012,
+    Blacksmith = 1021,
+    BlacksmithDesc = 1022,
+    ClothShop = 1031,
+    ClothShopDesc = 1032,
+    LuckyHouse = 1041,
+    LuckyHouseDesc = 1042,
+};
+
+enum class EquipmentText : std::int32_t {
+    None = 0,
+    IronSword = 1,
+    IronSwordBasicDesc = 2,
+    IronSwordAdvanceDesc = 3,
+    IronSwordActiveDesc = 4,
+    Buckler = 11,
+    BucklerBasicDesc = 12,
+    BucklerAdvanceDesc = 13,
+    BucklerActiveDesc = 14,
+};
+
+// Which table a labelled widget reads; equipment texts are used from code only.
+enum class LocalType : std::int32_t { GemText = 0, UIText = 1, ItemText = 2 };
+
+// The game's texts. One language, fixed tables, no text files.
+class Local {
+public:
+    // A code outside the enumeration answers with its decimal digits.
+    static std::string GetGemLocal(GemText str);
+    static std::string GetUILocal(UIText str);
+    static std::string GetItemLocal(ItemText str);
+    // EquipmentText::None has no text and answers with its own name, "None".
+    static std::string GetEquiepmentLocal(EquipmentText str);
+};
+
+// Member names, as scenes and templates write the keys.
+template <>
+struct eng::EnumNames<GemText> {
+    static const std::vector<std::pair<GemText, const char*>>& List();
+};
+template <>
+struct eng::EnumNames<UIText> {
+    static const std::vector<std::pair<UIText, const char*>>& List();
+};
+template <>
+struct eng::EnumNames<ItemText> {
+    static const std::vector<std::pair<ItemText, const char*>>& List();
+};
+template <>
+struct eng::EnumNames<EquipmentText> {
+    static const std::vector<std::pair<EquipmentText, const char*>>& List();
+};
+template <>
+struct eng::EnumNames<LocalType> {
+    static const std::vector<std::pair<LocalType, const char*>>& List();
+};
