@@ -19,8 +19,6 @@ void Engine::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move
 
 bool Engine::Frame(double dt) {
     if (dt < 0) dt = 0;
-    // A long stall (a debugger, a dragged window) must not run hundreds of steps.
-    dt = std::min(dt, 0.25);
     Time::deltaTime_ = static_cast<float>(dt);
     Time::time_ += dt;
     Time::frameCount_ += 1;
@@ -45,7 +43,10 @@ bool Engine::Frame(double dt) {
     return !quit_;
 }
 
-bool Engine::Frame() { return Frame(backend_ ? backend_->FrameDelta() : 1.0 / 60.0); }
+bool Engine::Frame() {
+    // A long stall (a debugger, a dragged window) must not run hundreds of steps.
+    return Frame(std::min(backend_ ? backend_->FrameDelta() : 1.0 / 60.0, 0.25));
+}
 
 void Engine::Run() {
     while (!quit_ && Frame()) {

@@ -300,7 +300,7 @@ BankEntry ReadEntry(const json& value, const std::map<std::string, synth::Instru
     r.peakDb = f.Number("peakDb", music ? -9.0 : -6.0, -40, -0.1);
     r.knee = f.Number("knee", r.knee, 0.05, 1);
     r.seed = std::uint64_t(f.Integer("seed", 1, 0, std::numeric_limits<int>::max()));
-    r.tempo = f.Number("tempo", r.tempo, 20, 400);
+    r.tempo = f.Number("tempo", r.tempo, 20, 2000);
     r.loop = f.Bool("loop", false);
     r.loopBeats = f.Number("loopBeats", 0, 0, 4096);
     r.length = f.Number("length", 0, 0, 600);

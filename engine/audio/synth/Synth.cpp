@@ -226,8 +226,10 @@ void ApplyEcho(std::vector<double>& mix, int channels, const Echo& echo, bool ci
 double EchoTail(const Echo& echo) {
     if (echo.time <= 0 || echo.mix <= 0) return 0.0;
     const double feedback = std::clamp(echo.feedback, 0.0, 0.95);
-    const double repeats = feedback > 0 ? std::ceil(std::log(1e-3) / std::log(feedback)) : 1.0;
-    return std::min(echo.time * 1.31 * (repeats + 1.0), 4.0);
+    // Enough repeats for the wet signal to fall 60 dB below the dry one.
+    const double level = std::min(echo.mix, 1.0);
+    const double repeats = feedback > 0 && level > 1e-3 ? std::ceil(std::log(1e-3 / level) / std::log(feedback)) : 0.0;
+    return std::min(echo.time * 1.31 * (repeats + 1.0), 3.0);
 }
 
 double SoftKnee(double x, double knee) {
@@ -328,6 +330,16 @@ Buffer Render(const Recipe& recipe) {
         if (recipe.echo.time > 0 && recipe.echo.mix > 0) ApplyEcho(mix, channels, recipe.echo, false);
     }
 
+    if (!recipe.loop) {
+        // Fades come before mastering so they cannot lower the stated peak.
+        const std::size_t fadeIn = std::min(ToFrames(recipe.fadeIn), frames);
+        const std::size_t fadeOut = std::min(ToFrames(recipe.fadeOut), frames);
+        for (std::size_t i = 0; i < fadeIn; ++i)
+            for (int c = 0; c < channels; ++c) mix[i * channels + c] *= double(i) / double(fadeIn);
+        for (std::size_t i = 0; i < fadeOut; ++i)
+            for (int c = 0; c < channels; ++c) mix[(frames - 1 - i) * channels + c] *= double(i) / double(fadeOut);
+    }
+
     // Mastering: bend the highest peaks softly, then scale to the stated peak,
     // so every sound of a kind plays at the same level and none clips.
     Buffer out;
@@ -340,16 +352,6 @@ Buffer Render(const Recipe& recipe) {
     const double scale = std::min(DbToGain(recipe.peakDb), 1.0) / SoftKnee(1.0, knee);
     for (std::size_t i = 0; i < mix.size(); ++i) out.samples[i] = float(SoftKnee(mix[i] / peak, knee) * scale);
 
-    if (!recipe.loop) {
-        const std::size_t fadeIn = std::min(ToFrames(recipe.fadeIn), frames);
-        const std::size_t fadeOut = std::min(ToFrames(recipe.fadeOut), frames);
-        for (std::size_t i = 0; i < fadeIn; ++i)
-            for (int c = 0; c < channels; ++c) out.samples[i * channels + c] *= float(double(i) / double(fadeIn));
-        for (std::size_t i = 0; i < fadeOut; ++i) {
-            const float g = float(double(i) / double(fadeOut));
-            for (int c = 0; c < channels; ++c) out.samples[(frames - 1 - i) * channels + c] *= g;
-        }
-    }
     return out;
 }
 

@@ -73,9 +73,7 @@ std::vector<OneShotCase> OneShotCases() {
 
     Recipe stereo = OneShot({MakeTone(Wave::Triangle, 330, 0.2)});
     stereo.channels = 2;
-    stereo.echo = {0.1, 0.5, 0.4};
-    const double tail = 0.1 * 1.31 * (std::ceil(std::log(1e-3) / std::log(0.5)) + 1.0);
-    cases.push_back({"StereoWithEcho", stereo, 0.25 + tail});
+    cases.push_back({"Stereo", stereo, 0.25});
     return cases;
 }
 
@@ -128,6 +126,21 @@ TEST(SynthNoise, LowPassTakesAwayTheHiss) {
     EXPECT_GT(roughness(Render(OneShot({bright}))), w);
 }
 
+TEST(SynthEcho, RepeatsTheSoundAndRingsOut) {
+    Recipe r = OneShot({MakeTone(Wave::Sine, 1000, 0.01, {0.001, 0.005, 0.0, 0.005})});
+    r.echo = {0.1, 0.5, 0.5};
+    const Buffer b = Render(r);
+    auto level = [&](double from, double to) {
+        const std::size_t first = std::size_t(from * SampleRate), last = std::size_t(to * SampleRate);
+        return audiotest::Rms(Buffer{1, {b.samples.begin() + first, b.samples.begin() + last}});
+    };
+    const double dry = level(0.0, 0.015);
+    EXPECT_LT(level(0.03, 0.09), dry * 1e-3) << "silence between the sound and its echo";
+    EXPECT_GT(level(0.1, 0.115), dry * 0.2) << "first repeat";
+    EXPECT_GT(level(0.2, 0.215), dry * 0.1) << "second repeat";
+    EXPECT_LT(level(b.Seconds() - 0.02, b.Seconds()), dry * 3e-3) << "cut off while still ringing";
+}
+
 TEST(SynthPitch, ToneSoundsAtItsFrequencyAndSlides) {
     const Buffer steady = Render(OneShot({MakeTone(Wave::Sine, 440, 1.0)}));
     EXPECT_NEAR(audiotest::CrossingsPerSecond(steady, 4410, 22050), 880.0, 10.0);
@@ -168,7 +181,7 @@ TEST(SynthEnvelope, ShapesTheLevel) {
     const Point points[] = {
         {0.0, 1.0, 0.0},  {0.05, 1.0, 0.5}, {0.1, 1.0, 1.0},  {0.3, 1.0, 0.5},
         {0.9, 1.0, 0.5},  {1.3, 1.0, 0.0},  {2.0, 1.0, 0.0},  {-0.1, 1.0, 0.0},
-        {0.05, 0.05, 0.5}, {0.2, 0.05, 0.0},  // released during the attack
+        {0.05, 0.05, 0.5}, {0.2, 0.05, 0.125}, {0.4, 0.05, 0.0},  // released during the attack
     };
     for (const Point& p : points) EXPECT_NEAR(env.Level(p.t, p.hold), p.level, 1e-9) << "t=" << p.t;
     // No step at the release, whatever the stage it interrupts.

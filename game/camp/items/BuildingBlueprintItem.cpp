@@ -1,0 +1,13 @@
+#include "game/camp/items/BuildingBlueprintItem.h"
+
+#include "engine/core/GameObject.h"
+#include "game/camp/items/Building.h"
+
+const ::Building* BuildingBlueprintItem::GetBuilding() const { return Building.Get<::Building>(); }
+
+void BuildingBlueprintItem::Fields(eng::FieldIO& io) {
+    ItemBase::Fields(io);
+    io("MakeItemType", MakeItemType)("Building", Building);
+}
+
+LIUYAN_COMPONENT(BuildingBlueprintItem)

@@ -1,0 +1,10 @@
+#include "game/camp/items/EquipmentBlueprintItem.h"
+
+#include "engine/core/GameObject.h"
+
+void EquipmentBlueprintItem::Fields(eng::FieldIO& io) {
+    ItemBase::Fields(io);
+    io("MakeItemType", MakeItemType)("Equipment", Equipment);
+}
+
+LIUYAN_COMPONENT(EquipmentBlueprintItem)

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/assets/Resources.h"
+#include "game/camp/items/ItemBase.h"
+
+// A weapon or shield blueprint; Equipment is the equipment template it makes.
+class EquipmentBlueprintItem : public ItemBase {
+public:
+    EquipmentBlueprintItem() { ItemType = ::ItemType::WeaponBlueprint; }
+
+    // Declared; nothing reads it.
+    ::ItemType MakeItemType = ::ItemType::None;
+    eng::TemplateRef Equipment;
+
+    void Fields(eng::FieldIO& io) override;
+};

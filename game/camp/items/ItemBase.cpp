@@ -1,0 +1,6 @@
+#include "game/camp/items/ItemBase.h"
+
+void ItemBase::Fields(eng::FieldIO& io) {
+    io("ItemKey", ItemKey)("DisplayName", DisplayName)("ShowSprite", ShowSprite)("ItemLevel", ItemLevel)(
+        "ItemType", ItemType)("StackMax", StackMax);
+}

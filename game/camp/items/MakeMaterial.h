@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/assets/Resources.h"
+
+class ItemBase;
+
+// One cost entry: how many of which material.
+struct MakeMaterial {
+    eng::TemplateRef material;
+    std::int32_t num = 0;
+
+    // The material's item template, or null.
+    const ItemBase* Material() const;
+
+    void Fields(eng::FieldIO& io) { io("material", material)("num", num); }
+};

@@ -1,0 +1,5 @@
+#include "game/camp/items/MaterialItem.h"
+
+#include "engine/core/GameObject.h"
+
+LIUYAN_COMPONENT(MaterialItem)

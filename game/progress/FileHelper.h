@@ -1,0 +1,101 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "game/progress/RecordIO.h"
+
+// A save file that could not be read; what() is the message the loaders
+// expect, Reason() says why, for the log.
+class SaveFileError : public std::runtime_error {
+public:
+    SaveFileError(const std::string& message, std::string reason)
+        : std::runtime_error(message), reason_(std::move(reason)) {}
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
+};
+
+// Folder and file primitives, the save cipher and JSON for the save files.
+// A file is one line of Base64 of AES-256-ECB (PKCS#7) of compact JSON.
+class FileHelper {
+public:
+    static bool IsFileExists(const std::string& fileName);
+    static bool IsDirectoryExists(const std::string& fileName);
+    static bool CreateDirectory(const std::string& fileName);
+    // Replaces the file atomically; false (and logged) when it cannot be written.
+    static bool CreateFile(const std::string& fileName, const std::string& content);
+
+    // Writes the record encrypted. The current file, when it reads, is kept
+    // first as fileName + ".bak"; one that does not read is kept aside. False
+    // when nothing was written (no usable key, write failed); the old file is
+    // then unchanged.
+    template <SaveRecord T>
+    static bool SetData(const std::string& fileName, const T& pObject) {
+        return WriteData(fileName, SerializeObject(pObject));
+    }
+    // Throws SaveFileError("open file: " + fileName + " error") when the file
+    // cannot be read, decrypted or parsed into a record.
+    template <SaveRecord T>
+    static T GetData(const std::string& fileName) {
+        std::string plain;
+        try {
+            plain = GetDataStr(GetDataStrOrigin(fileName));
+        } catch (const std::exception& e) {
+            throw SaveFileError("open file: " + fileName + " error", e.what());
+        }
+        try {
+            return DeserializeObject<T>(plain);
+        } catch (const std::exception&) {
+            throw SaveFileError("open file: " + fileName + " error", "not a record of this file");
+        }
+    }
+
+    // The whole raw text; throws when the file cannot be opened.
+    static std::string GetDataStrOrigin(const std::string& fileName);
+    // Decrypts with the save key; throws when it does not decrypt.
+    static std::string GetDataStr(const std::string& origindata);
+    // pKey must be 32 bytes; throws otherwise.
+    static std::string RijndaelEncrypt(const std::string& pString, const std::string& pKey);
+    // Throws on bad Base64, a bad length, or a wrong key or padding.
+    static std::string RijndaelDecrypt(const std::string& pString, const std::string& pKey);
+
+    template <SaveRecord T>
+    static std::string SerializeObject(const T& pObject) {
+        return RecordIO::ToJson(pObject).dump(-1, ' ', false, RecordIO::Json::error_handler_t::replace);
+    }
+    // Any failure is raised as a plain failure without a message.
+    template <SaveRecord T>
+    static T DeserializeObject(const std::string& pString) {
+        try {
+            return RecordIO::FromJson<T>(RecordIO::Json::parse(pString));
+        } catch (const std::exception&) {
+            throw std::runtime_error("");
+        }
+    }
+
+    // Moves an unreadable file out of the way under a timestamped name
+    // (name.damaged-YYYYmmdd-HHMMSS) and logs it. The new path, or nothing
+    // when it could not be moved.
+    static std::optional<std::string> KeepAside(const std::string& fileName);
+
+    // The save key: 32 digits and lower-case letters. Taken from the
+    // environment variable LIUYAN_SAVE_KEY, else from the settings file;
+    // made and stored there on first start. False when the key found there
+    // is malformed or a new one could not be stored: then no save is read or
+    // written, so saves made with the right key stay intact.
+    static bool KeyReady();
+    static bool IsValidKey(const std::string& candidate);
+    // Why KeyReady is false; empty when it is true.
+    static const std::string& KeyProblem();
+    // Forget the resolved key (tests, or after the settings changed).
+    static void Reset();
+
+    static constexpr const char* KeySetting = "saveKey";
+    static constexpr const char* KeyEnvironment = "LIUYAN_SAVE_KEY";
+
+private:
+    static bool WriteData(const std::string& fileName, const std::string& plain);
+    static const std::string& Key();
+};

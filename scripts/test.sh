@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets everything up on a fresh Debian 12 machine, builds and runs every test:
+# once as a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs="$(nproc)"
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+cmake --preset release
+cmake --build --preset release -j"$jobs"
+ctest --preset release -j"$jobs"
+cmake --preset asan
+cmake --build --preset asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j"$jobs"
+# The content validator reads every template and scene at once.
+if [ -x build/release/liuyan ] && build/release/liuyan --help 2>&1 | grep -q -- --validate; then
+  build/release/liuyan --validate
+fi

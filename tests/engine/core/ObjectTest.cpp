@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace eng;
+
+namespace {
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> c;
+    return c;
+}
+struct Lifecycle : Component {
+    void Awake() override { Calls().push_back("Awake"); }
+    void OnEnable() override { Calls().push_back("OnEnable"); }
+    void Start() override { Calls().push_back("Start"); }
+    void Update() override { Calls().push_back("Update"); }
+    void OnDisable() override { Calls().push_back("OnDisable"); }
+    void OnDestroy() override { Calls().push_back("OnDestroy"); }
+};
+}  // namespace
+
+class ObjectTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Calls().clear();
+    }
+};
+
+TEST_F(ObjectTest, LifecycleOrder) {
+    GameObject* g = GameObject::Create("g");
+    g->AddComponent<Lifecycle>();
+    Engine::Instance().Frame(0.02);
+    g->SetActive(false);
+    GameObject::Destroy(g);
+    Engine::Instance().Frame(0.02);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnDestroy"}));
+}
+
+TEST_F(ObjectTest, InactiveObjectAwakesOnFirstActivation) {
+    GameObject* g = GameObject::Create("g");
+    g->SetActive(false);
+    g->AddComponent<Lifecycle>();
+    Engine::Instance().Frame(0.02);
+    EXPECT_TRUE(Calls().empty());
+    g->SetActive(true);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Awake", "OnEnable"}));
+}
+
+TEST_F(ObjectTest, RefTurnsNullAtTheEndOfTheFrameOfDestroy) {
+    GameObject* g = GameObject::Create("g");
+    auto* c = g->AddComponent<Lifecycle>();
+    Ref<GameObject> rg(g);
+    Ref<Lifecycle> rc(c);
+    GameObject::Destroy(g);
+    EXPECT_TRUE(rg) << "destroy is deferred to the end of the frame";
+    Engine::Instance().Frame(0.02);
+    EXPECT_FALSE(rg);
+    EXPECT_FALSE(rc);
+    EXPECT_EQ(rc.Get(), nullptr);
+}
+
+TEST_F(ObjectTest, DestroyWithDelay) {
+    GameObject* g = GameObject::Create("g");
+    Ref<GameObject> r(g);
+    GameObject::Destroy(g, 0.5f);
+    RunUntil(0.48);
+    EXPECT_TRUE(r);
+    RunUntil(0.5);
+    EXPECT_FALSE(r);
+}
+
+TEST_F(ObjectTest, DestroyingAParentDestroysItsChildren) {
+    GameObject* p = GameObject::Create("p");
+    GameObject* c = GameObject::Create("c", p);
+    c->AddComponent<Lifecycle>();
+    Ref<GameObject> rc(c);
+    GameObject::Destroy(p);
+    Engine::Instance().Frame(0.02);
+    EXPECT_FALSE(rc);
+    EXPECT_NE(std::find(Calls().begin(), Calls().end(), "OnDestroy"), Calls().end());
+}
+
+TEST_F(ObjectTest, ReparentKeepsOrResetsWorldPlacement) {
+    GameObject* a = GameObject::Create("a");
+    a->transform().SetLocalPosition({1, 2, 0});
+    a->transform().SetLocalScale({2, 2, 1});
+    a->transform().SetLocalRotation(90);
+    GameObject* b = GameObject::Create("b");
+    b->transform().SetLocalPosition({3, 0, 0});
+    b->transform().SetParent(&a->transform(), true);
+    EXPECT_NEAR(b->transform().position().x, 3, 1e-5);
+    EXPECT_NEAR(b->transform().position().y, 0, 1e-5);
+    EXPECT_NEAR(b->transform().lossyScale().x, 1, 1e-5);
+
+    GameObject* c = GameObject::Create("c");
+    c->transform().SetLocalPosition({1, 0, 0});
+    c->transform().SetParent(&a->transform(), false);
+    // Local (1,0) scaled by 2 and turned 90 degrees, then moved to (1,2).
+    EXPECT_NEAR(c->transform().position().x, 1, 1e-5);
+    EXPECT_NEAR(c->transform().position().y, 4, 1e-5);
+    EXPECT_EQ(a->Find("c"), c);
+    EXPECT_EQ(c->FullPath(), "a/c");
+}
+
+TEST_F(ObjectTest, FindWithTagSeesKeptAliveObjects) {
+    GameObject* g = GameObject::Create("bg");
+    g->tag = "MainBackground";
+    GameObject::DontDestroyOnLoad(g);
+    EXPECT_EQ(GameObject::FindWithTag("MainBackground"), g);
+    EXPECT_EQ(GameObject::FindWithTag("Nothing"), nullptr);
+}
+
+TEST_F(ObjectTest, EventConnectionsBreakWithTheirListener) {
+    Event<int> ev;
+    int a = 0, b = 0;
+    auto ca = ev.Subscribe([&](int v) { a += v; });
+    {
+        auto cb = ev.Subscribe([&](int v) { b += v; });
+        ev.Invoke(2);
+    }
+    ev.Invoke(3);
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(ev.Count(), 1u);
+}

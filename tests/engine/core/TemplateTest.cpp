@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace eng;
+
+namespace {
+enum class Mood { Calm = 0, Angry = 7 };
+}  // namespace
+
+template <>
+struct eng::EnumNames<Mood> {
+    static const std::vector<std::pair<Mood, const char*>>& List() {
+        static const std::vector<std::pair<Mood, const char*>> l = {{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}};
+        return l;
+    }
+};
+
+namespace {
+struct Drop {
+    std::string Item;
+    int Num = 0;
+    void Fields(FieldIO& io) { io("Item", Item)("Num", Num); }
+};
+struct TestCreature : Component {
+    int hpMax = 1;
+    float speed = 0;
+    std::string title;
+    Mood mood = Mood::Calm;
+    std::vector<Drop> Rewards;
+    Ref<GameObject> status;
+    TemplateRef other;
+    void Fields(FieldIO& io) override {
+        io("hpMax", hpMax)("speed", speed)("title", title)("mood", mood)("Rewards", Rewards)("status", status)(
+            "other", other);
+    }
+};
+}  // namespace
+LIUYAN_COMPONENT(TestCreature)
+
+class TemplateTest : public EngineFixture {};
+
+TEST_F(TemplateTest, ReadsFieldsReferencesAndChildren) {
+    WriteAsset("Prefabs/T/Other.json", R"({"name": "Other", "components": [{"type": "TestCreature", "hpMax": 9}]})");
+    WriteAsset("Prefabs/T/Slime.json", R"({
+      "name": "Slime", "position": [1, 2],
+      "components": [{"type": "TestCreature", "hpMax": 3, "speed": 0.5, "title": "史莱姆", "mood": "Angry",
+                      "Rewards": [{"Item": "Mucus", "Num": 2}], "status": "body/status",
+                      "other": "Prefabs/T/Other"}],
+      "children": [{"name": "body", "children": [{"name": "status"}]}]})");
+    auto tpl = Resources::LoadTemplate("Prefabs/T/Slime");
+    ASSERT_TRUE(tpl) << Resources::LastError();
+    GameObject* g = GameObject::Instantiate(*tpl);
+    auto* c = g->GetComponent<TestCreature>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->hpMax, 3);
+    EXPECT_FLOAT_EQ(c->speed, 0.5f);
+    EXPECT_EQ(c->title, "史莱姆");
+    EXPECT_EQ(c->mood, Mood::Angry);
+    ASSERT_EQ(c->Rewards.size(), 1u);
+    EXPECT_EQ(c->Rewards[0].Num, 2);
+    EXPECT_EQ(c->status.Get(), g->Find("body/status"));
+    ASSERT_TRUE(c->other.Get<TestCreature>());
+    EXPECT_EQ(c->other.Get<TestCreature>()->hpMax, 9);
+    EXPECT_EQ(g->transform().localPosition(), Vec3(1, 2, 0));
+}
+
+TEST_F(TemplateTest, CopiesAreIndependent) {
+    WriteAsset("Prefabs/T/A.json",
+               R"({"name": "A", "components": [{"type": "TestCreature", "hpMax": 3, "status": "s"}],
+                   "children": [{"name": "s"}]})");
+    auto tpl = Resources::LoadTemplate("Prefabs/T/A");
+    ASSERT_TRUE(tpl);
+    GameObject* a = GameObject::Instantiate(*tpl);
+    GameObject* b = GameObject::Instantiate(*tpl);
+    a->GetComponent<TestCreature>()->hpMax = 1;
+    EXPECT_EQ(b->GetComponent<TestCreature>()->hpMax, 3);
+    EXPECT_EQ(tpl->Get<TestCreature>()->hpMax, 3) << "the shared template never changes";
+    EXPECT_EQ(b->GetComponent<TestCreature>()->status.Get(), b->Find("s")) << "child refs point into their own copy";
+    // A copy of a live object keeps its current values and its own references.
+    GameObject* c = GameObject::Instantiate(*a);
+    EXPECT_EQ(c->GetComponent<TestCreature>()->hpMax, 1);
+    EXPECT_EQ(c->GetComponent<TestCreature>()->status.Get(), c->Find("s"));
+}
+
+TEST_F(TemplateTest, BadTemplatesAreRejectedNamingFileObjectAndField) {
+    struct Case {
+        const char* json;
+        std::vector<std::string> mentions;
+    };
+    const Case cases[] = {
+        {R"({"name": "X", "components": [{"type": "TestCreature", "hpMx": 3}]})",
+         {"Prefabs/Bad/X", "object 'X'", "TestCreature", "'hpMx'", "no such field"}},
+        {R"({"name": "X", "children": [{"name": "kid", "components": [{"type": "TestCreature", "hpMax": "3"}]}]})",
+         {"object 'X/kid'", "'hpMax'", "expected a number"}},
+        {R"({"name": "X", "components": [{"type": "TestCreature", "mood": "Sleepy"}]})", {"'mood'", "Calm, Angry"}},
+        {R"({"name": "X", "components": [{"type": "NoSuchKind"}]})", {"unknown component type 'NoSuchKind'"}},
+        {R"({"name": "X", "components": [{"type": "TestCreature", "status": "missing/child"}]})",
+         {"'status'", "no child 'missing/child'"}},
+        {R"({"name": "X", "colour": 3})", {"'colour'", "no such object member"}},
+        {R"({"name": "X", "components": [{"type": "TestCreature", "other": "Prefabs/Nope"}]})",
+         {"'other'", "Prefabs/Nope"}},
+        {R"({"name": "X", "components": [ {"type": "TestCreature",, } ]})", {"Prefabs/Bad/X", "malformed JSON"}},
+    };
+    for (auto& c : cases) {
+        WriteAsset("Prefabs/Bad/X.json", c.json);
+        EXPECT_FALSE(Resources::LoadTemplate("Prefabs/Bad/X")) << c.json;
+        for (auto& m : c.mentions) EXPECT_NE(Resources::LastError().find(m), std::string::npos)
+                                       << "'" << m << "' missing from: " << Resources::LastError();
+    }
+    EXPECT_TRUE(Log::Contains("template rejected"));
+}
+
+TEST_F(TemplateTest, MissingTemplateIsNullWithoutCrash) {
+    EXPECT_FALSE(Resources::LoadTemplate("Prefabs/Nowhere"));
+    EXPECT_FALSE(Resources::LoadTemplate("../../etc/passwd"));
+    EXPECT_TRUE(Resources::Resolve("../x", {".json"}).empty());
+}
+
+TEST_F(TemplateTest, NestedTemplateWithOverrides) {
+    WriteAsset("Prefabs/T/Inner.json", R"({"name": "Inner", "components": [{"type": "TestCreature", "hpMax": 2}]})");
+    WriteAsset("Prefabs/T/Outer.json", R"({"name": "Outer", "children": [
+        {"template": "Prefabs/T/Inner", "name": "left", "position": [-1, 0],
+         "components": [{"type": "TestCreature", "hpMax": 5}]},
+        {"template": "Prefabs/T/Inner", "name": "right"}]})");
+    auto tpl = Resources::LoadTemplate("Prefabs/T/Outer");
+    ASSERT_TRUE(tpl) << Resources::LastError();
+    GameObject* g = GameObject::Instantiate(*tpl);
+    EXPECT_EQ(g->Find("left")->GetComponent<TestCreature>()->hpMax, 5);
+    EXPECT_EQ(g->Find("right")->GetComponent<TestCreature>()->hpMax, 2);
+    EXPECT_FLOAT_EQ(g->Find("left")->transform().localPosition().x, -1);
+}
+
+TEST_F(TemplateTest, AsyncSceneLoadCompletesAndKeptObjectSurvives) {
+    WriteAsset("Scenes/Next.json", R"({"objects": [{"name": "Thing", "components": [{"type": "TestCreature"}]}]})");
+    GameObject* keep = GameObject::Create("keep");
+    keep->tag = "Keep";
+    GameObject::DontDestroyOnLoad(keep);
+    Ref<GameObject> old(GameObject::Create("old"));
+    auto op = World::LoadSceneAsync("Next");
+    int frames = 0;
+    while (!op->isDone() && frames < 10) {
+        Engine::Instance().Frame(0.02);
+        ++frames;
+    }
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(World::ActiveScene()->name(), "Next");
+    EXPECT_NE(World::ActiveScene()->Find("Thing"), nullptr);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(GameObject::FindWithTag("Keep"), keep);
+}
+
+TEST_F(TemplateTest, AsyncLoadWaitsForActivation) {
+    WriteAsset("Scenes/Next.json", R"({"objects": []})");
+    auto op = World::LoadSceneAsync("Next");
+    op->allowSceneActivation = false;
+    for (int i = 0; i < 5; ++i) Engine::Instance().Frame(0.02);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    op->allowSceneActivation = true;
+    Engine::Instance().Frame(0.02);
+    EXPECT_TRUE(op->isDone());
+}
+
+TEST_F(TemplateTest, BadSceneIsReportedNotCrashed) {
+    WriteAsset("Scenes/Broken.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    World::LoadScene("Broken");
+    Engine::Instance().Frame(0.02);
+    EXPECT_NE(World::LastSceneError().find("unknown component type 'Nope'"), std::string::npos);
+}
