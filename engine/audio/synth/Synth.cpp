@@ -316,7 +316,7 @@ Buffer Render(const Recipe& recipe) {
 
     std::size_t frames = 0;
     if (recipe.loop) {
-        frames = ToFrames(loopSeconds);
+        frames = std::max<std::size_t>(1, ToFrames(loopSeconds));
         std::vector<double> ring(frames * channels, 0.0);
         for (std::size_t i = 0; i < mix.size(); ++i) ring[i % ring.size()] += mix[i];
         mix.swap(ring);

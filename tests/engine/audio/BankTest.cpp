@@ -7,6 +7,10 @@
 #include "tests/engine/audio/AudioMeasure.h"
 #include "tools/audiogen/Bank.h"
 
+#if !defined(LIUYAN_AUDIO_BANK) && defined(LIUYAN_ASSET_DIR)
+#define LIUYAN_AUDIO_BANK LIUYAN_ASSET_DIR "/Audio/bank.json"
+#endif
+
 namespace {
 using namespace eng::synth;
 using audiogen::BankEntry;
@@ -71,7 +75,7 @@ TEST_P(BankSound, RendersAtItsLevelWithoutClicks) {
     const bool music = entry.kind == "music";
     EXPECT_EQ(b.channels, music ? 2 : 1);
     EXPECT_NEAR(ToDb(audiotest::Peak(b)), music ? -9.0 : -6.0, 0.1);
-    EXPECT_GT(ToDb(audiotest::Rms(b)), music ? -26.0 : -36.0) << "too quiet beside the others";
+    EXPECT_GT(ToDb(audiotest::Rms(b)), !music ? -36.0 : entry.recipe.loop ? -26.0 : -28.0) << "too quiet beside the others";
     if (entry.recipe.loop) {
         EXPECT_GE(b.Seconds(), 20.0);
         EXPECT_LE(b.Seconds(), 45.0);

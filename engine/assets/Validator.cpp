@@ -1,0 +1,42 @@
+#include "engine/assets/Validator.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/Resources.h"
+
+namespace eng {
+
+std::vector<std::string> ValidateContent() {
+    std::vector<std::string> problems;
+    if (Resources::Roots().empty()) return {"no asset folder"};
+    auto root = Resources::Roots().front();
+    std::vector<std::string> paths;
+    for (const char* top : {"Prefabs", "Data", "Scenes"}) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(root / top, ec)) continue;
+        for (auto& e : std::filesystem::recursive_directory_iterator(root / top, ec)) {
+            if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+            auto rel = std::filesystem::relative(e.path(), root).replace_extension("").generic_string();
+            paths.push_back(rel);
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    for (auto& p : paths) {
+        if (p.rfind("Scenes/", 0) == 0) {
+            try {
+                auto json = Resources::LoadJson(p);
+                const auto& objs = json.contains("objects") ? json["objects"] : json;
+                if (!objs.is_array()) throw ContentError(p + ": expected an array of objects");
+                for (auto& o : objs) TemplateReader::Build(o, p);
+            } catch (const ContentError& e) {
+                problems.push_back(e.what());
+            }
+        } else if (!Resources::LoadTemplate(p)) {
+            problems.push_back(Resources::LastError());
+        }
+    }
+    return problems;
+}
+
+}  // namespace eng

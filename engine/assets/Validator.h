@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Reads every template (Prefabs/, Data/) and scene (Scenes/) under the first
+// asset root at once and returns one message per problem, each naming its
+// file, object and field. Empty means all content is usable.
+std::vector<std::string> ValidateContent();
+
+}  // namespace eng

@@ -1,0 +1,81 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/presentation/AttackMapsScript.h"
+#include "game/presentation/BattleTypes.h"
+
+class PlayerHeartScript;
+class LinkTargetScript;
+class LinkLineScript;
+
+// The battle screen: chain display, damage numbers, pop-ups, hearts, attack
+// maps, the duel banner and the two buttons. Everything it draws is authored
+// in the "Battle" scene and its templates.
+class BattleUIManager : public eng::Component {
+public:
+    BattleManager* BATTLE_MANAGER = nullptr;
+
+    eng::Vec2 PowerBarPos() const { return powerBarPos_; }
+    void SetPowerBarPos(eng::Vec2 v) { powerBarPos_ = v; }
+
+    std::vector<eng::Ref<PlayerHeartScript>> playerHearts;
+    eng::Ref<AttackMapsScript> currentAttackMap;
+    eng::Ref<LinkTargetScript> linkTarget;
+    // Starts as the template; InitUI replaces it with the live copy.
+    eng::TemplateRef linkLinePrefab;
+    eng::Ref<LinkLineScript> linkLine;
+    eng::TemplateRef singlePowerPrefab;
+    eng::Ref<eng::Button> btnConfirm;
+    eng::Ref<eng::Image> confirmSword1;
+    eng::Ref<eng::Image> confirmSword2;
+    eng::TemplateRef damageShow;
+    eng::TemplateRef materialShowScript;
+    // The screen-space canvas object.
+    eng::Ref<eng::GameObject> mainCanvas;
+    eng::TemplateRef heartPrefab;
+    eng::Ref<eng::UIRect> heartContainer;
+    eng::TemplateRef attackMapPrefab;
+    eng::TemplateRef VsShowPrefab;
+    eng::Ref<eng::Button> btnConfig;
+    eng::TemplateRef blockPrefab;
+
+    eng::Button* BtnConfirmLink() const;
+    eng::GameObject* MainCanvas() const { return mainCanvas.Get(); }
+    const std::string& ManagerName() const {
+        static const std::string n = "BattleUIManager";
+        return n;
+    }
+
+    void Init(BattleManager* battleManager);
+    void InitUI();
+    void ShowConfig();
+    void OnConfirm();
+    void ShowConfirmAnim(bool isLink);
+    void SetBtnStatus(int status);
+    void RefreshPlayerStatus(PlayerBase* player);
+    void ShowDamage(int dmg, ObjectBase* target);
+    void ShowBlock();
+    void AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials);
+    void ShowAttackMap(ObjectBase* obj, AttackMapsScript::MapType mapType, int range);
+    void ClearShowInfo();
+    // Seconds the refill waits for the banner.
+    float ShowVsAnimation(eng::GameObject* one, eng::GameObject* other);
+
+    void ShowNewLinkWithPlayer(ObjectBase* obj);
+    void ShowNewLinkWithObj(ObjectBase* obj);
+    void ShowLinkIncrease(ObjectBase* obj);
+    void ShowLinkDecrease(ObjectBase* obj);
+    void ShowLinkCancel(bool needUnlinkAudio, bool needplayAnim);
+    void ShowLinkTarget(ObjectBase* obj);
+    void HideLinkLine(int index);
+    void HideLinkTarget();
+
+    void Fields(eng::FieldIO& io) override;
+
+private:
+    eng::Vec2 powerBarPos_{0, 650};
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "game/presentation/ProgressBarBase.h"
+
+// The boss's hit points with a back bar that trails behind.
+class BossHpBarManager : public ProgressBarBase {
+public:
+    eng::Ref<eng::Image> icon;
+    eng::Ref<eng::UIRect> hpBar;
+    eng::Ref<eng::UIRect> hpBack;
+    float maxLen = 0, currentBarLen = 0, currentBackLen = 0, height = 0;
+
+    void Init(const std::vector<std::int32_t>& totalPower) override;
+    void AddPower(const eng::TemplateRef&, int, CollectPowerColor, eng::Vec3) override {}
+    void SetIcon(const std::string& _icon);
+    void setRate(float rate);
+    void FixedUpdate() override;
+
+    void Fields(eng::FieldIO& io) override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include "game/presentation/ProgressBarBase.h"
+
+// Four bars, one per gem colour; a colour without goal has no bar.
+class MultProgressBarScript : public ProgressBarBase {
+public:
+    eng::Ref<eng::UIRect> blueProgress, redProgress, yellowProgress, greenProgress;
+    eng::Ref<eng::UIRect> blueContainer, redContainer, yellowContainer, greenContainer;
+    eng::TemplateRef blueSplit, redSplit, yellowSplit, greenSplit;
+    int blueMax = 0, redMax = 0, yellowMax = 0, greenMax = 0;
+    float splitHight = 0;
+    float blueSplitWitdh = 0, redSplitWitdh = 0, yellowSplitWitdh = 0, greenSplitWitdh = 0;
+
+    void Init(const std::vector<std::int32_t>& totalPower) override;
+    void AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
+
+    void Fields(eng::FieldIO& io) override;
+
+private:
+    eng::Routine setSplit();
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "game/presentation/BattleTypes.h"
+
+// The plate over a monster or lifeless object: hit points, wound colour,
+// weakness arrow and kill mark.
+class ObjStatusScript : public eng::Component {
+public:
+    eng::Ref<eng::Text> hpText;
+    eng::Ref<eng::SpriteRenderer> xmark;
+    eng::Ref<eng::SpriteRenderer> hpBack;
+    eng::Ref<eng::GameObject> mainCanvas;
+    eng::Ref<eng::SpriteRenderer> weaknessIcon;
+
+    eng::GameObject* MainCanvas() const { return mainCanvas.Get(); }
+
+    void Init(int hp);
+    void RefreshHP(int hp);
+    void ShowXMark(bool show);
+    void ShowWoundType(ObjectTypeEnum type);
+    void ShowWeakness(WeaknessEnum weakness);
+    void ChangeWoundType(int hp, ObjectTypeEnum type);
+    static std::optional<eng::Color> getHpBackColor(ObjectTypeEnum type);
+
+    void Fields(eng::FieldIO& io) override;
+};

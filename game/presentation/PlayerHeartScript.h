@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "game/presentation/BattleTypes.h"
+
+
+// One heart of the player's hit points.
+class PlayerHeartScript : public eng::Component {
+public:
+    eng::Ref<eng::Image> image;
+    std::string heart;
+    std::string emptyHeart;
+
+    void Init(bool hasHP, bool hasShield);
+    void Refresh(bool hasHP, bool hasShield);
+    bool ShowsFull() const { return full_; }
+
+    void Fields(eng::FieldIO& io) override;
+
+private:
+    bool full_ = false;
+};

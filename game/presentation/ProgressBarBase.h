@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/presentation/BattleTypes.h"
+
+// A stage's progress display on the battle canvas.
+class ProgressBarBase : public eng::Component {
+public:
+    const std::vector<std::int32_t>& TotalPower() const { return totalPower_; }
+    void SetTotalPower(std::vector<std::int32_t> v) { totalPower_ = std::move(v); }
+
+    virtual void Init(const std::vector<std::int32_t>& totalPower) { totalPower_ = totalPower; }
+    // `powerPrefab` is the ball template (a CollectPowerBallScript); objPos in world units.
+    virtual void AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color,
+                          eng::Vec3 objPos) = 0;
+
+protected:
+    // A ball from objPos to `target` (world) over 1 s; `arrived` runs as it lands.
+    void FlyBall(const eng::TemplateRef& powerPrefab, CollectPowerColor color, eng::Vec3 objPos, eng::Vec3 target,
+                 std::function<void()> arrived);
+
+private:
+    std::vector<std::int32_t> totalPower_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include "game/presentation/ProgressBarBase.h"
+
+// One bar of coloured segments; every collected object adds one unit.
+class SinglePowerBar : public ProgressBarBase {
+public:
+    eng::TemplateRef split;
+    eng::TemplateRef redsplit;
+    eng::TemplateRef yellowsplit;
+    eng::TemplateRef bluesplit;
+    eng::TemplateRef greensplit;
+    eng::Ref<eng::UIRect> container;
+    CollectPowerColor lastColor{};
+    eng::Ref<eng::UIRect> lastSplit;
+    float splitHight = 0;
+    float singleWidth = 0;
+
+    void Init(const std::vector<std::int32_t>& totalPower) override;
+    void AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
+    void setPowerBar(int power, CollectPowerColor color);
+    // Widths of the segments in the container, first to last.
+    std::vector<float> SegmentWidths() const;
+
+    void Fields(eng::FieldIO& io) override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+
+class ObjectAudioHelper {
+public:
+    // Plays `clip` once on the object's audio output, adding one when it has
+    // none; overlapping sounds are fine. Nothing for a null object or clip.
+    static void PlayClipOneShot(eng::GameObject* gj, const eng::AudioClipRef& clip);
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "game/stages/StageEnums.h"
+
+// One monster kind of a wave: `rate` is the inclusive range (x to y) of a
+// draw from 0 to 99 that gives this kind.
+struct EnemyContent {
+    eng::TemplateRef enemy;
+    StageIntPair rate;
+
+    const eng::TemplateRef& Enemy() const { return enemy; }
+    StageIntPair Rate() const { return rate; }
+
+    void Fields(eng::FieldIO& io) { io("enemy", enemy)("rate", rate); }
+};
+
+// One wave of a stage: when it starts, what it gives, when it ends.
+struct EnemyStageContent {
+    EnemyContentType bornCondition = EnemyContentType::AfterRound;
+    std::int32_t bornConditionNum = 0;
+    std::vector<EnemyContent> EnemyGroup;
+    EnemyContentOverType overCondition = EnemyContentOverType::AfterRound;
+    std::int32_t overConditionNum = 0;
+    EnemyContentStatus Status = EnemyContentStatus::Wait;
+    std::int32_t SelfBornNum = 0;
+
+    EnemyContentType BornCondition() const { return bornCondition; }
+    std::int32_t BornConditionNum() const { return bornConditionNum; }
+    const std::vector<EnemyContent>& enemyGroup() const { return EnemyGroup; }
+    EnemyContentOverType OverCondition() const { return overCondition; }
+    std::int32_t OverConditionNum() const { return overConditionNum; }
+
+    void Fields(eng::FieldIO& io) {
+        io("bornCondition", bornCondition)("bornConditionNum", bornConditionNum)("EnemyGroup", EnemyGroup)(
+            "overCondition", overCondition)("overConditionNum", overConditionNum)("Status", Status)(
+            "SelfBornNum", SelfBornNum);
+    }
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "game/stages/EnemyStageContent.h"
+#include "game/stages/StageBase.h"
+
+class ProgressBarBase;
+
+// A stage won by one power total over all colours.
+class SinglePowerStage : public StageBase {
+public:
+    std::vector<EnemyStageContent> enemies;
+    std::int32_t EnemySameTime = 3;
+    eng::TemplateRef singlePowerPrefab;
+    eng::Ref<ProgressBarBase> progressBar;
+
+    const std::vector<EnemyStageContent>& Enemyies() const { return enemies; }
+    std::int32_t EnemySametime() const { return EnemySameTime; }
+
+    void Init() override;
+    bool CheckStageFinish(bool& isWin) override;
+    // The same test for given hit points.
+    bool CheckStageFinish(int playerHp, bool& isWin) const;
+    void LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos) override;
+    void AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
+    std::vector<RewardItemModel> GetGemReward(bool win) override;
+    // The same for given colour counts.
+    std::vector<RewardItemModel> GetGemReward(bool win, const StageColorCounts& colors) const;
+    std::vector<eng::TemplateRef> CheckEnemy(int blankslot, int enemylive) override;
+
+    void Fields(eng::FieldIO& io) override;
+};
