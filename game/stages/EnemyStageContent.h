@@ -39,3 +39,17 @@ struct EnemyStageContent {
             "SelfBornNum", SelfBornNum);
     }
 };
+
+// The wave rules shared by the power stages.
+class EnemyWaves {
+public:
+    static bool CheckStartContent(const EnemyStageContent& content, int enemyBorn, int enemykill, int round);
+    static bool CheckFinishContent(const EnemyStageContent& content, int enemyBorn, int enemykill, int round);
+    static void checkStatus(EnemyStageContent& content, int enemyBorn, int enemykill, int round);
+    // The monsters of the first active wave for up to `blankslot` free cells,
+    // within `sameTime` monsters alive; empty entries get gems, an empty
+    // answer means none. `logDraws` writes each draw as "random:<n>".
+    static std::vector<eng::TemplateRef> CheckEnemy(std::vector<EnemyStageContent>& waves, int sameTime,
+                                                    int blankslot, int enemylive, int enemyBorn, int enemykill,
+                                                    int round, bool logDraws);
+};

@@ -28,4 +28,7 @@ public:
     std::vector<eng::TemplateRef> CheckEnemy(int blankslot, int enemylive) override;
 
     void Fields(eng::FieldIO& io) override;
+
+protected:
+    std::string CheckTemplate() const override;
 };

@@ -103,6 +103,8 @@ public:
 
 protected:
     StageBase() = default;
+    // What keeps the template from starting a battle, or "" when it can.
+    virtual std::string CheckTemplate() const;
 };
 
 class StageHelper {

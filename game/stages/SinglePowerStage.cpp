@@ -1,0 +1,87 @@
+#include "game/stages/SinglePowerStage.h"
+
+#include "engine/platform/Log.h"
+#include "game/battle/ObjectHelper.h"
+#include "game/presentation/ProgressBarBase.h"
+
+LIUYAN_COMPONENT(SinglePowerStage)
+
+namespace {
+// A live copy of a bar template under the canvas at (x, y), scale 1.
+ProgressBarBase* MakeBar(const eng::TemplateRef& prefab, eng::GameObject* canvas, eng::Vec3 pos) {
+    if (!prefab) return nullptr;
+    eng::GameObject* bar = eng::GameObject::Instantiate(*prefab.tpl, canvas);
+    bar->transform().SetLocalPosition({pos.x, pos.y, 0});
+    bar->transform().SetLocalScale({1, 1, 1});
+    return bar->GetComponent<ProgressBarBase>();
+}
+}  // namespace
+
+void SinglePowerStage::Fields(eng::FieldIO& io) {
+    StageBase::Fields(io);
+    io("enemies", enemies)("EnemySameTime", EnemySameTime)("singlePowerPrefab", singlePowerPrefab);
+}
+
+std::string SinglePowerStage::CheckTemplate() const {
+    if (powersMax.empty()) return "has no power goal";
+    return StageBase::CheckTemplate();
+}
+
+void SinglePowerStage::Init() { Powers = {0}; }
+
+bool SinglePowerStage::CheckStageFinish(bool& isWin) { return CheckStageFinish(PlayerHP(), isWin); }
+
+bool SinglePowerStage::CheckStageFinish(int playerHp, bool& isWin) const {
+    if (playerHp <= 0) {
+        isWin = false;
+        return true;
+    }
+    isWin = !Powers.empty() && !powersMax.empty() && Powers[0] >= powersMax[0];
+    return isWin;
+}
+
+void SinglePowerStage::LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos) {
+    progressBar = MakeBar(singlePowerPrefab, canvas, powerBarPos);
+    if (progressBar) progressBar->Init(powersMax);
+}
+
+void SinglePowerStage::AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color,
+                                eng::Vec3 objPos) {
+    if (Powers.empty()) Powers = {0};
+    Powers[0] += power;
+    if (progressBar) progressBar->AddPower(powerPrefab, power, color, objPos);
+}
+
+std::vector<RewardItemModel> SinglePowerStage::GetGemReward(bool win) { return GetGemReward(win, Colors()); }
+
+std::vector<RewardItemModel> SinglePowerStage::GetGemReward(bool win, const StageColorCounts& colors) const {
+    std::vector<RewardItemModel> out;
+    if (!win) {
+        for (size_t i = 0; i < colors.size() && i < 2; ++i) {
+            RewardItemModel r;
+            r.Item = ObjectHelper::LoadGemMaterial(colors[i].first);
+            r.Num = 1;
+            out.push_back(r);
+        }
+        return out;
+    }
+    int sum = 0;
+    for (const auto& [color, count] : colors) {
+        RewardItemModel r;
+        r.Item = ObjectHelper::LoadGemMaterial(color);
+        r.Num = r.Item ? count : 0;
+        sum += r.Num;
+        out.push_back(r);
+    }
+    float ratio = static_cast<float>(normalRewardNum) / static_cast<float>(sum);
+    for (auto& r : out) {
+        if (!r.Item) continue;
+        r.Num = static_cast<std::int32_t>(ratio * static_cast<float>(r.Num));
+        if (r.Num <= 0) r.Num = 1;
+    }
+    return out;
+}
+
+std::vector<eng::TemplateRef> SinglePowerStage::CheckEnemy(int blankslot, int enemylive) {
+    return EnemyWaves::CheckEnemy(enemies, EnemySameTime, blankslot, enemylive, EnemyBorn, EnemyKill, Round, false);
+}
