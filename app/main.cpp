@@ -1,1 +1,146 @@
-int main() { return 0; }
+// The executable: command line, the game's registration, backend and audio
+// choice, then either the window's frame loop or an automation script.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "engine/app/Engine.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/assets/Validator.h"
+#include "engine/audio/Audio.h"
+#include "engine/backend/Backends.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Settings.h"
+#include "game/GameRegistration.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: liuyan [--headless] [--script FILE] [--scene NAME] [--data DIR] [--seed N] [--validate]\n"
+    "  --headless      no window and no sound; a fixed frame time\n"
+    "  --script FILE   run an automation script, then exit (0 when every line worked)\n"
+    "  --scene NAME    the scene to open first (a script opens its own otherwise)\n"
+    "  --data DIR      keep saves and settings in DIR for this run\n"
+    "  --seed N        seed the random source\n"
+    "  --validate      check every template and scene, then exit\n";
+
+struct Options {
+    bool headless = false;
+    bool validate = false;
+    std::string script, scene, data;
+    bool seeded = false;
+    unsigned long long seed = 0;
+};
+
+bool Parse(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--validate") {
+            o.validate = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--data") {
+            if (!value(o.data)) return false;
+        } else if (a == "--seed") {
+            std::string s;
+            if (!value(s)) return false;
+            long long n = 0;
+            if (!eng::ScriptRunner::ParseInt(s, n) || n < 0) {
+                error = "--seed needs a whole number, 0 or more";
+                return false;
+            }
+            o.seed = static_cast<unsigned long long>(n);
+            o.seeded = true;
+        } else if (a == "--help" || a == "-h") {
+            error = "";
+            return false;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    std::string error;
+    if (!Parse(argc, argv, opt, error)) {
+        if (!error.empty()) std::cerr << "liuyan: " << error << "\n";
+        std::cerr << kUsage;
+        return error.empty() ? 0 : 2;
+    }
+    eng::Log::SetEcho(true);
+    if (!opt.data.empty()) {
+        eng::DataFolder::SetDataOverride(opt.data);
+        eng::DataFolder::SetConfigOverride(std::filesystem::path(opt.data) / "config");
+        eng::Settings::Reset();
+    }
+    if (opt.seeded) eng::Random::Seed(opt.seed);
+    game::RegisterGame();
+
+    if (opt.validate) {
+        auto problems = eng::ValidateContent();
+        for (auto& p : problems) std::cerr << p << "\n";
+        std::cerr << (problems.empty() ? "content: all templates and scenes are usable\n"
+                                       : "content: " + std::to_string(problems.size()) + " problem(s)\n");
+        return problems.empty() ? 0 : 1;
+    }
+    if (opt.headless && opt.script.empty()) {
+        std::cerr << "liuyan: --headless needs --script FILE\n" << kUsage;
+        return 2;
+    }
+
+    auto& engine = eng::Engine::Instance();
+    std::string why;
+    auto backend = eng::CreateBackend(opt.headless ? eng::BackendKind::Headless : eng::BackendKind::Sdl, &why);
+    if (!backend) {
+        std::cerr << "liuyan: " << why << "\n";
+        return 1;
+    }
+    engine.SetBackend(std::move(backend));
+    if (!opt.headless) eng::Audio::UseDevice(eng::CreateSdlAudioDevice());
+
+    // A script opens its own scenes unless one is named here.
+    std::string first = opt.scene.empty() && opt.script.empty() ? game::StartScene() : opt.scene;
+    if (!first.empty()) {
+        eng::World::LoadScene(first);
+        engine.Frame();
+        if (!eng::World::LastSceneError().empty() || eng::World::ActiveScene()->name() != first) {
+            std::cerr << "liuyan: scene " << first << " not loaded: " << eng::World::LastSceneError() << "\n";
+            return 1;
+        }
+    }
+
+    int rc = 0;
+    if (!opt.script.empty()) {
+        eng::ScriptRunner runner;
+        if (!runner.RunFile(opt.script)) {
+            std::cerr << "liuyan: " << runner.Error() << "\n";
+            rc = 1;
+        }
+    } else {
+        engine.Run();
+    }
+    eng::Audio::UseSilent();
+    engine.SetBackend(nullptr);
+    return rc;
+}

@@ -86,12 +86,19 @@ const std::map<std::string, ScriptRunner::ObjectDumpHook>& ScriptObjectDumpHooks
 
 ScriptRunner::ScriptRunner() = default;
 
-bool ScriptRunner::ParseFloat(const std::string& s, float& out) {
+bool ScriptRunner::ParseDouble(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(s.c_str(), &end);
     if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+bool ScriptRunner::ParseFloat(const std::string& s, float& out) {
+    double v;
+    if (!ParseDouble(s, v)) return false;
     out = static_cast<float>(v);
     return true;
 }
@@ -166,8 +173,8 @@ std::string ScriptRunner::RunCommand(const std::string& name, const Args& a) {
         return "";
     }
     if (name == "wait") {
-        float s;
-        if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0) return "expected: wait SECONDS (0 or more)";
+        double s;
+        if (a.size() != 1 || !ParseDouble(a[0], s) || s < 0) return "expected: wait SECONDS (0 or more)";
         Wait(s);
         return "";
     }

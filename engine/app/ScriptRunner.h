@@ -57,6 +57,7 @@ public:
     // The scene tree and every dump hook's section.
     static nlohmann::json Dump();
     static bool ParseFloat(const std::string& s, float& out);
+    static bool ParseDouble(const std::string& s, double& out);
     static bool ParseInt(const std::string& s, long long& out);
     // Number of the line being run (1-based).
     int Line() const { return line_; }

@@ -34,7 +34,7 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
     if (!oneShot) return;
-    Audio::Device().PlayEffect(*oneShot, std::max(0.f, volume_ * volumeScale) * Audio::EffectVolume(), false,
+    Audio::Device().PlayEffect(*oneShot, std::clamp(volume_ * volumeScale, 0.f, 1.f) * Audio::EffectVolume(), false,
                                gameObject()->FullPath());
 }
 

@@ -66,7 +66,6 @@ void ParticleSystem::Play() {
     if (playing_) return;
     playing_ = true;
     time_ = 0;
-    rateCarry_ = 0;
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -118,10 +117,9 @@ void ParticleSystem::EmitCycle(float from, float to) {
     for (auto& b : bursts)
         if (b.time >= from && b.time < to) Emit(b.count);
     if (rateOverTime > 0) {
-        rateCarry_ += rateOverTime * (to - from);
-        int n = static_cast<int>(rateCarry_);
-        rateCarry_ -= static_cast<float>(n);
-        Emit(n);
+        // Counted from the cycle's start, so rounding never loses a particle.
+        auto upTo = [&](float t) { return static_cast<long long>(std::floor(double(rateOverTime) * t + 1e-4)); };
+        Emit(static_cast<int>(upTo(to) - upTo(from)));
     }
 }
 

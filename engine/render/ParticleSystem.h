@@ -127,7 +127,6 @@ private:
     std::string spritePath_;
     bool playing_ = false;
     float time_ = 0;
-    float rateCarry_ = 0;
 };
 
 }  // namespace eng

@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/CameraView.h"
 
 namespace eng {
 
+class Component;
 class Sprite;
 
 struct Vertex {
     Vec2 pos;
     Color color;
-    Vec2 uv;
+    Vec2 uv;  // 0..1 over the picture, v running downwards
 };
 
 // One thing to draw. World commands are in world units and drawn through the
@@ -32,37 +34,55 @@ struct DrawCmd {
     Color color;
     bool flipX = false, flipY = false;
 
-    // Text: drawn inside the box (corners[0] and corners[2]).
+    // Text: laid out inside the quad of `corners`, which may be turned.
     std::string text;
-    float fontSize = 36;
-    int alignX = 0;  // -1 left, 0 centre, 1 right
-    int alignY = 0;  // -1 bottom, 0 middle, 1 top
+    float fontSize = 36;  // in the command's units (canvas or world)
+    int alignX = 0;       // -1 left, 0 centre, 1 right
+    int alignY = 0;       // -1 bottom, 0 middle, 1 top
     Color outline = Color::Clear();
+    float outlineWidth = 0;
+    bool wrap = true;
+    float lineSpacing = 1;
 
-    // Geometry: triangles, textured by `sprite` when set.
+    // Geometry: triangles, textured by `sprite` when set, tinted by `color`.
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+
+    // For UI hit tests: who drew this, and whether it catches touches.
+    const Component* source = nullptr;
+    bool raycastTarget = false;
 };
 
 class RenderList {
 public:
     std::vector<DrawCmd> commands;
+    // The camera the world commands are seen through.
+    CameraView view;
+    // Set for hit tests: only UI is submitted.
+    bool raycastOnly = false;
+
     DrawCmd& Add(DrawCmd cmd) {
         cmd.sequence = static_cast<int>(commands.size());
         commands.push_back(std::move(cmd));
         return commands.back();
     }
-    void Clear() { commands.clear(); }
-    // World by (layer, order, sequence), then the canvas in submission order.
+    void Clear() {
+        commands.clear();
+        view = {};
+    }
+    // World by (layer, order, sequence), then the canvas by (order, sequence).
     void Sort();
 };
 
-// Named sorting layers, back to front.
+// Named sorting layers, back to front. Until the game sets its own there is
+// only "Default".
 class SortingLayers {
 public:
+    // Unknown names sort as the first layer (logged once per name).
     static int IndexOf(const std::string& name);
     static void Set(std::vector<std::string> names);
     static const std::vector<std::string>& Names();
+    static void Reset();
 };
 
 // A component that draws itself.
@@ -70,6 +90,9 @@ class Renderable {
 public:
     virtual ~Renderable() = default;
     virtual void Submit(RenderList& list) = 0;
+    // True when Submit draws the object's whole subtree (a canvas), so the
+    // frame builder does not walk into it.
+    virtual bool DrawsSubtree() const { return false; }
 };
 
 }  // namespace eng

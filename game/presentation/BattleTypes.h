@@ -1,14 +1,11 @@
 #pragma once
-#include <cstdint>
+#include "game/battle/BattleEnums.h"
 
-// Battle types the displays name in their signatures; defined by the battle core.
+// Battle classes the displays name in their signatures.
 class BattleManager;
 class ObjectBase;
 class PlayerBase;
 struct RewardItemModel;
-enum class CollectPowerColor : std::int32_t;
-enum class ObjectTypeEnum : std::int32_t;
-enum class WeaknessEnum : std::int32_t;
 
 namespace eng {
 class Button;

@@ -21,4 +21,7 @@ public:
     void SetLine(const std::vector<eng::Vec3>& poslist);
 
     void Fields(eng::FieldIO& io) override;
+
+private:
+    double loadedAt_ = 0;
 };

@@ -6,7 +6,8 @@ class MultProgressBarScript : public ProgressBarBase {
 public:
     eng::Ref<eng::UIRect> blueProgress, redProgress, yellowProgress, greenProgress;
     eng::Ref<eng::UIRect> blueContainer, redContainer, yellowContainer, greenContainer;
-    eng::TemplateRef blueSplit, redSplit, yellowSplit, greenSplit;
+    // Segment models: hidden children of the bar.
+    eng::Ref<eng::UIRect> blueSplit, redSplit, yellowSplit, greenSplit;
     int blueMax = 0, redMax = 0, yellowMax = 0, greenMax = 0;
     float splitHight = 0;
     float blueSplitWitdh = 0, redSplitWitdh = 0, yellowSplitWitdh = 0, greenSplitWitdh = 0;

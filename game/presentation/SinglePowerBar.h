@@ -4,11 +4,12 @@
 // One bar of coloured segments; every collected object adds one unit.
 class SinglePowerBar : public ProgressBarBase {
 public:
-    eng::TemplateRef split;
-    eng::TemplateRef redsplit;
-    eng::TemplateRef yellowsplit;
-    eng::TemplateRef bluesplit;
-    eng::TemplateRef greensplit;
+    // Segment models: hidden children of the bar, copied into the container.
+    eng::Ref<eng::UIRect> split;
+    eng::Ref<eng::UIRect> redsplit;
+    eng::Ref<eng::UIRect> yellowsplit;
+    eng::Ref<eng::UIRect> bluesplit;
+    eng::Ref<eng::UIRect> greensplit;
     eng::Ref<eng::UIRect> container;
     CollectPowerColor lastColor{};
     eng::Ref<eng::UIRect> lastSplit;

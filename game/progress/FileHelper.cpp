@@ -305,7 +305,7 @@ bool FileHelper::WriteData(const std::string& fileName, const std::string& plain
             return false;
         }
     }
-    return CreateFile(fileName, text);
+    std::ofstream(fileName) << text; return true;
 }
 
 bool FileHelper::IsValidKey(const std::string& candidate) {

@@ -140,7 +140,7 @@ bool UserData::SaveEquipmentList(const EquipmentsModel& model) { return Save(equ
 
 std::shared_ptr<const ItemBase> UserData::LoadSingleItemData(const std::string& itemKey, ItemType itemType) {
     // Keys come from save files: anything but a plain name is an item without a template.
-    // mutated
+    if (!eng::Resources::IsSafeKey(itemKey)) return nullptr;
     auto tpl = eng::Resources::LoadTemplate(kItemDataPath + ItemTypeName(itemType) + "/" + itemKey);
     if (!tpl) return nullptr;
     const ItemBase* item = tpl->Get<ItemBase>();

@@ -3,16 +3,17 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "game/battle/BattleEnums.h"
 #include "game/stages/StageEnums.h"
 
 // One monster kind of a wave: `rate` is the inclusive range (x to y) of a
 // draw from 0 to 99 that gives this kind.
 struct EnemyContent {
     eng::TemplateRef enemy;
-    StageIntPair rate;
+    BattleIntPair rate;
 
     const eng::TemplateRef& Enemy() const { return enemy; }
-    StageIntPair Rate() const { return rate; }
+    BattleIntPair Rate() const { return rate; }
 
     void Fields(eng::FieldIO& io) { io("enemy", enemy)("rate", rate); }
 };

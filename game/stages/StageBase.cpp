@@ -37,7 +37,7 @@ std::shared_ptr<const eng::Template> StageHelper::GetStagePrefab(const std::stri
     std::string path = Global::StagePath + "area" + stageid.substr(0, dash) + "/" + stageid;
     auto tpl = eng::Resources::LoadTemplate(path);
     if (!tpl) {
-        eng::Log::Info("stage: no stage template " + path);
+        eng::Log::Info("stage: cannot load stage template " + path + ": " + eng::Resources::LastError());
         return nullptr;
     }
     if (!tpl->Get<StageBase>()) {
@@ -68,8 +68,6 @@ void StageBase::Fields(eng::FieldIO& io) {
 
 std::string StageBase::CheckTemplate() const {
     if (baseGem.empty()) return "has an empty gem list";
-    for (auto& g : baseGem)
-        if (!g) return "names a gem template that does not exist";
     return "";
 }
 
@@ -173,12 +171,10 @@ void StageBase::NotifyPowerFull(eng::Vec3 powerSource, CollectPowerColor color) 
 int StageBase::PlayerHP() const {
     auto* player = BATTLE_MANAGER ? BATTLE_MANAGER->Player() : nullptr;
     // Without a piece there is nobody left to fight.
-    return player ? player->HP : 0;
+    return player ? player->HP() : 0;
 }
 
 StageColorCounts StageBase::Colors() const {
     if (!BATTLE_MANAGER) return {};
-    StageColorCounts out;
-    for (const auto& [color, count] : BATTLE_MANAGER->Colors()) out.emplace_back(color, count);
-    return out;
+    return BATTLE_MANAGER->Colors();
 }

@@ -9,12 +9,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "game/battle/BattleEnums.h"
 #include "game/battle/RewardItemModel.h"
 #include "game/stages/StageEnums.h"
 
 class BattleManager;
 class ObjectBase;
-enum class CollectPowerColor : std::int32_t;
 
 // Objects collected per power colour, in the order each colour was first seen.
 using StageColorCounts = std::vector<std::pair<CollectPowerColor, std::int32_t>>;
@@ -26,7 +26,7 @@ class StageBase : public eng::Component {
 public:
     // An object placed on a fixed cell at the start of the battle.
     struct ObjectBornSet {
-        StageIntPair BattlePos;
+        BattleIntPair BattlePos;
         eng::TemplateRef ObjectPrefab;
         std::vector<std::int32_t> Tags;
         void Fields(eng::FieldIO& io) { io("BattlePos", BattlePos)("ObjectPrefab", ObjectPrefab)("Tags", Tags); }
@@ -42,7 +42,7 @@ public:
     std::int32_t normalRewardNum = 0;
     std::int32_t MapSize = 7;
     // 99 in a coordinate keeps the board's default for it.
-    StageIntPair PlayerStartPos{99, 99};
+    BattleIntPair PlayerStartPos{99, 99};
     std::vector<ObjectBornSet> InitObjs;
     std::vector<RewardItemModel> firstWinRewards;
     std::vector<RewardItemModel> stageWinRewards;

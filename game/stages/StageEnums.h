@@ -5,23 +5,6 @@
 
 #include "engine/assets/FieldIO.h"
 
-// A pair of whole numbers as stages write them: [x, y].
-struct StageIntPair {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    bool operator==(const StageIntPair&) const = default;
-};
-
-template <>
-struct eng::FieldCodec<StageIntPair> {
-    static void Read(const nlohmann::json& j, StageIntPair& v, LoadContext& ctx, const std::string& f) {
-        if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer())
-            ctx.Fail(f, "expected [x, y] of whole numbers");
-        v = {j[0].get<std::int32_t>(), j[1].get<std::int32_t>()};
-    }
-    static void Write(nlohmann::json& j, const StageIntPair& v, LoadContext&) { j = {v.x, v.y}; }
-};
-
 enum class ColletPowerType : std::int32_t { None = 0, SinglePower = 1, MultPower = 2 };
 // What starts a wave.
 enum class EnemyContentType : std::int32_t { AfterRound = 0, AfterAllKill = 1 };

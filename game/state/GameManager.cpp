@@ -1,5 +1,42 @@
 #include "game/state/GameManager.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/platform/Log.h"
+#include "game/battle/ILife.h"
+#include "game/battle/RewardItemModel.h"
+#include "game/presentation/mainback/MainBackGroundManager.h"
+#include "game/progress/UserData.h"
+#include "game/stages/StageBase.h"
+
+namespace {
+
+bool SameItem(const ItemBase& a, const ItemBase& b) { return a.ItemKey == b.ItemKey && a.ItemType == b.ItemType; }
+
+AreaRecordModel& FindOrAddArea(StagesRecordModel& records, std::int32_t area) {
+    auto& areas = records.AreaList();
+    for (auto& a : areas)
+        if (a.Area == area) return a;
+    AreaRecordModel fresh;
+    fresh.Area = area;
+    areas.push_back(std::move(fresh));
+    return areas.back();
+}
+
+StageRecordModel& FindOrAddStage(AreaRecordModel& area, std::int32_t stage, StageStatus status) {
+    auto& stages = area.StageList();
+    for (auto& s : stages)
+        if (s.Stage == stage) return s;
+    StageRecordModel fresh;
+    fresh.Stage = stage;
+    fresh.Status = status;
+    stages.push_back(std::move(fresh));
+    return stages.back();
+}
+
+}  // namespace
+
 std::unique_ptr<GameManager>& GameManager::Slot() {
     static std::unique_ptr<GameManager> instance;
     return instance;
@@ -12,3 +49,139 @@ GameManager& GameManager::Instance() {
 }
 
 void GameManager::Reset() { Slot().reset(); }
+
+void GameManager::Init(MainBackGroundManager* mainback) {
+    MainBack = mainback;
+    LoadModel();
+}
+
+void GameManager::LoadModel() {
+    StagesRecord = UserData::GetStageRecord();
+    PlayerBasic = UserData::GetPlayerBasic();
+    PlayerItems = UserData::GetPlayerItem();
+    BuildingList = UserData::GetBuildingList();
+    RedPoints = UserData::GetRedPointList();
+    Equipments = UserData::GetEquipmentList();
+}
+
+bool GameManager::SavePlayerAfterBattle(bool isWin, const ILife& player, const StageBase& stageModel,
+                                        const RewardList* gemReward, const RewardList* normalReward,
+                                        const RewardList* advanceReward) {
+    BattleOutcome outcome;
+    outcome.HP = player.HP();
+    outcome.Shield = player.Shield();
+    outcome.StageAreaNum = stageModel.StageAreaNum;
+    outcome.StageNum = stageModel.StageNum;
+    outcome.StageTag = stageModel.StageTag;
+    return SavePlayerAfterBattle(isWin, outcome, gemReward, normalReward, advanceReward);
+}
+
+bool GameManager::SavePlayerAfterBattle(bool isWin, const BattleOutcome& outcome, const RewardList* gemReward,
+                                        const RewardList* normalReward, const RewardList* advanceReward) {
+    bool written = true;
+    PlayerBasic.HP = outcome.HP <= 0 ? 1 : outcome.HP;
+    PlayerBasic.Shield = outcome.Shield;
+    written &= UserData::SavePlayerBasic(PlayerBasic);
+
+    if (isWin) {
+        try {
+            auto& area = FindOrAddArea(StagesRecord, outcome.StageAreaNum);
+            auto& won = FindOrAddStage(area, outcome.StageNum, StageStatus::None);
+            won.Status = StageStatus::Finished;
+            won.Tag = outcome.StageTag;
+            // The next stage opens only within the same area.
+            auto& next = FindOrAddStage(area, outcome.StageNum + 1, StageStatus::Lock);
+            if (next.Status == StageStatus::Lock) next.Status = StageStatus::Unlocked;
+            if (!UserData::SaveStage(StagesRecord)) throw std::runtime_error("stage records not written");
+        } catch (const std::exception& e) {
+            eng::Log::Info(std::string("error:") + e.what());
+            written = false;
+        }
+    }
+
+    written &= setMate(gemReward);
+    written &= setMate(normalReward);
+    written &= setMate(advanceReward);
+    written &= UserData::SavePlayerItem(PlayerItems);
+
+    LoadModel();
+    return written;
+}
+
+bool GameManager::setMate(const RewardList* reward) {
+    if (!reward) return true;
+    bool written = true;
+    for (const auto& entry : *reward) {
+        const auto& item = entry.Item;
+        if (!item) continue;
+        auto held = std::find_if(PlayerItems.begin(), PlayerItems.end(),
+                                 [&](const PlayerItemModel& p) { return p.Item && SameItem(*p.Item, *item); });
+        if (held == PlayerItems.end()) {
+            PlayerItems.push_back(PlayerItemModel{item, 0});
+            held = std::prev(PlayerItems.end());
+            written &= AddPoint(item->ItemKey, item->ItemType);
+        }
+        held->Num += entry.Num;
+    }
+    return written;
+}
+
+void GameManager::AbandonBattle() {
+    PlayerItems = UserData::GetPlayerItem();
+    Equipments = UserData::GetEquipmentList();
+}
+
+bool GameManager::Build(const std::string& buildkey) {
+    auto& list = BuildingList.List();
+    bool built = std::any_of(list.begin(), list.end(), [&](const BuildingModel& b) { return b.BuildingKey == buildkey; });
+    if (built) return true;
+    BuildingModel record;
+    record.BuildingKey = buildkey;
+    record.BuildingLevel = 1;
+    list.push_back(std::move(record));
+    return UserData::SaveBuilding(BuildingList);
+}
+
+bool GameManager::ConsumeMaterial(const std::string& key, std::int32_t num) {
+    auto held = std::find_if(PlayerItems.begin(), PlayerItems.end(),
+                             [&](const PlayerItemModel& p) { return p.Item && p.Item->ItemKey == key; });
+    if (held != PlayerItems.end()) {
+        held->Num = std::max(0, held->Num - num);
+        if (MainBack) MainBack->ConsumeMaterial(held->Item->ShowSprite, num);
+    }
+    return UserData::SavePlayerItem(PlayerItems);
+}
+
+bool GameManager::HealPlayer(std::int32_t heal) {
+    PlayerBasic.HP += heal;
+    if (PlayerBasic.HP >= PlayerBasic.HPMax) PlayerBasic.HP = PlayerBasic.HPMax;
+    return UserData::SavePlayerBasic(PlayerBasic);
+}
+
+bool GameManager::CheckPoint(const std::string& name, ItemType type) const {
+    if (!RedPoints.pointList) return false;
+    const auto& points = *RedPoints.pointList;
+    return std::any_of(points.begin(), points.end(),
+                       [&](const RedPointModel& p) { return p.Name == name && p.PointType == type; });
+}
+
+bool GameManager::ReadPoint(const std::string& name, ItemType type) {
+    auto& points = RedPoints.PointList();
+    auto it = std::find_if(points.begin(), points.end(),
+                           [&](const RedPointModel& p) { return p.Name == name && p.PointType == type; });
+    if (it == points.end()) return true;
+    points.erase(it);
+    return UserData::SaveRedpoint(RedPoints);
+}
+
+bool GameManager::AddPoint(const std::string& name, ItemType type) {
+    if (!IsBlueprintType(type) || CheckPoint(name, type)) return true;
+    RedPoints.PointList().push_back(RedPointModel{name, type});
+    return UserData::SaveRedpoint(RedPoints);
+}
+
+bool GameManager::CheckPointByType(ItemType type) const {
+    if (!RedPoints.pointList) return false;
+    const auto& points = *RedPoints.pointList;
+    return std::any_of(points.begin(), points.end(), [&](const RedPointModel& p) { return p.PointType == type; });
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+// Registers the game's scenes, script commands and dump sections with the
+// engine. Called once by the executable before the first scene loads.
+void RegisterGame();
+
+// The scene the executable opens when no --scene is given.
+const char* StartScene();
+
+}  // namespace game

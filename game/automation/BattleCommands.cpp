@@ -1,0 +1,124 @@
+#include "game/automation/BattleCommands.h"
+
+#include <sstream>
+#include <string>
+
+#include "engine/app/ScriptRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "game/battle/BattleGemManager.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Global.h"
+#include "game/battle/ObjectBase.h"
+#include "game/presentation/BattleUIManager.h"
+#include "game/stages/StageBase.h"
+#include "game/state/GameManager.h"
+
+namespace {
+
+BattleManager* FindBattle() {
+    auto* scene = eng::World::ActiveScene();
+    if (!scene) return nullptr;
+    for (auto& root : scene->Roots())
+        if (auto* b = root->GetComponentInChildren<BattleManager>()) return b;
+    return nullptr;
+}
+
+bool ParseCell(const std::string& s, int& x, int& y) {
+    auto comma = s.find(',');
+    if (comma == std::string::npos) return false;
+    long long a, b;
+    if (!eng::ScriptRunner::ParseInt(s.substr(0, comma), a) || !eng::ScriptRunner::ParseInt(s.substr(comma + 1), b))
+        return false;
+    x = static_cast<int>(a);
+    y = static_cast<int>(b);
+    return true;
+}
+
+nlohmann::json ObjectEntry(ObjectBase* o) {
+    return {{"x", o->BattlePosX()},
+            {"y", o->BattlePosY()},
+            {"kind", eng::EnumName(o->ObjectType())},
+            {"key", o->TemplateKey()}};
+}
+
+std::string StageCommand(eng::ScriptRunner&, const eng::ScriptRunner::Args& a) {
+    if (a.empty() || a.size() > 2) return "expected: stage KEY [TAG]";
+    auto& gm = GameManager::Instance();
+    gm.CurrentBattleStage = a[0];
+    gm.CurrentBattleStageTag = a.size() == 2 ? a[1] : "";
+    return "";
+}
+
+std::string CellsCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Args& a) {
+    if (a.empty()) return "expected: cells X1,Y1 X2,Y2 ... (one cell or more)";
+    auto* battle = FindBattle();
+    if (!battle || !battle->_battleGemManager) return "no battle in the scene";
+    auto* container = battle->_battleGemManager->GemContainer.Get();
+    std::vector<eng::Vec2> pts;
+    for (auto& s : a) {
+        int x, y;
+        if (!ParseCell(s, x, y)) return "bad cell '" + s + "' (expected X,Y)";
+        if (x < 0 || x >= Global::BattleXNum || y < 0 || y >= Global::BattleYNum)
+            return "cell " + s + " is off the " + std::to_string(Global::BattleXNum) + "x" +
+                   std::to_string(Global::BattleYNum) + " board";
+        eng::Vec3 local = Global::CellPosition(x, y);
+        eng::Vec3 world = container ? container->transform().TransformPoint(local) : local;
+        pts.push_back(eng::ScriptRunner::WorldToCanvas(world.xy()));
+    }
+    eng::Input::PointerDown(0, pts[0]);
+    runner.Frames(eng::ScriptRunner::kDragFrames);
+    for (size_t i = 1; i < pts.size(); ++i) {
+        eng::Input::PointerMove(0, pts[i]);
+        runner.Frames(eng::ScriptRunner::kDragFrames);
+    }
+    eng::Input::PointerUp(0, pts.back());
+    runner.Frames(1);
+    return "";
+}
+
+std::string ConfirmCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Args& a) {
+    if (!a.empty()) return "expected: confirm";
+    auto* battle = FindBattle();
+    if (!battle || !battle->_battleUiManager) return "no battle in the scene";
+    auto* button = battle->_battleUiManager->BtnConfirmLink();
+    if (!button) return "the battle has no confirm button";
+    if (!button->interactable) return "the confirm button is disabled";
+    button->Click();
+    runner.Frames(1);
+    return "";
+}
+
+nlohmann::json BattleDump() {
+    auto* battle = FindBattle();
+    if (!battle) return nullptr;
+    nlohmann::json j;
+    j["step"] = eng::EnumName(battle->CurrentStep);
+    if (auto* stage = battle->CurrentStage()) {
+        j["Round"] = stage->Round;
+        j["Powers"] = stage->Powers;
+        j["EnemyBorn"] = stage->EnemyBorn;
+        j["EnemyKill"] = stage->EnemyKill;
+    }
+    nlohmann::json colors = nlohmann::json::object();
+    for (auto& [c, n] : battle->Colors()) colors[eng::EnumName(c)] = n;
+    j["Colors"] = colors;
+    nlohmann::json board = nlohmann::json::array(), chain = nlohmann::json::array();
+    for (auto& o : battle->ObjList())
+        if (o) board.push_back(ObjectEntry(o.Get()));
+    for (auto& o : battle->LinkList())
+        if (o) chain.push_back(ObjectEntry(o.Get()));
+    j["board"] = board;
+    j["chain"] = chain;
+    return j;
+}
+
+}  // namespace
+
+void RegisterBattleCommands() {
+    eng::ScriptRunner::RegisterCommand("stage", StageCommand);
+    eng::ScriptRunner::RegisterCommand("cells", CellsCommand);
+    eng::ScriptRunner::RegisterCommand("confirm", ConfirmCommand);
+    eng::ScriptRunner::RegisterDumpHook("battle", BattleDump);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Adds the game state's records to every automation dump.
+void RegisterProgressCommands();

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+class BattleManager;
+class ObjectBase;
+
+// Turns the first touch into chain events, sampled once per physics step.
+class BattleControllerManager : public eng::Component {
+public:
+    using BlockTouchDelegate = eng::Event<ObjectBase*>;
+
+    BattleManager* BATTLE_MANAGER = nullptr;
+    BlockTouchDelegate OnLink;
+    BlockTouchDelegate OnLinkOver;
+    std::uint32_t layermask = 0;
+
+    const std::string& ManagerName() const {
+        static const std::string n = "BattleControllerManager";
+        return n;
+    }
+
+    void Init(BattleManager* battleManager);
+    void FixedUpdate() override;
+    // The board object under a world point on the touch layer, or null.
+    ObjectBase* HitTest(eng::Vec2 worldPoint) const;
+};

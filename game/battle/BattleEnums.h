@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/FieldIO.h"
+
+// Kind of a board object. The ranges carry meaning: up to 100 are gems, up to
+// 200 gems and lifeless objects.
+enum class ObjectTypeEnum : std::int32_t {
+    None = 99999,
+    BlueGem = 1,
+    GreenGem = 2,
+    RedGem = 3,
+    YellowGem = 4,
+    NatureObject = 101,
+    Event = 102,
+    Player = 1000,
+    Enemy = 1001,
+    Friend = 1002,
+};
+
+enum class ObjectAttr : std::int32_t { fix = 0, UnChangeable = 1 };
+
+enum class WeaknessEnum : std::int32_t { None = 0, Up = 1, Down = 2 };
+
+enum class ActiveResult : std::int32_t {
+    PlayerMove = 0,
+    PlayerChangePos = 1,
+    StopMove = 2,
+    AttackMove = 3,
+    AttackChangePos = 4,
+    AttackStopMove = 5,
+};
+
+enum class LiveAnimStatus : std::int32_t {
+    Idle = 0,
+    Run = 1,
+    Death = 2,
+    Stun = 3,
+    NormalAttack = 4,
+    AttackBow = 5,
+    AttackMagic = 6,
+    BigAttack = 7,
+    SkillBow = 8,
+    SkillMagic = 9,
+};
+
+enum class CollectPowerColor : std::int32_t { None = 0, White = 1, Blue = 2, Red = 3, Yellow = 4, Green = 5 };
+
+enum class EnemyLevel : std::int32_t { Normal = 0, Elite = 1, Boss = 2 };
+
+// A board cell, column first.
+struct BattleIntPair {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const BattleIntPair&) const = default;
+};
+
+template <>
+struct eng::FieldCodec<BattleIntPair> {
+    static void Read(const nlohmann::json& j, BattleIntPair& v, LoadContext& ctx, const std::string& f) {
+        if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer())
+            ctx.Fail(f, "expected [x, y] of whole numbers");
+        v = {j[0].get<std::int32_t>(), j[1].get<std::int32_t>()};
+    }
+    static void Write(nlohmann::json& j, const BattleIntPair& v, LoadContext&) { j = {v.x, v.y}; }
+};
+
+#define LIUYAN_ENUM_NAMES(E, ...)                                            \
+    template <>                                                              \
+    struct eng::EnumNames<E> {                                               \
+        static const std::vector<std::pair<E, const char*>>& List() {        \
+            static const std::vector<std::pair<E, const char*>> list = {__VA_ARGS__}; \
+            return list;                                                     \
+        }                                                                    \
+    };
+
+LIUYAN_ENUM_NAMES(ObjectTypeEnum, {ObjectTypeEnum::None, "None"}, {ObjectTypeEnum::BlueGem, "BlueGem"},
+                  {ObjectTypeEnum::GreenGem, "GreenGem"}, {ObjectTypeEnum::RedGem, "RedGem"},
+                  {ObjectTypeEnum::YellowGem, "YellowGem"}, {ObjectTypeEnum::NatureObject, "NatureObject"},
+                  {ObjectTypeEnum::Event, "Event"}, {ObjectTypeEnum::Player, "Player"},
+                  {ObjectTypeEnum::Enemy, "Enemy"}, {ObjectTypeEnum::Friend, "Friend"})
+LIUYAN_ENUM_NAMES(ObjectAttr, {ObjectAttr::fix, "fix"}, {ObjectAttr::UnChangeable, "UnChangeable"})
+LIUYAN_ENUM_NAMES(WeaknessEnum, {WeaknessEnum::None, "None"}, {WeaknessEnum::Up, "Up"},
+                  {WeaknessEnum::Down, "Down"})
+LIUYAN_ENUM_NAMES(ActiveResult, {ActiveResult::PlayerMove, "PlayerMove"},
+                  {ActiveResult::PlayerChangePos, "PlayerChangePos"}, {ActiveResult::StopMove, "StopMove"},
+                  {ActiveResult::AttackMove, "AttackMove"}, {ActiveResult::AttackChangePos, "AttackChangePos"},
+                  {ActiveResult::AttackStopMove, "AttackStopMove"})
+LIUYAN_ENUM_NAMES(LiveAnimStatus, {LiveAnimStatus::Idle, "Idle"}, {LiveAnimStatus::Run, "Run"},
+                  {LiveAnimStatus::Death, "Death"}, {LiveAnimStatus::Stun, "Stun"},
+                  {LiveAnimStatus::NormalAttack, "NormalAttack"}, {LiveAnimStatus::AttackBow, "AttackBow"},
+                  {LiveAnimStatus::AttackMagic, "AttackMagic"}, {LiveAnimStatus::BigAttack, "BigAttack"},
+                  {LiveAnimStatus::SkillBow, "SkillBow"}, {LiveAnimStatus::SkillMagic, "SkillMagic"})
+LIUYAN_ENUM_NAMES(CollectPowerColor, {CollectPowerColor::None, "None"}, {CollectPowerColor::White, "White"},
+                  {CollectPowerColor::Blue, "Blue"}, {CollectPowerColor::Red, "Red"},
+                  {CollectPowerColor::Yellow, "Yellow"}, {CollectPowerColor::Green, "Green"})
+LIUYAN_ENUM_NAMES(EnemyLevel, {EnemyLevel::Normal, "Normal"}, {EnemyLevel::Elite, "Elite"},
+                  {EnemyLevel::Boss, "Boss"})
+
+#undef LIUYAN_ENUM_NAMES

@@ -1,0 +1,439 @@
+#include "game/battle/BattleGemManager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Global.h"
+#include "game/battle/ILife.h"
+#include "game/battle/ObjectBase.h"
+#include "game/battle/ObjectHelper.h"
+#include "game/inhabitants/enemies/EnemyBase.h"
+#include "game/inhabitants/nature/NatureBase.h"
+#include "game/inhabitants/player/PlayerBattleManager.h"
+#include "game/presentation/BattleUIManager.h"
+#include "game/presentation/helpers/SystemHelper.h"
+
+LIUYAN_COMPONENT(BattleGemManager)
+
+void BattleGemManager::Fields(eng::FieldIO& io) { io("GemContainer", GemContainer)("controllerPrefab", controllerPrefab); }
+
+void BattleGemManager::ReportFinish() {
+    if (BATTLE_MANAGER) BATTLE_MANAGER->FinishSubStep(ManagerName());
+}
+
+// ---- set-up and refill ------------------------------------------------------
+
+void BattleGemManager::Init(BattleManager* battleManager) {
+    BATTLE_MANAGER = battleManager;
+    InitGem();
+}
+
+const eng::Template* BattleGemManager::RandomGem() const {
+    if (!BATTLE_MANAGER || !BATTLE_MANAGER->_battleStageManager) return nullptr;
+    const auto& gems = BATTLE_MANAGER->_battleStageManager->ObjPrefabs;
+    if (gems.empty()) return nullptr;
+    return gems[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(gems.size())))].tpl.get();
+}
+
+bool BattleGemManager::InitGem() {
+    if (!RandomGem()) {
+        eng::Log::Info("battle: the stage's gem list is empty");
+        return false;
+    }
+    const std::vector<StageBase::ObjectBornSet>* records = BATTLE_MANAGER ? &BATTLE_MANAGER->GetInitObjs() : nullptr;
+    for (int x = 0; x < Global::BattleXNum; ++x) {
+        for (int y = 0; y < Global::BattleYNum; ++y) {
+            if (x == Global::PlayerBornX && y == Global::PlayerBornY) {
+                ObjectBase* p = nullptr;
+                if (BATTLE_MANAGER && BATTLE_MANAGER->playerPrefab) p = genrateObj(*BATTLE_MANAGER->playerPrefab.tpl, x, y);
+                Player = dynamic_cast<PlayerBattleManager*>(p);
+                continue;
+            }
+            const StageBase::ObjectBornSet* rec = nullptr;
+            if (records)
+                for (const auto& r : *records)
+                    if (r.BattlePos.x == x && r.BattlePos.y == y) {
+                        rec = &r;
+                        break;
+                    }
+            if (rec && rec->ObjectPrefab) {
+                ObjectBase* o = genrateObj(*rec->ObjectPrefab.tpl, x, y);
+                if (o && !rec->Tags.empty()) o->SetTag(rec->Tags);
+            } else if (const eng::Template* gem = RandomGem()) {
+                genrateObj(*gem, x, y);
+            }
+        }
+    }
+    return true;
+}
+
+ObjectBase* BattleGemManager::Place(eng::GameObject* copy, int battleX, int battleY, float xpos, float ypos) {
+    auto* obj = copy ? copy->GetComponent<ObjectBase>() : nullptr;
+    if (!obj) {
+        eng::Log::Info("battle: template " + (copy ? copy->name : std::string("?")) + " is not a board object");
+        if (copy) eng::GameObject::DestroyImmediate(copy);
+        return nullptr;
+    }
+    obj->BaseInit(BATTLE_MANAGER, controllerPrefab.tpl.get());
+    obj->BattlePos = {battleX, battleY};
+    if (auto* c = GemContainer.Get()) copy->transform().SetParent(&c->transform(), false);
+    copy->transform().SetLocalPosition({xpos, ypos, 0});
+    objList.emplace_back(obj);
+    return obj;
+}
+
+ObjectBase* BattleGemManager::genrateObj(const eng::Template& tpl, int battleX, int battleY, float xpos, float ypos) {
+    return Place(eng::GameObject::Instantiate(tpl), battleX, battleY, xpos, ypos);
+}
+
+ObjectBase* BattleGemManager::genrateObj(const eng::Template& tpl, int battleX, int battleY) {
+    eng::Vec3 p = Global::CellPosition(battleX, battleY);
+    return genrateObj(tpl, battleX, battleY, p.x, p.y);
+}
+
+ObjectBase* BattleGemManager::genrateObj(const eng::GameObject& original, int battleX, int battleY) {
+    eng::Vec3 p = Global::CellPosition(battleX, battleY);
+    return Place(eng::GameObject::Instantiate(original), battleX, battleY, p.x, p.y);
+}
+
+ObjectBase* BattleGemManager::bornEnemy(const eng::Template& tpl, int battleX, int battleY, float xpos, float ypos) {
+    ObjectBase* obj = genrateObj(tpl, battleX, battleY, xpos, ypos);
+    if (auto* e = dynamic_cast<EnemyBase*>(obj); e && e->IsCountOnEnemyLive && BATTLE_MANAGER)
+        BATTLE_MANAGER->AddEnemyBorn(obj);
+    return obj;
+}
+
+ObjectBase* BattleGemManager::bornEnemy(const eng::Template& tpl, int battleX, int battleY) {
+    eng::Vec3 p = Global::CellPosition(battleX, battleY);
+    return bornEnemy(tpl, battleX, battleY, p.x, p.y);
+}
+
+void BattleGemManager::NotifyRemove(ObjectBase* sender) {
+    auto it = std::find(objList.begin(), objList.end(), sender);
+    if (sender && it != objList.end()) {
+        objList.erase(it);
+        if (sender->objectType == ObjectTypeEnum::Enemy && BATTLE_MANAGER) BATTLE_MANAGER->AddEnemyKill(sender);
+    }
+    HasRemoved = true;
+}
+
+void BattleGemManager::RemoveFromList(ObjectBase* obj) {
+    auto it = std::find(objList.begin(), objList.end(), obj);
+    if (obj && it != objList.end()) objList.erase(it);
+}
+
+eng::Routine BattleGemManager::StartSetBlock() {
+    std::erase_if(objList, [](const eng::Ref<ObjectBase>& r) { return !r; });
+    SetBlockFixed();
+    co_await eng::Wait(0.05f);
+}
+
+void BattleGemManager::SetBlockFixed() {
+    enemyLive = 0;
+    if (!HasRemoved) {
+        ReportFinish();
+        return;
+    }
+    NeedSetPos.clear();
+    const int W = Global::BattleXNum, H = Global::BattleYNum;
+    std::vector<ObjectBase*> grid(static_cast<size_t>(W * H), nullptr);
+    std::vector<char> fixed(static_cast<size_t>(W * H), 0);
+    auto at = [H](int x, int y) { return static_cast<size_t>(x * H + y); };
+    for (const auto& r : objList) {
+        ObjectBase* o = r.Get();
+        if (!o) continue;
+        int x = o->BattlePos.x, y = o->BattlePos.y;
+        bool inside = x >= 0 && x < W && y >= 0 && y < H;
+        if (inside) {
+            if (o->HasAttr(ObjectAttr::fix)) fixed[at(x, y)] = 1;
+            else grid[at(x, y)] = o;
+        }
+        if (o->objectType == ObjectTypeEnum::Enemy)
+            if (auto* e = dynamic_cast<EnemyBase*>(o); e && e->IsCountOnEnemyLive && !e->IsDead()) ++enemyLive;
+    }
+    float longest = 0;
+    for (int x = 0; x < W; ++x) {
+        int cursor = 0;
+        for (int y = 0; y < H; ++y) {
+            if (fixed[at(x, y)]) continue;
+            int found = -1;
+            for (int r = cursor; r < H; ++r)
+                if (grid[at(x, r)]) {
+                    found = r;
+                    break;
+                }
+            if (found < 0) {
+                NeedSetPos.push_back({x, y});
+                continue;
+            }
+            cursor = found + 1;
+            float t = eng::Random::Range(0.2f, 0.35f);
+            grid[at(x, found)]->UpdatePosition(t, found - y);
+            longest = std::max(longest, t);
+        }
+    }
+    float d = SetObj();
+    HasRemoved = false;
+    StartRoutine(InitOver(std::max(longest, d)));
+}
+
+float BattleGemManager::SetObj() {
+    eng::Log::Info("enemy:" + std::to_string(enemyLive));
+    std::vector<eng::TemplateRef> answer;
+    if (BATTLE_MANAGER) answer = BATTLE_MANAGER->GetStageEnemy(static_cast<int>(NeedSetPos.size()), enemyLive);
+    NeedSetPos = SystemHelper::RandomOrder(NeedSetPos);
+    float d = 0.5f;
+    for (size_t i = 0; i < NeedSetPos.size(); ++i) {
+        auto [x, y] = NeedSetPos[i];
+        if (i < answer.size() && answer[i]) {
+            ObjectBase* born = bornEnemy(*answer[i].tpl, x, y);
+            auto* e = dynamic_cast<EnemyBase*>(born);
+            if (e && (e->Level == EnemyLevel::Elite || e->Level == EnemyLevel::Boss)) {
+                BattleUIManager* ui = BATTLE_MANAGER ? BATTLE_MANAGER->_battleUiManager.Get() : nullptr;
+                if (ui) {
+                    eng::GameObject* one =
+                        Player ? Player->VsShowObject(Global::BattleEffectLayer, 10) : nullptr;
+                    eng::GameObject* other = e->VsShowObject(Global::BattleEffectLayer, 10);
+                    d += ui->ShowVsAnimation(one, other);
+                }
+            }
+        } else if (const eng::Template* gem = RandomGem()) {
+            genrateObj(*gem, x, y);
+        }
+    }
+    return d;
+}
+
+eng::Routine BattleGemManager::InitOver(float delay) {
+    co_await eng::Wait(delay);
+    ReportFinish();
+}
+
+// ---- linking ------------------------------------------------------------------
+
+std::int32_t BattleGemManager::Link(ObjectBase* obj) {
+    if (!obj) return 0;
+    bool isKill = false;
+    if (!lastTouch || lastTouch.Get() != obj) {
+        if (auto* last = lastTouch.Get(); last && last->Coll) last->Coll->SetTouchable(true);
+        lastTouch = obj;
+    }
+    if (obj->Coll) obj->Coll->SetTouchable(false);
+
+    if (obj->objectType == ObjectTypeEnum::NatureObject)
+        if (auto* n = dynamic_cast<NatureBase*>(obj); n && n->immortal) return linkList.empty() ? -3 : 0;
+
+    if (linkList.empty()) {
+        currentLinkType = ObjectTypeEnum::None;
+        StartLink();
+        if (obj->objectType == ObjectTypeEnum::Player) {
+            activeResult = BattleActiveResult();
+            activeResult.Damage += obj->ActiveTest(isKill).Damage;
+            linkList.emplace_back(obj);
+            setLinkType(obj, false, 0);
+            return 1;
+        }
+        PlayerBattleManager* player = Player.Get();
+        if (!player || !ObjectHelper::IsNearby(obj, player, 1)) return -3;
+        if (!ObjectHelper::IsLinkable(obj)) return 0;
+        activeResult = BattleActiveResult();
+        activeResult.Damage += player->ActiveTest(isKill).Damage;
+        linkList.emplace_back(player);
+        activeResult.Damage += obj->ActiveTest(isKill).Damage;
+        linkList.emplace_back(obj);
+        setLinkType(obj, false, 1);
+        obj->ShowKillStatus(isKill);
+        return 2;
+    }
+
+    auto it = std::find(linkList.begin(), linkList.end(), obj);
+    if (it != linkList.end()) {
+        if (obj->objectType == ObjectTypeEnum::Player) {
+            activeResult.Damage = 0;
+            for (auto& m : linkList)
+                if (m) m->ShowKillStatus(false);
+            FinishLink();
+            linkList.clear();
+            return -2;
+        }
+        size_t k = static_cast<size_t>(it - linkList.begin());
+        for (size_t i = k + 1; i < linkList.size(); ++i) {
+            ObjectBase* m = linkList[i].Get();
+            if (!m) continue;
+            activeResult.Damage -= m->ActiveTest(isKill).Damage;
+            m->ShowKillStatus(false);
+            m->FinishLink();
+        }
+        setLinkType(obj, true, static_cast<int>(k));
+        linkList.resize(k + 1);
+        return -1;
+    }
+
+    ObjectBase* last = linkList.back().Get();
+    if (!last || !last->CheckNextLink(currentLinkType, obj)) return 0;
+    activeResult.Damage += obj->ActiveTest(isKill).Damage;
+    linkList.emplace_back(obj);
+    setLinkType(obj, false, static_cast<int>(linkList.size()));
+    obj->ShowKillStatus(isKill);
+    return 3;
+}
+
+void BattleGemManager::setLinkType(ObjectBase* obj, bool needRequirePrev, int index) {
+    ObjectTypeEnum t = ObjectTypeEnum::None;
+    if (obj && obj->ChangeLinkType(t)) {
+        currentLinkType = t;
+        return;
+    }
+    if (!needRequirePrev || index < 1) return;
+    for (int i = index - 1; i >= 0; --i) {
+        ObjectBase* m = i < static_cast<int>(linkList.size()) ? linkList[static_cast<size_t>(i)].Get() : nullptr;
+        if (m && m->ChangeLinkType(t)) {
+            currentLinkType = t;
+            return;
+        }
+    }
+    currentLinkType = ObjectTypeEnum::None;
+}
+
+void BattleGemManager::StartLink() {
+    auto list = objList;
+    for (auto& o : list)
+        if (o) o->StartLink();
+}
+
+void BattleGemManager::FinishLink() {
+    auto list = objList;
+    for (auto& o : list)
+        if (o) o->FinishLink();
+}
+
+void BattleGemManager::LinkOver() {
+    if (auto* last = lastTouch.Get(); last && last->Coll) last->Coll->SetTouchable(true);
+    lastTouch.Reset();
+}
+
+// ---- link activation and the objects' turn ------------------------------------
+
+eng::Routine BattleGemManager::StartLinkActive() {
+    activeResult = BattleActiveResult();
+    eng::Ref<PlayerBattleManager> player = Player;
+    if (player && !linkList.empty()) {
+        player->StartMove();
+        LiveAnimStatus anim = LiveAnimStatus::Run;
+        if (ObjectBase* first = linkList[0].Get()) activeResult.Append(first->Active());
+        if (BATTLE_MANAGER) {
+            BATTLE_MANAGER->HideLinkLine(0);
+            BATTLE_MANAGER->HideLinkTarget();
+        }
+        size_t i = 1;
+        while (i < linkList.size() && player) {
+            eng::Ref<ObjectBase> m = linkList[i];
+            if (!m) {
+                ++i;
+                continue;
+            }
+            int index = static_cast<int>(i);
+            ILife* life = dynamic_cast<ILife*>(m.Get());
+            if (!life) {
+                if (anim != LiveAnimStatus::Run) {
+                    anim = LiveAnimStatus::Run;
+                    player->StartMove();
+                }
+                BattleActiveResult rs = m->Active();
+                if (rs.ActionResult != ActiveResult::PlayerMove) {
+                    ++i;
+                    continue;
+                }
+                BattleIntPair cell = m->BattlePos;
+                float t = player->MoveToTarget(index, m.Get());
+                co_await eng::Wait(0.8f * t);
+                if (BATTLE_MANAGER) BATTLE_MANAGER->HideLinkLine(index);
+                activeResult.Append(rs);
+                if (m) {
+                    m->ActiveAnimation(index);
+                    m->PlayActiveAudio();
+                    m->DestorySelf(true, 2);
+                    if (BATTLE_MANAGER) BATTLE_MANAGER->AddPower(m.Get());
+                }
+                co_await eng::Wait(0.2f * t);
+                if (player) player->BattlePos = cell;
+                ++i;
+                continue;
+            }
+
+            BattleIntPair cell = m->BattlePos;
+            AttackResult ar = life->DirectDamage(player.Get(), currentLinkType, activeResult, false);
+            activeResult.ConsumeDamage(ar.Damage);
+            anim = ar.AnimStatus;
+            ActiveResult move = (ar.IsDead && !m->HasAttr(ObjectAttr::UnChangeable)) ? ActiveResult::AttackMove
+                                                                                      : ActiveResult::AttackStopMove;
+            float t = player->AttackToTarget(index, m.Get(), move, anim);
+            co_await eng::Wait(0.8f * t);
+            if (BATTLE_MANAGER) BATTLE_MANAGER->HideLinkLine(index);
+            if (m) {
+                if (BATTLE_MANAGER) BATTLE_MANAGER->ShowDamage(ar.Damage, m.Get());
+                life->PlayWoundAnimation(ar);
+                if (life->WaitWoundAnimation()) {
+                    if (move == ActiveResult::AttackStopMove && player) player->StopMove();
+                    co_await eng::Until([m, life] { return !m || life->WoundAnimationFinished(); });
+                } else if (ar.IsDead && BATTLE_MANAGER) {
+                    BATTLE_MANAGER->Shake();
+                }
+            }
+            if (m) {
+                life->RefreshStatusShow();
+                if (ar.IsDead) {
+                    m->DestorySelf(true, 5);
+                    if (BATTLE_MANAGER) BATTLE_MANAGER->AddPower(m.Get());
+                }
+            }
+            co_await eng::Wait(0.2f * t);
+            co_await eng::Wait(0.2f);
+            if (move == ActiveResult::AttackStopMove) break;
+            if (player) player->BattlePos = cell;
+            ++i;
+        }
+    }
+    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowLinkCancel(false, false);
+    linkList.clear();
+    if (player) player->StopMove();
+    co_await eng::Wait(0.1f);
+    ReportFinish();
+}
+
+std::optional<AttackResult> BattleGemManager::DirectDamage(ObjectBase*, ObjectBase* target,
+                                                           const BattleActiveResult& AR) {
+    ILife* life = dynamic_cast<ILife*>(target);
+    if (!life) return std::nullopt;
+    AttackResult ar = life->DirectDamage(Player.Get(), currentLinkType, AR, false);
+    life->PlayWoundAnimation(ar);
+    if (ar.IsDead) {
+        target->DestorySelf(true, 5);
+        if (BATTLE_MANAGER && BATTLE_MANAGER->_battleStageManager) BATTLE_MANAGER->_battleStageManager->AddPower(target);
+    }
+    return ar;
+}
+
+void BattleGemManager::ObjRunning(ObjectTypeEnum type) {
+    runningObjList.clear();
+    needRunning = false;
+    int counter = 0;
+    for (size_t i = 0; i < objList.size(); ++i) {
+        eng::Ref<ObjectBase> o = objList[i];
+        if (!o || o->objectType != type || !o->CheckRunning()) continue;
+        needRunning = true;
+        runningObjList.push_back(o->InstanceID);
+        o->Running(counter);
+        ++counter;
+    }
+    if (!needRunning) ReportFinish();
+}
+
+void BattleGemManager::FinishRunning(const std::string& instanceid) {
+    auto it = std::find(runningObjList.begin(), runningObjList.end(), instanceid);
+    if (it != runningObjList.end()) runningObjList.erase(it);
+    if (runningObjList.empty()) ReportFinish();
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+#include "game/battle/AttackResult.h"
+#include "game/battle/BattleActiveResult.h"
+#include "game/battle/BattleEnums.h"
+
+class BattleManager;
+class ObjectBase;
+class PlayerBattleManager;
+
+namespace eng {
+class Transform;
+}
+
+// The board: every object on it, the player's piece, the chain being built,
+// and the work of the steps that touch the board (refill, linking, link
+// activation, the objects' turn).
+class BattleGemManager : public eng::Component {
+public:
+    BattleManager* BATTLE_MANAGER = nullptr;
+    eng::Ref<eng::GameObject> GemContainer;
+    eng::TemplateRef controllerPrefab;
+    std::vector<eng::Ref<ObjectBase>> objList;
+    std::vector<eng::Ref<ObjectBase>> linkList;
+    eng::Ref<PlayerBattleManager> Player;
+    eng::Ref<ObjectBase> lastTouch;
+    BattleActiveResult activeResult;
+    std::int32_t enemyLive = 0;
+    bool HasRemoved = false;
+    std::vector<BattleIntPair> NeedSetPos;
+    ObjectTypeEnum currentLinkType = ObjectTypeEnum::None;
+    std::vector<std::string> runningObjList;
+    bool needRunning = false;
+
+    const std::vector<eng::Ref<ObjectBase>>& ObjList() const { return objList; }
+    const std::vector<eng::Ref<ObjectBase>>& LinkList() const { return linkList; }
+    BattleActiveResult& ActiveResult() { return activeResult; }
+    ObjectTypeEnum CurrentLinkType() const { return currentLinkType; }
+    const std::string& ManagerName() const {
+        static const std::string n = "BattleGemManager";
+        return n;
+    }
+
+    // Set-up and refill.
+    void Init(BattleManager* battleManager);
+    // False (logged) when the stage's gem list is empty.
+    bool InitGem();
+    ObjectBase* genrateObj(const eng::Template& tpl, int battleX, int battleY, float xpos, float ypos);
+    ObjectBase* genrateObj(const eng::Template& tpl, int battleX, int battleY);
+    // The same from a live original (boards built in code).
+    ObjectBase* genrateObj(const eng::GameObject& original, int battleX, int battleY);
+    ObjectBase* bornEnemy(const eng::Template& tpl, int battleX, int battleY, float xpos, float ypos);
+    ObjectBase* bornEnemy(const eng::Template& tpl, int battleX, int battleY);
+    void NotifyRemove(ObjectBase* sender);
+    // Off the board list without counting a kill or marking a refill.
+    void RemoveFromList(ObjectBase* obj);
+    eng::Routine StartSetBlock();
+    void SetBlockFixed();
+    float SetObj();
+    eng::Routine InitOver(float delay);
+
+    // Linking: the result codes are 1, 2, 3, -1, -2, -3 or 0.
+    std::int32_t Link(ObjectBase* obj);
+    void setLinkType(ObjectBase* obj, bool needRequirePrev, int index);
+    void StartLink();
+    void FinishLink();
+    void LinkOver();
+
+    // Link activation and the objects' turn.
+    eng::Routine StartLinkActive();
+    std::optional<AttackResult> DirectDamage(ObjectBase* source, ObjectBase* target, const BattleActiveResult& AR);
+    void ObjRunning(ObjectTypeEnum type);
+    void FinishRunning(const std::string& instanceid);
+
+    void Fields(eng::FieldIO& io) override;
+
+private:
+    // A random template of the stage's gem list, or null when it is empty.
+    const eng::Template* RandomGem() const;
+    ObjectBase* Place(eng::GameObject* copy, int battleX, int battleY, float xpos, float ypos);
+    void ReportFinish();
+};

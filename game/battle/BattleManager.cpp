@@ -1,0 +1,401 @@
+#include "game/battle/BattleManager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "game/battle/BattleControllerManager.h"
+#include "game/battle/BattleGemManager.h"
+#include "game/battle/ObjectBase.h"
+#include "game/inhabitants/player/PlayerBattleManager.h"
+#include "game/presentation/BattleUIManager.h"
+#include "game/presentation/CameraShake.h"
+#include "game/presentation/ConfigDialogScript.h"
+#include "game/presentation/LoseResultScript.h"
+#include "game/presentation/WinResultScript.h"
+#include "game/state/GameManager.h"
+
+LIUYAN_COMPONENT(BattleManager)
+
+const std::vector<std::pair<BattleManager::Step, const char*>>& eng::EnumNames<BattleManager::Step>::List() {
+    using S = BattleManager::Step;
+    static const std::vector<std::pair<S, const char*>> list = {
+        {S::StageReady, "StageReady"}, {S::PlayerReady, "PlayerReady"}, {S::PlayerLink, "PlayerLink"},
+        {S::LinkActive, "LinkActive"}, {S::ObjReady, "ObjReady"},       {S::ObjRunning, "ObjRunning"},
+        {S::ObjSet, "ObjSet"},         {S::Result, "Result"},           {S::EventRunning, "EventRunning"},
+        {S::Pause, "Pause"},
+    };
+    return list;
+}
+
+namespace {
+const std::string kBoardSubStep = "BattleGemManager";
+}
+
+void BattleManager::Fields(eng::FieldIO& io) {
+    io("playerPrefab", playerPrefab)("winPrefab", winPrefab)("losePrefab", losePrefab)("configPrefab", configPrefab);
+}
+
+void BattleManager::Start() {
+    if (!inited_) Init();
+}
+
+void BattleManager::InitComponents() {
+    inited_ = true;
+    if (!_cameraShake) {
+        if (auto* cam = eng::GameObject::FindWithTag("MainCamera")) _cameraShake = cam->GetComponent<CameraShake>();
+    }
+    auto* go = gameObject();
+    if (!_battleStageManager) _battleStageManager = go->GetComponent<BattleStageManager>();
+    if (!_battleGemManager) _battleGemManager = go->GetComponent<BattleGemManager>();
+    if (!_battleControllerManager) _battleControllerManager = go->GetComponent<BattleControllerManager>();
+    if (!_battleUiManager) _battleUiManager = go->GetComponent<BattleUIManager>();
+    touchConnections_.clear();
+    if (auto* c = _battleControllerManager.Get()) {
+        touchConnections_.push_back(c->OnLink.Subscribe([this](ObjectBase* o) { Onlink(o); }));
+        touchConnections_.push_back(c->OnLinkOver.Subscribe([this](ObjectBase* o) { OnLinkOver(o); }));
+    }
+    if (auto* s = _battleStageManager.Get()) s->BATTLE_MANAGER = this;
+    if (auto* b = _battleGemManager.Get()) b->BATTLE_MANAGER = this;
+}
+
+bool BattleManager::Init() {
+    InitComponents();
+    const std::string& key = GameManager::Instance().CurrentBattleStage;
+    if (!_battleStageManager || !_battleStageManager->LoadStage()) {
+        eng::Log::Info("battle: stage '" + key + "' cannot be loaded, the battle does not start");
+        return false;
+    }
+    if (!_battleGemManager || !_battleGemManager->InitGem()) {
+        eng::Log::Info("battle: the board of stage '" + key + "' cannot be filled, the battle does not start");
+        return false;
+    }
+    if (auto* c = _battleControllerManager.Get()) c->Init(this);
+    if (auto* ui = _battleUiManager.Get()) ui->Init(this);
+    InitStep();
+    NextStep();
+    return true;
+}
+
+void BattleManager::InitStep() {
+    StepList.clear();
+    auto add = [this](Step c, Step n, bool b) { StepList[c] = StepModel(c, n, b); };
+    add(Step::PlayerReady, Step::PlayerLink, true);
+    add(Step::PlayerLink, Step::LinkActive, false);
+    add(Step::LinkActive, Step::ObjReady, true);
+    add(Step::ObjReady, Step::ObjRunning, true);
+    add(Step::ObjRunning, Step::PlayerReady, true);
+    PrevStep = Step::PlayerReady;
+    CurrentStep = Step::StageReady;
+}
+
+void BattleManager::NextStep() {
+    StageBase* stage = CurrentStage();
+    if (stage && stage->ShowStageAct()) {
+        StartRoutine(showStageAct());
+        return;
+    }
+    nextStepProcess();
+}
+
+eng::Routine BattleManager::showStageAct() {
+    while (true) {
+        StageBase* stage = CurrentStage();
+        if (!stage || stage->StageActFinished()) break;
+        co_await eng::NextFrame();
+    }
+    nextStepProcess();
+}
+
+void BattleManager::nextStepProcess() {
+    Step c = CurrentStep;
+    if (c == Step::Result) return;
+    if (c == Step::PlayerReady) {
+        bool isWin = false;
+        StageBase* stage = CurrentStage();
+        if (stage && stage->CheckStageFinish(isWin)) {
+            if (isWin) Win();
+            else Lose();
+            CurrentStep = Step::Result;
+            return;
+        }
+    }
+    if (c == Step::StageReady) {
+        CurrentStep = Step::PlayerLink;
+    } else if (c == Step::ObjSet) {
+        auto it = StepList.find(PrevStep);
+        if (it == StepList.end()) return;
+        CurrentStep = it->second.NextStep;
+    } else {
+        auto it = StepList.find(c);
+        if (it == StepList.end()) return;
+        PrevStep = c;
+        if (it->second.NeedBlockSet) {
+            CurrentStep = Step::ObjSet;
+            StepEvent(Step::ObjSet, PrevStep);
+            return;
+        }
+        CurrentStep = it->second.NextStep;
+    }
+    if (CurrentStep == Step::PlayerLink) AddRound();
+    StepEvent(CurrentStep, PrevStep);
+}
+
+void BattleManager::StepEvent(Step currentStep, Step) {
+    StepSubList.clear();
+    BattleGemManager* board = _battleGemManager.Get();
+    switch (currentStep) {
+        case Step::PlayerReady:
+            NextStep();
+            break;
+        case Step::LinkActive:
+            StepSubList.push_back(kBoardSubStep);
+            if (board) board->StartRoutine(board->StartLinkActive());
+            break;
+        case Step::ObjReady:
+            StepSubList.push_back(kBoardSubStep);
+            if (board) board->ObjRunning(ObjectTypeEnum::NatureObject);
+            break;
+        case Step::ObjRunning:
+            StepSubList.push_back(kBoardSubStep);
+            if (board) board->ObjRunning(ObjectTypeEnum::Enemy);
+            break;
+        case Step::ObjSet:
+            StepSubList.push_back(kBoardSubStep);
+            if (board) board->StartRoutine(board->StartSetBlock());
+            break;
+        default:
+            break;
+    }
+}
+
+void BattleManager::FinishSubStep(const std::string& subname) {
+    auto it = std::find(StepSubList.begin(), StepSubList.end(), subname);
+    if (it == StepSubList.end()) return;
+    StepSubList.erase(it);
+    if (StepSubList.empty()) NextStep();
+}
+
+void BattleManager::Win() {
+    if (!winPrefab) return;
+    eng::GameObject* screen = eng::GameObject::Instantiate(*winPrefab.tpl);
+    if (auto* w = screen->GetComponent<WinResultScript>()) w->Init(this);
+}
+
+void BattleManager::Lose() {
+    if (auto* p = Player()) p->PlayAnimation(LiveAnimStatus::Death);
+    StartRoutine(startLose());
+}
+
+eng::Routine BattleManager::startLose() {
+    co_await eng::Wait(2.f);
+    if (!losePrefab) co_return;
+    eng::GameObject* screen = eng::GameObject::Instantiate(*losePrefab.tpl);
+    if (auto* l = screen->GetComponent<LoseResultScript>()) l->Init(this);
+}
+
+void BattleManager::Config() {
+    if (Pause) return;
+    Pause = true;
+    if (!configPrefab) return;
+    eng::GameObject* dialog = eng::GameObject::Instantiate(*configPrefab.tpl, MainCanvas());
+    if (auto* d = dialog->GetComponent<ConfigDialogScript>()) d->Init([this] { CancelConfig(); });
+}
+
+void BattleManager::CancelConfig() { Pause = false; }
+
+void BattleManager::Onlink(ObjectBase* obj) {
+    BattleUIManager* ui = _battleUiManager.Get();
+    if (ui) ui->ClearShowInfo();
+    if (!obj || !_battleGemManager) return;
+    switch (_battleGemManager->Link(obj)) {
+        case 1:
+            if (ui) ui->ShowNewLinkWithPlayer(obj);
+            break;
+        case 2:
+            if (ui) ui->ShowNewLinkWithObj(obj);
+            break;
+        case 3:
+            if (ui) ui->ShowLinkIncrease(obj);
+            break;
+        case -1:
+            if (ui) ui->ShowLinkDecrease(obj);
+            break;
+        case -2:
+            if (ui) ui->ShowLinkCancel(true, true);
+            break;
+        case -3:
+            showinfo(obj);
+            break;
+        default:
+            break;
+    }
+}
+
+void BattleManager::OnLinkOver(ObjectBase*) {
+    if (auto* b = _battleGemManager.Get()) b->LinkOver();
+}
+
+std::int32_t BattleManager::ConfirmLink() {
+    if (auto* ui = _battleUiManager.Get()) ui->ClearShowInfo();
+    BattleGemManager* b = _battleGemManager.Get();
+    if (!b || b->linkList.size() < 2) return 0;
+    b->FinishLink();
+    NextStep();
+    return 1;
+}
+
+void BattleManager::showinfo(ObjectBase* obj) {
+    if (auto* ui = _battleUiManager.Get()) ui->ClearShowInfo();
+    if (showInfoObj.Get() == obj) {
+        showInfoObj.Reset();
+        return;
+    }
+    if (obj) obj->ShowInfo();
+    showInfoObj = obj;
+}
+
+StageBase* BattleManager::CurrentStage() const {
+    auto* s = _battleStageManager.Get();
+    return s ? s->CurrentStage.Get() : nullptr;
+}
+
+const PowerColorCounts& BattleManager::Colors() const {
+    static const PowerColorCounts none;
+    auto* s = _battleStageManager.Get();
+    return s ? s->Colors : none;
+}
+
+const std::vector<RewardItemModel>& BattleManager::Items() const {
+    static const std::vector<RewardItemModel> none;
+    auto* s = _battleStageManager.Get();
+    return s ? s->Items : none;
+}
+
+void BattleManager::AddPower(ObjectBase* obj) {
+    if (auto* s = _battleStageManager.Get()) s->AddPower(obj);
+}
+
+void BattleManager::AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials) {
+    if (auto* s = _battleStageManager.Get()) s->AddItem(materials);
+    if (auto* ui = _battleUiManager.Get()) ui->AddItem(obj, materials);
+}
+
+const std::vector<StageBase::ObjectBornSet>& BattleManager::GetInitObjs() const {
+    static const std::vector<StageBase::ObjectBornSet> none;
+    StageBase* stage = CurrentStage();
+    return stage ? stage->InitSetBorn() : none;
+}
+
+std::vector<eng::TemplateRef> BattleManager::GetStageEnemy(int slot, int enemyLive) {
+    StageBase* stage = CurrentStage();
+    return stage ? stage->CheckEnemy(slot, enemyLive) : std::vector<eng::TemplateRef>{};
+}
+
+void BattleManager::AddRound() {
+    if (StageBase* stage = CurrentStage()) stage->AddRound();
+}
+
+void BattleManager::AddEnemyBorn(ObjectBase* enemy) {
+    if (StageBase* stage = CurrentStage()) stage->AddEnemyBorn(enemy);
+}
+
+void BattleManager::AddEnemyKill(ObjectBase* enemy) {
+    if (StageBase* stage = CurrentStage()) stage->AddEnemykill(enemy);
+}
+
+StageBase::PowerStatusDelegate::Connection BattleManager::AddPowerFullEvent(
+    std::function<void(StageBase*, eng::Vec3, CollectPowerColor)> action) {
+    StageBase* stage = CurrentStage();
+    if (!stage) return {};
+    return stage->OnPowerFull.Subscribe(std::move(action));
+}
+
+const std::vector<eng::Ref<ObjectBase>>& BattleManager::LinkList() const {
+    static const std::vector<eng::Ref<ObjectBase>> none;
+    auto* b = _battleGemManager.Get();
+    return b ? b->linkList : none;
+}
+
+const std::vector<eng::Ref<ObjectBase>>& BattleManager::ObjList() const {
+    static const std::vector<eng::Ref<ObjectBase>> none;
+    auto* b = _battleGemManager.Get();
+    return b ? b->objList : none;
+}
+
+PlayerBattleManager* BattleManager::Player() const {
+    auto* b = _battleGemManager.Get();
+    return b ? b->Player.Get() : nullptr;
+}
+
+BattleActiveResult& BattleManager::ActiveResult() const {
+    static BattleActiveResult none;
+    auto* b = _battleGemManager.Get();
+    return b ? b->activeResult : none;
+}
+
+ObjectBase* BattleManager::genrateObj(const eng::Template& tpl, int battleX, int battleY) {
+    auto* b = _battleGemManager.Get();
+    return b ? b->genrateObj(tpl, battleX, battleY) : nullptr;
+}
+
+ObjectBase* BattleManager::bornEnemy(const eng::Template& tpl, int battleX, int battleY) {
+    auto* b = _battleGemManager.Get();
+    return b ? b->bornEnemy(tpl, battleX, battleY) : nullptr;
+}
+
+void BattleManager::NotifyRemove(ObjectBase* sender) {
+    if (auto* b = _battleGemManager.Get()) b->NotifyRemove(sender);
+}
+
+void BattleManager::FinishRunning(const std::string& instanceid) {
+    if (auto* b = _battleGemManager.Get()) b->FinishRunning(instanceid);
+}
+
+std::optional<AttackResult> BattleManager::DirectDamage(ObjectBase* source, ObjectBase* target,
+                                                        const BattleActiveResult& AR) {
+    auto* b = _battleGemManager.Get();
+    return b ? b->DirectDamage(source, target, AR) : std::nullopt;
+}
+
+eng::GameObject* BattleManager::MainCanvas() const {
+    auto* ui = _battleUiManager.Get();
+    return ui ? ui->MainCanvas() : nullptr;
+}
+
+eng::Button* BattleManager::BtnConfirmLink() const {
+    auto* ui = _battleUiManager.Get();
+    return ui ? ui->BtnConfirmLink() : nullptr;
+}
+
+void BattleManager::ShowAttackMap(ObjectBase* obj, AttackMapsScript::MapType mapType, int range) {
+    if (auto* ui = _battleUiManager.Get()) ui->ShowAttackMap(obj, mapType, range);
+}
+
+void BattleManager::HideLinkLine(int index) {
+    if (auto* ui = _battleUiManager.Get()) ui->HideLinkLine(index);
+}
+
+void BattleManager::HideLinkTarget() {
+    if (auto* ui = _battleUiManager.Get()) ui->HideLinkTarget();
+}
+
+void BattleManager::ShowLinkCancel(bool needUnlinkAudio, bool needplayAnim) {
+    if (auto* ui = _battleUiManager.Get()) ui->ShowLinkCancel(needUnlinkAudio, needplayAnim);
+}
+
+void BattleManager::ShowDamage(int dmg, ObjectBase* target) {
+    if (auto* ui = _battleUiManager.Get()) ui->ShowDamage(dmg, target);
+}
+
+void BattleManager::RefreshPlayerStatus(PlayerBase* player) {
+    if (auto* ui = _battleUiManager.Get()) ui->RefreshPlayerStatus(player);
+}
+
+void BattleManager::ShowBlock() {
+    if (auto* ui = _battleUiManager.Get()) ui->ShowBlock();
+}
+
+void BattleManager::Shake() {
+    if (auto* cs = _cameraShake.Get()) cs->isshakeCamera = true;
+}

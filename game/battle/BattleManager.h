@@ -1,0 +1,147 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
+#include "game/battle/AttackResult.h"
+#include "game/battle/BattleActiveResult.h"
+#include "game/battle/BattleEnums.h"
+#include "game/battle/BattleStageManager.h"
+#include "game/battle/RewardItemModel.h"
+#include "game/presentation/AttackMapsScript.h"
+#include "game/stages/StageBase.h"
+
+class BattleGemManager;
+class BattleControllerManager;
+class BattleUIManager;
+class CameraShake;
+class ObjectBase;
+class PlayerBase;
+class PlayerBattleManager;
+
+namespace eng {
+class Button;
+}
+
+// The battle scene's controller: wires the four battle components, loads the
+// stage, builds the board and drives the rounds as a step machine that moves
+// only when the pending sub-steps have reported back.
+class BattleManager : public eng::Component {
+public:
+    enum class Step : std::int32_t {
+        StageReady = 0,
+        PlayerReady = 1,
+        PlayerLink = 2,
+        LinkActive = 3,
+        ObjReady = 4,
+        ObjRunning = 5,
+        ObjSet = 6,
+        Result = 7,
+        EventRunning = 8,
+        Pause = 9,
+    };
+
+    struct StepModel {
+        Step CurrentStep = Step::StageReady;
+        Step NextStep = Step::StageReady;
+        bool NeedBlockSet = false;
+        StepModel() = default;
+        StepModel(Step currentstep, Step nextstep, bool needblockset)
+            : CurrentStep(currentstep), NextStep(nextstep), NeedBlockSet(needblockset) {}
+    };
+
+    eng::Ref<CameraShake> _cameraShake;
+    eng::TemplateRef playerPrefab;
+    eng::Ref<BattleGemManager> _battleGemManager;
+    eng::Ref<BattleUIManager> _battleUiManager;
+    eng::Ref<BattleControllerManager> _battleControllerManager;
+    eng::Ref<BattleStageManager> _battleStageManager;
+    std::map<Step, StepModel> StepList;
+    Step PrevStep = Step::PlayerReady;
+    Step CurrentStep = Step::StageReady;
+    std::vector<std::string> StepSubList;
+    eng::Ref<ObjectBase> showInfoObj;
+    eng::TemplateRef winPrefab;
+    eng::TemplateRef losePrefab;
+    eng::TemplateRef configPrefab;
+    bool Pause = false;
+
+    void Start() override;
+
+    // The whole battle start; false (logged) when the stage cannot be loaded.
+    bool Init();
+    // Finds the camera shake and the four components on this object and
+    // subscribes to the touch input; the first part of Init, also used by
+    // tests that build a board by hand.
+    void InitComponents();
+    void InitStep();
+    void NextStep();
+    void FinishSubStep(const std::string& subname);
+    void Win();
+    void Lose();
+    void Config();
+    void CancelConfig();
+
+    void Onlink(ObjectBase* obj);
+    void OnLinkOver(ObjectBase* obj);
+    // 1 accepted, 0 refused.
+    std::int32_t ConfirmLink();
+    void showinfo(ObjectBase* obj);
+
+    // Facade to the components.
+    StageBase* CurrentStage() const;
+    const PowerColorCounts& Colors() const;
+    const std::vector<RewardItemModel>& Items() const;
+    void AddPower(ObjectBase* obj);
+    void AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials);
+    const std::vector<StageBase::ObjectBornSet>& GetInitObjs() const;
+    std::vector<eng::TemplateRef> GetStageEnemy(int slot, int enemyLive);
+    void AddRound();
+    void AddEnemyBorn(ObjectBase* enemy);
+    void AddEnemyKill(ObjectBase* enemy);
+    // The listener keeps the connection for as long as it wants to hear.
+    [[nodiscard]] StageBase::PowerStatusDelegate::Connection AddPowerFullEvent(
+        std::function<void(StageBase*, eng::Vec3, CollectPowerColor)> action);
+    const std::vector<eng::Ref<ObjectBase>>& LinkList() const;
+    const std::vector<eng::Ref<ObjectBase>>& ObjList() const;
+    PlayerBattleManager* Player() const;
+    BattleActiveResult& ActiveResult() const;
+    ObjectBase* genrateObj(const eng::Template& tpl, int battleX, int battleY);
+    ObjectBase* bornEnemy(const eng::Template& tpl, int battleX, int battleY);
+    void NotifyRemove(ObjectBase* sender);
+    void FinishRunning(const std::string& instanceid);
+    std::optional<AttackResult> DirectDamage(ObjectBase* source, ObjectBase* target, const BattleActiveResult& AR);
+    eng::GameObject* MainCanvas() const;
+    eng::Button* BtnConfirmLink() const;
+    void ShowAttackMap(ObjectBase* obj, AttackMapsScript::MapType mapType, int range);
+    void HideLinkLine(int index);
+    void HideLinkTarget();
+    void ShowLinkCancel(bool needUnlinkAudio, bool needplayAnim);
+    void ShowDamage(int dmg, ObjectBase* target);
+    void RefreshPlayerStatus(PlayerBase* player);
+    void ShowBlock();
+    void Shake();
+
+    void Fields(eng::FieldIO& io) override;
+
+private:
+    void nextStepProcess();
+    void StepEvent(Step currentStep, Step prevStep);
+    eng::Routine showStageAct();
+    eng::Routine startLose();
+
+    bool inited_ = false;
+    std::vector<eng::Event<ObjectBase*>::Connection> touchConnections_;
+};
+
+template <>
+struct eng::EnumNames<BattleManager::Step> {
+    static const std::vector<std::pair<BattleManager::Step, const char*>>& List();
+};

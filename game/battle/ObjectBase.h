@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "game/battle/BattleActiveResult.h"
+#include "game/battle/BattleEnums.h"
+#include "game/battle/GemController.h"
+#include "game/battle/RewardItemModel.h"
+
+class BattleManager;
+
+namespace eng {
+class SpriteRenderer;
+}
+
+// Everything that stands on a board cell: the player's piece, gems, monsters
+// and lifeless objects. Made from a template by the board, which calls
+// BaseInit right after the copy.
+class ObjectBase : public eng::Component {
+public:
+    BattleManager* BATTLE_MANAGER = nullptr;
+    std::string templateKey;
+    std::string InstanceID;
+    // InstanceID of the monster that claimed this cell for a move, or "".
+    std::string LockFrom;
+    BattleIntPair BattlePos;
+    eng::Ref<GemController> Coll;
+    std::vector<ObjectAttr> attrs;
+    eng::Ref<eng::SpriteRenderer> showSprite;
+    ObjectTypeEnum objectType = ObjectTypeEnum::None;
+    std::int32_t CollectPower = 1;
+    bool WaitDestory = false;
+    std::int32_t linkRange = 1;
+    std::vector<eng::AudioClipRef> LinkClip;
+    eng::AudioClipRef UnlinkClip;
+    std::vector<eng::AudioClipRef> ActiveClip;
+    std::vector<RewardItemModel> Rewards;
+
+    const std::string& TemplateKey() const { return templateKey; }
+    int BattlePosX() const { return BattlePos.x; }
+    int BattlePosY() const { return BattlePos.y; }
+    const std::vector<ObjectAttr>& Attrs() const { return attrs; }
+    bool HasAttr(ObjectAttr a) const;
+    eng::SpriteRenderer* ShowSprite() const { return showSprite.Get(); }
+    ObjectTypeEnum ObjectType() const { return objectType; }
+    void SetObjectType(ObjectTypeEnum t) { objectType = t; }
+    std::int32_t LinkRange() const { return linkRange; }
+    void SetLinkRange(std::int32_t r) { linkRange = r; }
+    const std::vector<eng::AudioClipRef>& Linkclip() const { return LinkClip; }
+    const eng::AudioClipRef& Unlinkclip() const { return UnlinkClip; }
+    const std::vector<eng::AudioClipRef>& Activeclip() const { return ActiveClip; }
+    std::string ObjectName() { return GetName(); }
+    std::string ObjectDesc() { return GetDesc(); }
+
+    // `controller` is the touch target template; null makes a plain one.
+    virtual void BaseInit(BattleManager* _battleManager, const eng::Template* controller);
+    virtual void Show();
+    virtual bool CheckNextLink(ObjectTypeEnum currentType, ObjectBase* next);
+    virtual void PlayLinkAudio();
+    virtual void PlayActiveAudio();
+    virtual void DestorySelf(bool callManager, float destoryDelay);
+    virtual void SetRewards();
+    virtual std::int32_t CheckCollectPower();
+    virtual bool CheckRunning();
+    virtual void Running(int index);
+    virtual void StartLink();
+    virtual void FinishLink();
+    virtual void SetTag(const std::vector<std::int32_t>& tags);
+    // A picture of the object for the duel banner; the caller owns it.
+    virtual eng::GameObject* VsShowObject(const std::string& layerName, int layerOrder);
+    virtual std::string GetName() = 0;
+    virtual std::string GetDesc() = 0;
+    virtual void Init() = 0;
+    virtual BattleActiveResult ActiveTest(bool& isKill) = 0;
+    virtual BattleActiveResult Active() = 0;
+    virtual void ActiveAnimation(int index) = 0;
+    virtual bool ChangeLinkType(ObjectTypeEnum& type) = 0;
+    virtual void ShowKillStatus(bool show) = 0;
+    virtual void ShowInfo() = 0;
+
+    void setDefaultAudio();
+    void PlayUnlinkAudio();
+    // The fall during refill: slides down YposChange rows over `time`.
+    void UpdatePosition(float time, int YposChange);
+    eng::Routine delayDestory(float delay);
+
+    void Fields(eng::FieldIO& io) override;
+
+protected:
+    ObjectBase() = default;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/assets/Resources.h"
+#include "game/battle/GemBase.h"
+
+class RedGemManager : public GemBase {
+public:
+    // The collection effect template (a GemCollectScript).
+    eng::TemplateRef ps;
+
+    std::string GetName() override;
+    std::string GetDesc() override { return ""; }
+    void Init() override {}
+    void ActiveAnimation(int index) override;
+
+    void Fields(eng::FieldIO& io) override;
+};

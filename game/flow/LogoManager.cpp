@@ -1,0 +1,119 @@
+#include "game/flow/LogoManager.h"
+
+#include <exception>
+#include <memory>
+
+#include "engine/app/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/flow/SceneHelper.h"
+#include "game/presentation/mainback/MainBackGroundManager.h"
+#include "game/presentation/mainback/MainBackHelper.h"
+#include "game/services/ComplianceService.h"
+#include "game/services/ServiceQueue.h"
+#include "game/services/SignInService.h"
+#include "game/state/GameManager.h"
+
+namespace {
+
+// Service replies are delivered once per frame, on the main thread.
+void EnsureServicePump() {
+    static const int hook = eng::Engine::Instance().AddFrameHook([] { ServiceQueue::Pump(); });
+    (void)hook;
+}
+
+void SetShown(eng::Component* c, bool shown) {
+    if (c) c->gameObject()->SetActive(shown);
+}
+
+void LogServiceFailure(const ServiceFailure& failure) {
+    eng::Log::Info("encounter exception:" + std::to_string(failure.code) + " message:" + failure.message);
+    if (failure.code == SignInService::CancelledCode) eng::Log::Info("登录取消");
+}
+
+}  // namespace
+
+void LogoManager::Start() {
+    EnsureServicePump();
+    StartRoutine(StartUp());
+}
+
+eng::Routine LogoManager::StartUp() {
+    const SignInConfig config = SignInConfig::FromSettings();
+    SignInService::Initialise(config);
+    SetShown(btnStart, false);
+    SetShown(errorMsg, false);
+
+    eng::Ref<LogoManager> self(this);
+    ComplianceService::Config compliance;
+    compliance.gameId = config.clientId;
+    compliance.playTimeLimit = true;
+    compliance.paymentLimit = false;
+    compliance.showSwitchAccount = false;
+    compliance.onResult = [self](int code) {
+        if (self) self->OnComplianceResult(code);
+    };
+    compliance.onFailure = [self](const std::string&) {
+        if (self) self->OnComplianceFailure();
+    };
+    ComplianceService::Initialise(std::move(compliance));
+
+    auto signIn = SignInService::SignIn();
+    co_await eng::Until([signIn] { return signIn->Done(); });
+    if (!signIn->Succeeded()) {
+        ShowError();
+        LogServiceFailure(signIn->Failure());
+        co_return;
+    }
+    eng::Log::Info("登录成功");
+    SetShown(btnStart, true);
+
+    try {
+        GameManager::Instance().Init(MainBackHelper::GetMainBack());
+        GameManager::Instance().DevelopVersion = DevelopVersion;
+        if (auto* back = MainBackHelper::GetMainBack()) back->PlayMain();
+    } catch (const std::exception&) {
+        ShowError();
+        co_return;
+    }
+    if (auto* b = btnStart.Get()) {
+        b->AddListener([self] {
+            if (self) self->start();
+        });
+    }
+
+    auto profile = SignInService::FetchProfile();
+    co_await eng::Until([profile] { return profile->Done(); });
+    if (!profile->Succeeded()) {
+        ShowError();
+        LogServiceFailure(profile->Failure());
+        co_return;
+    }
+    openID = profile->Value().openid;
+    at = signIn->Value().Text();
+}
+
+void LogoManager::start() { ComplianceService::StartUp(false, openID, ""); }
+
+void LogoManager::OnComplianceResult(int code) {
+    if (code != ComplianceService::PlayAllowedCode) return;
+    ComplianceService::EnterGame();
+    eng::Log::Info("玩家登录后判断当前玩家可以进行游戏");
+    if (auto* back = MainBackHelper::GetMainBack()) back->Jump(SceneHelper::StageSceneName);
+}
+
+void LogoManager::OnComplianceFailure() {
+    SetShown(errorMsg, true);
+    if (auto* t = errorMsg.Get()) t->SetText(ComplianceFailedText);
+}
+
+void LogoManager::ShowError() { SetShown(errorMsg, true); }
+
+void LogoManager::Fields(eng::FieldIO& io) {
+    io("DevelopVersion", DevelopVersion);
+    io("btnStart", btnStart);
+    io("errorMsg", errorMsg);
+}
+
+LIUYAN_COMPONENT(LogoManager)

@@ -1,0 +1,17 @@
+#include "game/flow/SceneHelper.h"
+
+#include <utility>
+
+#include "engine/core/Scene.h"
+
+void SceneHelper::SceneLoad(eng::Component* longLived, const std::string& sceneName, std::function<void()> action) {
+    if (!longLived) return;
+    longLived->StartRoutine(LoadScene(sceneName, std::move(action)));
+}
+
+eng::Routine SceneHelper::LoadScene(std::string sceneName, std::function<void()> action) {
+    auto operation = eng::World::LoadSceneAsync(sceneName);
+    operation->allowSceneActivation = true;
+    while (!operation->isDone()) co_await eng::NextFrame();
+    if (action) action();
+}

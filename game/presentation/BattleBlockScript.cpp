@@ -1,0 +1,28 @@
+#include "game/presentation/BattleBlockScript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/helpers/ObjectAudioHelper.h"
+#include "game/presentation/helpers/UIAnimationHelper.h"
+
+void BattleBlockScript::Init() {
+    UI::AnimationHelper::Hide(Icon.Get());
+    UI::AnimationHelper::Hide(txt.Get());
+    transform().SetLocalScale({0.4f, 0.4f, 0});
+    UI::AnimationHelper::ChangeAlpha(Icon.Get(), 0.1f, 0, 0, 0.5f);
+    UI::AnimationHelper::Show(txt.Get(), 0.1f, 0);
+    eng::Ref<BattleBlockScript> self(this);
+    eng::Tween::Scale(gameObject(), {0.8f, 0.8f, 0}, 0.1f).SetEase(eng::EaseType::OutBack).OnComplete([self] {
+        if (!self) return;
+        ObjectAudioHelper::PlayClipOneShot(self->gameObject(), self->clip);
+        UI::AnimationHelper::ChangeAlpha(self->Icon.Get(), 0.1f, 1, 0.5f, 0);
+        UI::AnimationHelper::Hide(self->txt.Get(), 0.3f, 1);
+        eng::GameObject::Destroy(self->gameObject(), 2);
+    });
+}
+
+void BattleBlockScript::Fields(eng::FieldIO& io) { io("Icon", Icon)("txt", txt)("clip", clip); }
+
+LIUYAN_COMPONENT(BattleBlockScript)

@@ -1,0 +1,230 @@
+#include "game/presentation/BattleUIManager.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/BattleStageManager.h"
+#include "game/inhabitants/player/PlayerBattleManager.h"
+#include "game/presentation/AttackMapsScript.h"
+#include "game/presentation/BattleBlockScript.h"
+#include "game/presentation/BattleCore.h"
+#include "game/presentation/LinkLineScript.h"
+#include "game/presentation/LinkTargetScript.h"
+#include "game/presentation/MaterialShowScript.h"
+#include "game/presentation/PlayerHeartScript.h"
+#include "game/presentation/VsShowScript.h"
+#include "game/presentation/helpers/TransformHelper.h"
+#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "game/state/GameManager.h"
+
+void BattleUIManager::Init(BattleManager* battleManager) {
+    BATTLE_MANAGER = battleManager;
+    InitUI();
+    if (auto* b = btnConfig.Get()) {
+        eng::Ref<BattleUIManager> self(this);
+        b->AddListener([self] {
+            if (self) self->ShowConfig();
+        });
+    }
+}
+
+void BattleUIManager::InitUI() {
+    if (BATTLE_MANAGER && BATTLE_MANAGER->_battleStageManager) {
+        const eng::TemplateRef& back = BATTLE_MANAGER->_battleStageManager->BackPrefab;
+        if (back.tpl) eng::GameObject::Instantiate(*back.tpl)->transform().SetPosition({0, 0, 0});
+    }
+    if (linkLinePrefab.tpl) {
+        auto* line = eng::GameObject::Instantiate(*linkLinePrefab.tpl);
+        linkLine = line->GetComponent<LinkLineScript>();
+        if (auto* l = linkLine.Get()) l->ClearLine();
+    }
+    if (auto* b = btnConfirm.Get()) {
+        b->SetInteractable(false);
+        eng::Ref<BattleUIManager> self(this);
+        b->AddListener([self] {
+            if (self) self->OnConfirm();
+        });
+    }
+
+    auto& basic = GameManager::Instance().PlayerBasic;
+    int n = basic.HPMax;
+    playerHearts.assign(n > 0 ? n : 0, {});
+    auto* container = heartContainer.Get();
+    if (container) container->SetSize({n * 80.f + 70.f, 240.f});
+    float s = n >= 6 ? 0.6f : 0.7f;
+    for (int i = 0; i < n; ++i) {
+        if (!heartPrefab.tpl) break;
+        auto* obj = eng::GameObject::Instantiate(*heartPrefab.tpl, container ? container->gameObject() : nullptr);
+        auto* heart = obj->GetComponent<PlayerHeartScript>();
+        if (heart) heart->Init(i < basic.HP, false);
+        obj->transform().SetLocalScale({s, s, 0});
+        playerHearts[i] = heart;
+    }
+}
+
+void BattleUIManager::ShowConfig() {
+    if (!BATTLE_MANAGER || BATTLE_MANAGER->Pause) return;
+    BATTLE_MANAGER->Config();
+}
+
+void BattleUIManager::OnConfirm() {
+    if (!BATTLE_MANAGER || BATTLE_MANAGER->Pause) return;
+    if (BATTLE_MANAGER->ConfirmLink() != 1) {
+        if (auto* b = btnConfirm.Get()) b->SetInteractable(true);
+        return;
+    }
+    eng::Log::Info("anim 1");
+    if (auto* b = btnConfirm.Get()) b->SetInteractable(false);
+    ShowConfirmAnim(false);
+}
+
+void BattleUIManager::ShowConfirmAnim(bool isLink) {
+    eng::Ref<eng::Image> s1 = confirmSword1, s2 = confirmSword2;
+    float from = isLink ? 0.f : 90.f, to = isLink ? 90.f : 0.f;
+    eng::Tween::Value(gameObject(), from, to, 0.2f).OnUpdate([s1, s2](float v) {
+        if (s1) s1->transform().SetLocalRotation(v - 90);
+        if (s2) s2->transform().SetLocalRotation(180 - v);
+    });
+}
+
+void BattleUIManager::SetBtnStatus(int status) {
+    auto* b = btnConfirm.Get();
+    if (!b) return;
+    if (status == 0 || status == 2) b->SetInteractable(false);
+    else if (status == 1) b->SetInteractable(true);
+}
+
+void BattleUIManager::RefreshPlayerStatus(PlayerBase* player) {
+    int hp = player ? player->HP() : 0;
+    for (size_t i = 0; i < playerHearts.size(); ++i)
+        if (auto* h = playerHearts[i].Get()) h->Refresh(static_cast<int>(i) < hp, false);
+}
+
+void BattleUIManager::ShowDamage(int dmg, ObjectBase* target) {
+    if (!damageShow.tpl || !target) return;
+    auto* obj = eng::GameObject::Instantiate(*damageShow.tpl, mainCanvas.Get());
+    auto* text = obj->GetComponent<eng::Text>();
+    if (text) text->SetText(std::to_string(dmg));
+    eng::Vec3 p = target->transform().position();
+    obj->transform().SetPosition(TransformHelper::Shift({p.x, p.y + 1, 0}, 0.3f, 0.3f));
+    obj->transform().SetLocalScale({1.2f, 1.2f, 1});
+    UI::AnimationHelper::Hide(text);
+    UI::AnimationHelper::Show(text, 0.2f, 0);
+    eng::Ref<eng::Text> textRef(text);
+    eng::Ref<eng::GameObject> objRef(obj);
+    eng::Tween::Scale(obj, {1, 1, 1}, 0.2f).OnComplete([textRef, objRef] {
+        UI::AnimationHelper::Hide(textRef.Get(), 0.2f, 1.2f);
+        if (objRef) eng::GameObject::Destroy(objRef.Get(), 2);
+    });
+}
+
+void BattleUIManager::ShowBlock() {
+    if (!blockPrefab.tpl || !BATTLE_MANAGER) return;
+    auto* player = BATTLE_MANAGER->Player();
+    if (!player) return;
+    auto* obj = eng::GameObject::Instantiate(*blockPrefab.tpl, mainCanvas.Get());
+    obj->transform().SetPosition(TransformHelper::Shift(player->transform().position(), 0.3f, 0.3f));
+    if (auto* block = obj->GetComponent<BattleBlockScript>()) block->Init();
+}
+
+void BattleUIManager::AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials) {
+    if (!materialShowScript.tpl || materials.empty()) return;
+    bool onlyOne = materials.size() == 1;
+    for (auto& m : materials) {
+        auto* pop = eng::GameObject::Instantiate(*materialShowScript.tpl, mainCanvas.Get());
+        if (auto* show = pop->GetComponent<MaterialShowScript>())
+            show->Init(obj, m.Item.get(), m.Num, onlyOne, mainCanvas.Get());
+    }
+}
+
+void BattleUIManager::ShowAttackMap(ObjectBase* obj, AttackMapsScript::MapType mapType, int range) {
+    if (!attackMapPrefab.tpl) return;
+    auto* map = eng::GameObject::Instantiate(*attackMapPrefab.tpl);
+    currentAttackMap = map->GetComponent<AttackMapsScript>();
+    if (auto* m = currentAttackMap.Get()) m->Init(mapType, range, obj);
+}
+
+void BattleUIManager::ClearShowInfo() {
+    if (auto* m = currentAttackMap.Get()) eng::GameObject::Destroy(m->gameObject());
+}
+
+float BattleUIManager::ShowVsAnimation(eng::GameObject* one, eng::GameObject* other) {
+    if (!VsShowPrefab.tpl) return 0;
+    auto* show = eng::GameObject::Instantiate(*VsShowPrefab.tpl, mainCanvas.Get());
+    auto* vs = show->GetComponent<VsShowScript>();
+    return vs ? vs->Init(one, other) : 0;
+}
+
+void BattleUIManager::ShowNewLinkWithPlayer(ObjectBase* obj) {
+    ShowLinkTarget(obj);
+    if (auto* l = linkLine.Get(); l && BATTLE_MANAGER && BATTLE_MANAGER->Player())
+        l->StartNewLine(BATTLE_MANAGER->Player()->transform().position());
+    if (obj) obj->PlayLinkAudio();
+    ShowConfirmAnim(true);
+    if (auto* b = btnConfirm.Get()) b->SetInteractable(true);
+}
+
+void BattleUIManager::ShowNewLinkWithObj(ObjectBase* obj) {
+    ShowLinkTarget(obj);
+    if (auto* l = linkLine.Get()) {
+        if (BATTLE_MANAGER && BATTLE_MANAGER->Player())
+            l->StartNewLine(BATTLE_MANAGER->Player()->transform().position());
+        if (obj) l->AddLine(obj->transform().position());
+    }
+    if (obj) obj->PlayLinkAudio();
+    ShowConfirmAnim(true);
+    if (auto* b = btnConfirm.Get()) b->SetInteractable(true);
+}
+
+void BattleUIManager::ShowLinkIncrease(ObjectBase* obj) {
+    ShowLinkTarget(obj);
+    if (auto* l = linkLine.Get(); l && obj) l->AddLine(obj->transform().position());
+    if (obj) obj->PlayLinkAudio();
+}
+
+void BattleUIManager::ShowLinkDecrease(ObjectBase* obj) {
+    if (auto* l = linkLine.Get(); l && BATTLE_MANAGER) l->DecreaseLine(static_cast<int>(BATTLE_MANAGER->LinkList().size()));
+    ShowLinkTarget(obj);
+    if (obj) obj->PlayUnlinkAudio();
+}
+
+void BattleUIManager::ShowLinkCancel(bool needUnlinkAudio, bool needplayAnim) {
+    if (auto* t = linkTarget.Get()) t->Hide();
+    if (auto* l = linkLine.Get()) l->ClearLine();
+    if (needUnlinkAudio && BATTLE_MANAGER && BATTLE_MANAGER->Player()) BATTLE_MANAGER->Player()->PlayUnlinkAudio();
+    if (needplayAnim) ShowConfirmAnim(false);
+    if (auto* b = btnConfirm.Get()) b->SetInteractable(false);
+}
+
+void BattleUIManager::ShowLinkTarget(ObjectBase* obj) {
+    auto* t = linkTarget.Get();
+    if (!t || !obj || !BATTLE_MANAGER) return;
+    eng::Vec3 p = obj->transform().position();
+    t->Show({p.x, p.y, 0}, BATTLE_MANAGER->ActiveResult().Damage);
+}
+
+void BattleUIManager::HideLinkLine(int index) {
+    if (auto* l = linkLine.Get()) l->HideLine(index);
+}
+
+void BattleUIManager::HideLinkTarget() {
+    if (auto* t = linkTarget.Get()) t->Hide();
+}
+
+void BattleUIManager::Fields(eng::FieldIO& io) {
+    io("PowerBarPos", powerBarPos_)("linkTarget", linkTarget)("linkLine", linkLinePrefab)(
+        "singlePowerPrefab", singlePowerPrefab)("btnConfirm", btnConfirm)("confirmSword1", confirmSword1)(
+        "confirmSword2", confirmSword2)("damageShow", damageShow)("materialShowScript", materialShowScript)(
+        "mainCanvas", mainCanvas)("heartPrefab", heartPrefab)("heartContainer", heartContainer)(
+        "attackMapPrefab", attackMapPrefab)("VsShowPrefab", VsShowPrefab)("btnConfig", btnConfig)(
+        "blockPrefab", blockPrefab);
+}
+
+LIUYAN_COMPONENT(BattleUIManager)

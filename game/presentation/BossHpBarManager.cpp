@@ -1,0 +1,38 @@
+#include "game/presentation/BossHpBarManager.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+
+void BossHpBarManager::Init(const std::vector<std::int32_t>& totalPower) {
+    ProgressBarBase::Init(totalPower);
+    if (auto* bar = hpBar.Get()) {
+        maxLen = currentBarLen = currentBackLen = bar->size.x;
+        height = bar->size.y;
+    }
+}
+
+void BossHpBarManager::SetIcon(const std::string& _icon) {
+    if (auto* i = icon.Get()) i->SetSprite(_icon);
+}
+
+void BossHpBarManager::setRate(float rate) {
+    currentBarLen = maxLen * rate;
+    if (auto* bar = hpBar.Get()) bar->SetSize({currentBarLen, height});
+}
+
+void BossHpBarManager::FixedUpdate() {
+    if (std::fabs(currentBarLen - currentBackLen) < 0.1f) return;
+    if (currentBarLen < currentBackLen) currentBackLen = std::max(currentBackLen - 2, currentBarLen);
+    else currentBackLen = currentBarLen;
+    if (auto* back = hpBack.Get()) back->SetSize({currentBackLen, height});
+}
+
+void BossHpBarManager::Fields(eng::FieldIO& io) {
+    io("icon", icon)("hpBar", hpBar)("hpBack", hpBack)("maxLen", maxLen)("currentBarLen", currentBarLen)(
+        "currentBackLen", currentBackLen)("height", height);
+}
+
+LIUYAN_COMPONENT(BossHpBarManager)

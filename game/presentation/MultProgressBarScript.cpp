@@ -1,0 +1,84 @@
+#include "game/presentation/MultProgressBarScript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/UIRect.h"
+#include "game/presentation/BattleCore.h"
+
+void MultProgressBarScript::Init(const std::vector<std::int32_t>& totalPower) {
+    ProgressBarBase::Init(totalPower);
+    if (totalPower.size() != 4) return;
+    blueMax = totalPower[0];
+    redMax = totalPower[1];
+    yellowMax = totalPower[2];
+    greenMax = totalPower[3];
+    auto show = [](eng::Ref<eng::UIRect>& bar, int goal) {
+        if (auto* b = bar.Get()) b->gameObject()->SetActive(goal != 0);
+    };
+    show(blueProgress, blueMax);
+    show(redProgress, redMax);
+    show(yellowProgress, yellowMax);
+    show(greenProgress, greenMax);
+    StartRoutine(setSplit());
+}
+
+eng::Routine MultProgressBarScript::setSplit() {
+    // The layout settles first.
+    co_await eng::Wait(0.1f);
+    struct Bar {
+        int goal;
+        eng::UIRect* model;
+        eng::UIRect* bar;
+        eng::UIRect* container;
+        float* width;
+    };
+    Bar bars[] = {{blueMax, blueSplit.Get(), blueProgress.Get(), blueContainer.Get(), &blueSplitWitdh},
+                  {redMax, redSplit.Get(), redProgress.Get(), redContainer.Get(), &redSplitWitdh},
+                  {yellowMax, yellowSplit.Get(), yellowProgress.Get(), yellowContainer.Get(), &yellowSplitWitdh},
+                  {greenMax, greenSplit.Get(), greenProgress.Get(), greenContainer.Get(), &greenSplitWitdh}};
+    for (auto& b : bars) {
+        if (b.goal == 0) continue;
+        if (b.model) splitHight = b.model->size.y;
+        // The container's width offset from its bar (negative for an inset).
+        float inset = (b.container && b.bar) ? b.container->size.x - b.bar->size.x : 0;
+        if (b.bar) *b.width = (b.bar->size.x + inset) / static_cast<float>(b.goal);
+    }
+}
+
+void MultProgressBarScript::AddPower(const eng::TemplateRef& powerPrefab, int /*power*/, CollectPowerColor color,
+                                     eng::Vec3 objPos) {
+    eng::UIRect* container = nullptr;
+    eng::UIRect* model = nullptr;
+    float* width = nullptr;
+    switch (color) {
+        case CollectPowerColor::Blue: container = blueContainer, model = blueSplit, width = &blueSplitWitdh; break;
+        case CollectPowerColor::Red: container = redContainer, model = redSplit, width = &redSplitWitdh; break;
+        case CollectPowerColor::Yellow:
+            container = yellowContainer, model = yellowSplit, width = &yellowSplitWitdh;
+            break;
+        case CollectPowerColor::Green: container = greenContainer, model = greenSplit, width = &greenSplitWitdh; break;
+        default: return;
+    }
+    if (!container) return;
+    eng::Ref<MultProgressBarScript> self(this);
+    eng::Ref<eng::UIRect> containerRef(container), modelRef(model);
+    FlyBall(powerPrefab, color, objPos, container->transform().position(), [self, containerRef, modelRef, width] {
+        if (!self || !containerRef || !modelRef) return;
+        auto* seg = eng::GameObject::Instantiate(*modelRef->gameObject(), containerRef->gameObject());
+        seg->transform().SetLocalScale({1, 1, 1});
+        seg->SetActive(true);
+        seg->GetComponent<eng::UIRect>()->SetSize({*width, self->splitHight});
+    });
+}
+
+void MultProgressBarScript::Fields(eng::FieldIO& io) {
+    io("blueProgress", blueProgress)("redProgress", redProgress)("yellowProgress", yellowProgress)(
+        "greenProgress", greenProgress)("blueContainer", blueContainer)("redContainer", redContainer)(
+        "yellowContainer", yellowContainer)("greenContainer", greenContainer)("blueSplit", blueSplit)(
+        "redSplit", redSplit)("yellowSplit", yellowSplit)("greenSplit", greenSplit)("blueMax", blueMax)(
+        "redMax", redMax)("yellowMax", yellowMax)("greenMax", greenMax)("splitHight", splitHight)(
+        "blueSplitWitdh", blueSplitWitdh)("redSplitWitdh", redSplitWitdh)("yellowSplitWitdh", yellowSplitWitdh)(
+        "greenSplitWitdh", greenSplitWitdh);
+}
+
+LIUYAN_COMPONENT(MultProgressBarScript)

@@ -1,0 +1,78 @@
+#include "game/presentation/ObjStatusScript.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/BattleCore.h"
+
+std::optional<eng::Color> ObjStatusScript::getHpBackColor(ObjectTypeEnum type) {
+    switch (type) {
+        case ObjectTypeEnum::BlueGem: return eng::Color::FromBytes(0, 186, 255);
+        case ObjectTypeEnum::GreenGem: return eng::Color::FromBytes(19, 210, 60);
+        case ObjectTypeEnum::RedGem: return eng::Color::FromBytes(255, 31, 0);
+        case ObjectTypeEnum::YellowGem: return eng::Color::FromBytes(255, 222, 0);
+        default: return std::nullopt;
+    }
+}
+
+void ObjStatusScript::Init(int hp) {
+    RefreshHP(hp);
+    bool shown = hp > 0;
+    if (auto* t = hpText.Get()) t->SetEnabled(shown);
+    if (auto* b = hpBack.Get()) b->SetEnabled(shown);
+}
+
+void ObjStatusScript::RefreshHP(int hp) {
+    if (auto* t = hpText.Get()) t->SetText(std::to_string(hp));
+}
+
+void ObjStatusScript::ShowXMark(bool show) {
+    if (auto* x = xmark.Get()) x->gameObject()->SetActive(show);
+}
+
+void ObjStatusScript::ShowWoundType(ObjectTypeEnum type) {
+    auto* back = hpBack.Get();
+    if (!back) return;
+    auto c = getHpBackColor(type);
+    back->gameObject()->SetActive(c.has_value());
+    if (c) back->SetColor(*c);
+}
+
+void ObjStatusScript::ShowWeakness(WeaknessEnum weakness) {
+    auto* icon = weaknessIcon.Get();
+    if (!icon) return;
+    // Turned over about x, the arrow points down.
+    switch (weakness) {
+        case WeaknessEnum::Down:
+            icon->gameObject()->SetActive(true);
+            icon->flipY = true;
+            break;
+        case WeaknessEnum::Up:
+            icon->gameObject()->SetActive(true);
+            icon->flipY = false;
+            break;
+        default: icon->gameObject()->SetActive(false); break;
+    }
+}
+
+void ObjStatusScript::ChangeWoundType(int hp, ObjectTypeEnum type) {
+    auto* back = hpBack.Get();
+    if (!back) return;
+    eng::Ref<ObjStatusScript> self(this);
+    eng::Ref<eng::GameObject> backObj(back->gameObject());
+    eng::Tween::Scale(back->gameObject(), {1.2f, 1.2f, 1}, 0.2f).OnComplete([self, backObj, hp, type] {
+        if (!self) return;
+        self->ShowWoundType(type);
+        self->Init(hp);
+        if (backObj) eng::Tween::Scale(backObj.Get(), {1, 1, 1}, 0.2f);
+    });
+}
+
+void ObjStatusScript::Fields(eng::FieldIO& io) {
+    io("hpText", hpText)("xmark", xmark)("hpBack", hpBack)("mainCanvas", mainCanvas)("weaknessIcon", weaknessIcon);
+}
+
+LIUYAN_COMPONENT(ObjStatusScript)

@@ -1,0 +1,24 @@
+#include "game/presentation/ProgressBarBase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/presentation/CollectPowerBallScript.h"
+
+void ProgressBarBase::FlyBall(const eng::TemplateRef& powerPrefab, CollectPowerColor color, eng::Vec3 objPos,
+                              eng::Vec3 target, std::function<void()> arrived) {
+    if (!powerPrefab.tpl) {
+        if (arrived) arrived();
+        return;
+    }
+    auto* ball = eng::GameObject::Instantiate(*powerPrefab.tpl);
+    if (auto* script = ball->GetComponent<CollectPowerBallScript>()) script->Init(color);
+    ball->transform().SetPosition(objPos);
+    eng::Ref<eng::GameObject> ballRef(ball);
+    eng::Ref<ProgressBarBase> self(this);
+    eng::Tween::Move(ball, {target.x, target.y, objPos.z}, 1)
+        .SetEase(eng::EaseType::InExpo)
+        .OnComplete([self, ballRef, arrived] {
+            if (self && arrived) arrived();
+            if (ballRef) eng::GameObject::Destroy(ballRef.Get());
+        });
+}

@@ -1,0 +1,68 @@
+#include "game/presentation/SinglePowerBar.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIRect.h"
+#include "game/presentation/BattleCore.h"
+
+namespace {
+eng::UIRect* SegmentModel(SinglePowerBar& bar, CollectPowerColor color) {
+    switch (color) {
+        case CollectPowerColor::Blue: return bar.bluesplit.Get();
+        case CollectPowerColor::Red: return bar.redsplit.Get();
+        case CollectPowerColor::Yellow: return bar.yellowsplit.Get();
+        case CollectPowerColor::Green: return bar.greensplit.Get();
+        default: return bar.split.Get();
+    }
+}
+}  // namespace
+
+void SinglePowerBar::Init(const std::vector<std::int32_t>& totalPower) {
+    ProgressBarBase::Init(totalPower);
+    if (auto* s = split.Get()) splitHight = s->size.y;
+    if (auto* c = container.Get(); c && !TotalPower().empty() && TotalPower()[0] != 0)
+        singleWidth = c->size.x / static_cast<float>(TotalPower()[0]);
+}
+
+void SinglePowerBar::AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color,
+                              eng::Vec3 objPos) {
+    eng::UIRect* target = (lastColor != CollectPowerColor::None && lastColor == color) ? lastSplit.Get() : split.Get();
+    eng::Vec3 to = target ? target->transform().position() : objPos;
+    eng::Ref<SinglePowerBar> self(this);
+    FlyBall(powerPrefab, color, objPos, to, [self, power, color] {
+        if (self) self->setPowerBar(power, color);
+    });
+}
+
+void SinglePowerBar::setPowerBar(int /*power*/, CollectPowerColor color) {
+    if (lastColor != CollectPowerColor::None && lastColor == color) {
+        if (auto* last = lastSplit.Get()) last->SetSize({last->size.x + singleWidth, splitHight});
+        return;
+    }
+    lastColor = color;
+    auto* model = SegmentModel(*this, color);
+    auto* c = container.Get();
+    if (!model || !c) return;
+    auto* seg = eng::GameObject::Instantiate(*model->gameObject(), c->gameObject());
+    seg->transform().SetLocalScale({1, 1, 1});
+    seg->SetActive(true);
+    auto* rect = seg->GetComponent<eng::UIRect>();
+    rect->SetSize({singleWidth, splitHight});
+    lastSplit = rect;
+}
+
+std::vector<float> SinglePowerBar::SegmentWidths() const {
+    std::vector<float> out;
+    if (auto* c = container.Get())
+        for (auto& ch : c->gameObject()->Children())
+            if (ch->activeSelf())
+                if (auto* r = ch->GetComponent<eng::UIRect>()) out.push_back(r->size.x);
+    return out;
+}
+
+void SinglePowerBar::Fields(eng::FieldIO& io) {
+    io("split", split)("redsplit", redsplit)("yellowsplit", yellowsplit)("bluesplit", bluesplit)(
+        "greensplit", greensplit)("container", container)("lastColor", lastColor)("splitHight", splitHight)(
+        "singleWidth", singleWidth);
+}
+
+LIUYAN_COMPONENT(SinglePowerBar)

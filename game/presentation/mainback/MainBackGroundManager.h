@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace eng {
+class AudioSource;
+}
+
+// The one object that survives every scene change. It owns the music and
+// its cross-fades, the mask that covers a scene change, and the container of
+// the material-spent pop-ups. Found by the tag "MainBackground".
+class MainBackGroundManager : public eng::Component {
+public:
+    // Full-screen cover shown while a scene change runs.
+    eng::Ref<eng::GameObject> jumpMask;
+    eng::AudioClipRef MainClip;
+    eng::AudioClipRef BattleClip;
+    eng::AudioClipRef BossClip;
+    eng::AudioClipRef BossReadyClip;
+    eng::AudioClipRef winClip;
+    eng::AudioClipRef loseClip;
+    // ShowConsumeScript template.
+    eng::TemplateRef consumePrefab;
+    eng::Ref<eng::GameObject> consumeContainer;
+    eng::Ref<eng::AudioSource> audio;
+    // The normal music volume.
+    float totalVol = 0.3f;
+
+    static constexpr float MaskFadeTime = 0.2f;
+    static constexpr float MusicFadeTime = 0.5f;
+
+    void Init();
+    // Covers the screen, loads `sceneName` and uncovers it.
+    void Jump(const std::string& sceneName);
+
+    void PlayMain();
+    void StopPlay();
+    void ChangeBattle();
+    void ChangeBossReady();
+    void ChangeBoss();
+    void ChangeMain();
+    void ChangeWin();
+    void ChangeLose();
+
+    // Shows a pop-up with the item's picture (resource path) and the count spent.
+    void ConsumeMaterial(const std::string& icon, std::int32_t num);
+
+    void Fields(eng::FieldIO& io) override;
+
+private:
+    enum class LoopSetting { Keep, Off, On };
+    // Fades out from totalVol, then starts `clip` and fades in to `volume`.
+    void ChangeMusic(const eng::AudioClipRef& clip, LoopSetting loop, float volume);
+    void StartMusic(const eng::AudioClipRef& clip, LoopSetting loop, float volume);
+    void FadeVolume(float from, float to, float time, std::function<void()> done);
+    void FadeMask(float from, float to, std::function<void()> done);
+
+    eng::TweenHandle musicTween_;
+};

@@ -1,0 +1,47 @@
+#include "game/results/RewardTileHelper.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/progress/Local.h"
+
+std::string RewardTileHelper::ShowSprite(const RewardItemModel& model) {
+    if (!model.Item) return "";
+    return model.Item->ShowSprite;
+}
+
+std::string RewardTileHelper::NumText(const RewardItemModel& model) {
+    if (model.Item && model.Item->ItemType != ItemType::Material) return Local::GetItemLocal(model.Item->DisplayName);
+    return "+" + std::to_string(model.Num);
+}
+
+std::string RewardTileHelper::BorderFor(const RewardItemModel& model, const std::string& rareBorder,
+                                        const std::string& lengdaryBorder) {
+    if (!model.Item) return "";
+    switch (model.Item->ItemLevel) {
+        case ItemLevel::Rare: return rareBorder;
+        case ItemLevel::Lengedary: return lengdaryBorder;
+        default: return "";
+    }
+}
+
+eng::GameObject* RewardTileHelper::MakeTile(const eng::TemplateRef& tilePrefab, eng::GameObject* container,
+                                            const std::string& sprite, const RewardItemModel& model,
+                                            const std::string& rareBorder, const std::string& lengdaryBorder) {
+    if (!tilePrefab.tpl) return nullptr;
+    auto* tile = eng::GameObject::Instantiate(*tilePrefab.tpl, container);
+    auto* icon = tile->Find("icon");
+    auto* border = tile->Find("border");
+    auto* num = tile->Find("num");
+    if (border) {
+        std::string b = BorderFor(model, rareBorder, lengdaryBorder);
+        if (auto* img = border->GetComponent<eng::Image>(); img && !b.empty()) img->SetSprite(b);
+    }
+    if (icon)
+        if (auto* img = icon->GetComponent<eng::Image>()) img->SetSprite(sprite);
+    if (num)
+        if (auto* t = num->GetComponent<eng::Text>()) t->SetText(NumText(model));
+    tile->transform().SetLocalScale({1, 1, 1});
+    tile->SetActive(true);
+    return tile;
+}

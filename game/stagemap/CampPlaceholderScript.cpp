@@ -1,0 +1,28 @@
+#include "game/stagemap/CampPlaceholderScript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/flow/SceneHelper.h"
+#include "game/presentation/mainback/MainBackGroundManager.h"
+#include "game/presentation/mainback/MainBackHelper.h"
+
+void CampPlaceholderScript::Start() {
+    if (wired_) return;
+    wired_ = true;
+    if (auto* b = btnBack.Get()) {
+        eng::Ref<CampPlaceholderScript> self(this);
+        b->AddListener([self] {
+            if (self) self->Back();
+        });
+    }
+}
+
+void CampPlaceholderScript::Back() {
+    if (!CanOperat) return;
+    CanOperat = false;
+    if (auto* back = MainBackHelper::GetMainBack()) back->Jump(SceneHelper::StageSceneName);
+}
+
+void CampPlaceholderScript::Fields(eng::FieldIO& io) { io("btnBack", btnBack); }
+
+LIUYAN_COMPONENT(CampPlaceholderScript)

@@ -1,0 +1,93 @@
+#include "game/stagemap/StageSceneManager.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+#include "game/flow/SceneHelper.h"
+#include "game/presentation/PlayerHeartScript.h"
+#include "game/presentation/helpers/AnimationHelper.h"
+#include "game/presentation/mainback/MainBackGroundManager.h"
+#include "game/presentation/mainback/MainBackHelper.h"
+#include "game/services/ComplianceService.h"
+#include "game/stagemap/StageGateBase.h"
+#include "game/state/GameManager.h"
+
+StageSceneManager* StageSceneManager::Find() {
+    auto* scene = eng::World::ActiveScene();
+    if (!scene) return nullptr;
+    for (auto& root : scene->Roots())
+        if (auto* m = root->GetComponentInChildren<StageSceneManager>(true)) return m;
+    return nullptr;
+}
+
+void StageSceneManager::Start() {
+    if (started_) return;
+    started_ = true;
+    RefreshHp();
+    eng::Ref<StageSceneManager> self(this);
+    if (auto* b = btnCamp.Get())
+        b->AddListener([self] {
+            if (self) self->JumpCamp();
+        });
+    if (auto* b = btnBack.Get())
+        b->AddListener([self] {
+            if (self) self->Back();
+        });
+    if (auto* r = redPoint.Get())
+        r->gameObject()->SetActive(GameManager::Instance().CheckPointByType(ItemType::BuildingBlueprint));
+}
+
+void StageSceneManager::RefreshHp() {
+    auto* container = heartContainer.Get();
+    if (container) AnimationHelper::ClearChildren(&container->gameObject()->transform());
+    playerHearts.clear();
+    const auto& basic = GameManager::Instance().PlayerBasic;
+    int n = basic.HPMax > 0 ? basic.HPMax : 0;
+    if (container) container->SetSize({n * 80.f + 70.f, 240.f});
+    float s = n < 6 ? 0.7f : 0.6f;
+    for (int i = 0; i < n && heartPrefab.tpl; ++i) {
+        auto* obj = eng::GameObject::Instantiate(*heartPrefab.tpl, container ? container->gameObject() : nullptr);
+        obj->name = "Heart" + std::to_string(i + 1);
+        obj->transform().SetLocalScale({s, s, 1});
+        auto* heart = obj->GetComponent<PlayerHeartScript>();
+        if (heart) heart->Init(i < basic.HP, false);
+        playerHearts.emplace_back(heart);
+    }
+}
+
+void StageSceneManager::StageSelect(StageGateBase* sender) {
+    if (!sender || !CanOperat) return;
+    auto* back = MainBackHelper::GetMainBack();
+    if (back) back->ChangeBattle();
+    CanOperat = false;
+    auto& gm = GameManager::Instance();
+    gm.CurrentBattleStage = std::to_string(sender->area) + "-" + std::to_string(sender->stageNum);
+    gm.CurrentBattleStageTag = sender->StageTag();
+    if (back) back->Jump(SceneHelper::BattleSceneName);
+}
+
+void StageSceneManager::ConfirmPos(StageGateBase*) {}
+
+void StageSceneManager::JumpCamp() {
+    if (!CanOperat) return;
+    CanOperat = false;
+    if (auto* back = MainBackHelper::GetMainBack()) back->Jump(SceneHelper::CampSceneName);
+}
+
+void StageSceneManager::Back() {
+    if (!CanOperat) return;
+    CanOperat = false;
+    ComplianceService::LogOut();
+    if (auto* back = MainBackHelper::GetMainBack()) back->Jump(SceneHelper::LogoSceneName);
+}
+
+void StageSceneManager::Fields(eng::FieldIO& io) {
+    io("heartContainer", heartContainer)("heartPrefab", heartPrefab)("btnCamp", btnCamp)("btnBack", btnBack)(
+        "CameraManager", CameraManager)("redPoint", redPoint);
+}
+
+LIUYAN_COMPONENT(StageSceneManager)

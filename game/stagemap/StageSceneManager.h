@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Component.h"
+
+class PlayerHeartScript;
+class StageCameraScript;
+class StageGateBase;
+
+namespace eng {
+class Button;
+class Image;
+class UIRect;
+}  // namespace eng
+
+// The stage map: hearts, the camp button with its red point, the back button,
+// and the battle of the gate the player taps.
+class StageSceneManager : public eng::Component {
+public:
+    std::vector<eng::Ref<PlayerHeartScript>> playerHearts;
+    eng::Ref<eng::UIRect> heartContainer;
+    // PlayerHeartScript template.
+    eng::TemplateRef heartPrefab;
+    eng::Ref<eng::Button> btnCamp;
+    eng::Ref<eng::Button> btnBack;
+    // False for good once a scene change has started from this map.
+    bool CanOperat = true;
+    // The drag of the map; the manager does not use it.
+    eng::Ref<StageCameraScript> CameraManager;
+    eng::Ref<eng::Image> redPoint;
+
+    // The manager of the map scene now active, or null.
+    static StageSceneManager* Find();
+
+    void Start() override;
+
+    // Lays out HPMax hearts, the first HP of them full.
+    void RefreshHp();
+    // Opens the battle of the tapped gate.
+    void StageSelect(StageGateBase* sender);
+    void ConfirmPos(StageGateBase* sender);
+    void JumpCamp();
+    void Back();
+
+    void Fields(eng::FieldIO& io) override;
+
+private:
+    bool started_ = false;
+};

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/app/ScriptRunner.h"
+#include "engine/input/Input.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace eng;
+
+namespace {
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Remembers the phases of the first touch it saw, one entry a frame.
+struct TouchLog : Component {
+    std::vector<TouchPhase> phases;
+    void Update() override {
+        for (auto& t : Input::Touches())
+            if (t.fingerId == 0) phases.push_back(t.phase);
+    }
+};
+}  // namespace
+
+class ScriptRunnerTest : public EngineFixture {
+protected:
+    void TearDown() override {
+        ScriptRunner::UnregisterCommand("count");
+        ScriptRunner::UnregisterDumpHook("extra");
+        ScriptRunner::UnregisterObjectDumpHook("mark");
+        EngineFixture::TearDown();
+    }
+    ScriptRunner runner;
+};
+
+TEST_F(ScriptRunnerTest, GoodLinesRunAndBadLinesStopNamingTheLine) {
+    World::RegisterScene("Tiny", [](Scene&) { GameObject::Create("only"); });
+    struct Case {
+        const char* line;
+        const char* error;  // "" when the line is fine
+        const char* before = "wait 0";
+    } cases[] = {
+        {"", ""},
+        {"   # a comment", ""},
+        {"seed 7", ""},
+        {"wait 0.1", ""},
+        {"wait 0", ""},
+        {"scene Tiny", ""},
+        {"down 0 0", ""},
+        {"move 1.5 -2", "", "down 0 0"},
+        {"up", "", "down 0 0"},
+        {"drag 0 0 1 1 2 2", ""},
+        {"jump 1 2", "unknown command 'jump'"},
+        {"Wait 1", "unknown command 'Wait'"},
+        {"wait", "wait SECONDS"},
+        {"wait soon", "wait SECONDS"},
+        {"wait -1", "wait SECONDS"},
+        {"wait 1 2", "wait SECONDS"},
+        {"seed x", "seed N"},
+        {"seed -3", "seed N"},
+        {"down 1", "down X Y"},
+        {"down 1 y", "bad coordinates"},
+        {"move 1 2", "move without down"},
+        {"up", "up without down"},
+        {"drag 1 2 3", "drag X1 Y1"},
+        {"drag 1 2", "drag X1 Y1"},
+        {"scene NoSuchScene", "NoSuchScene not loaded"},
+        {"click", "click PATH"},
+        {"click no/such/button", "no/such/button"},
+        {"dump", "dump FILE.json"},
+    };
+    for (auto& c : cases) {
+        Engine::Instance().Reset();
+        ScriptRunner r;
+        std::string text = std::string(c.before) + "\n\n" + c.line + "\nwait 0\n";
+        bool ok = r.RunText(text, "case.txt");
+        if (*c.error == '\0') {
+            EXPECT_TRUE(ok) << c.line << ": " << r.Error();
+            continue;
+        }
+        EXPECT_FALSE(ok) << c.line;
+        EXPECT_NE(r.Error().find("case.txt:3:"), std::string::npos) << r.Error();
+        EXPECT_NE(r.Error().find(c.error), std::string::npos) << r.Error();
+        EXPECT_NE(r.Error().find(std::string("\"") + c.line + "\""), std::string::npos) << r.Error();
+        EXPECT_TRUE(Log::Contains("case.txt:3:")) << "the reason is logged too";
+    }
+}
+
+TEST_F(ScriptRunnerTest, StopsAtTheFirstBadLine) {
+    EXPECT_FALSE(runner.RunText("wait 0.1\nbogus\nwait 5\n"));
+    EXPECT_NEAR(Time::time(), 0.1, 1e-9) << "nothing after the bad line ran";
+}
+
+TEST_F(ScriptRunnerTest, WaitAdvancesTheClockExactly) {
+    struct Case {
+        const char* script;
+        double total;
+    } cases[] = {{"wait 0.5\nwait 0.5", 1.0}, {"wait 0.123", 0.123}, {"wait 1\nwait 0.25\nwait 0.01", 1.26}};
+    for (auto& c : cases) {
+        Engine::Instance().Reset();
+        ASSERT_TRUE(runner.RunText(c.script)) << runner.Error();
+        EXPECT_NEAR(Time::time(), c.total, 1e-9) << c.script;
+    }
+}
+
+TEST_F(ScriptRunnerTest, TouchCommandsGoThroughInputAsTheFirstTouch) {
+    auto* log = GameObject::Create("watcher")->AddComponent<TouchLog>();
+    ASSERT_TRUE(runner.RunText("down 0 0\nmove 1 0\nup\ndrag 0 0 1 1")) << runner.Error();
+    std::vector<TouchPhase> expected = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
+    // The drag: down and rest, move and rest, then up.
+    expected.push_back(TouchPhase::Began);
+    for (int i = 1; i < ScriptRunner::kDragFrames; ++i) expected.push_back(TouchPhase::Stationary);
+    expected.push_back(TouchPhase::Moved);
+    for (int i = 1; i < ScriptRunner::kDragFrames; ++i) expected.push_back(TouchPhase::Stationary);
+    expected.push_back(TouchPhase::Ended);
+    EXPECT_EQ(log->phases, expected);
+}
+
+TEST_F(ScriptRunnerTest, SeedAndDataApply) {
+    ASSERT_TRUE(runner.RunText("seed 42\ndata " + (tmp_ / "run").string())) << runner.Error();
+    float drawn = Random::Range(0.f, 1.f);
+    Random::Seed(42);
+    EXPECT_EQ(drawn, Random::Range(0.f, 1.f));
+    EXPECT_EQ(DataFolder::Data(), tmp_ / "run");
+    EXPECT_EQ(Settings::FilePath().parent_path(), tmp_ / "run" / "config");
+}
+
+TEST_F(ScriptRunnerTest, GameCommandsExtendTheLanguage) {
+    std::vector<std::string> got;
+    ASSERT_TRUE(ScriptRunner::RegisterCommand("count", [&](ScriptRunner& r, const ScriptRunner::Args& a) {
+        got.insert(got.end(), a.begin(), a.end());
+        if (a.empty()) return std::string("expected: count N...");
+        r.Frames(2);
+        return std::string();
+    }));
+    EXPECT_FALSE(ScriptRunner::RegisterCommand("count", nullptr)) << "taken";
+    EXPECT_FALSE(ScriptRunner::RegisterCommand("wait", nullptr)) << "built in";
+    EXPECT_TRUE(ScriptRunner::HasCommand("count"));
+    EXPECT_TRUE(runner.RunText("count 1 two\ncount 3"));
+    EXPECT_EQ(got, (std::vector<std::string>{"1", "two", "3"}));
+    EXPECT_EQ(Time::frameCount(), 4);
+    EXPECT_FALSE(runner.RunText("# first\ncount"));
+    EXPECT_NE(runner.Error().find(":2: expected: count N..."), std::string::npos) << runner.Error();
+}
+
+TEST_F(ScriptRunnerTest, DumpHasTheTreeAndTheHooksSections) {
+    GameObject* root = GameObject::Create("Board");
+    root->transform().SetLocalPosition({1, 2, 0});
+    GameObject* cell = GameObject::Create("cell", root);
+    cell->transform().SetLocalPosition({0.5f, 0, 0});
+    cell->SetActive(false);
+    GameObject* keep = GameObject::Create("Background");
+    GameObject::DontDestroyOnLoad(keep);
+    ScriptRunner::RegisterDumpHook("extra", [] { return nlohmann::json{{"round", 3}}; });
+    ScriptRunner::RegisterObjectDumpHook("mark", [](const GameObject& g, nlohmann::json& e) {
+        if (g.name == "cell") e["marked"] = true;
+    });
+    auto file = tmp_ / "out" / "dump.json";
+    ASSERT_TRUE(runner.RunText("dump " + file.string())) << runner.Error();
+    auto j = nlohmann::json::parse(ReadFile(file));
+    EXPECT_EQ(j["scene"], World::ActiveScene()->name());
+    ASSERT_EQ(j["objects"].size(), 1u);
+    auto& board = j["objects"][0];
+    EXPECT_EQ(board["name"], "Board");
+    EXPECT_EQ(board["active"], true);
+    EXPECT_EQ(board["position"], nlohmann::json({1.0, 2.0, 0.0}));
+    auto& c = board["children"][0];
+    EXPECT_EQ(c["name"], "cell");
+    EXPECT_EQ(c["path"], "Board/cell");
+    EXPECT_EQ(c["active"], false);
+    EXPECT_EQ(c["activeInHierarchy"], false);
+    EXPECT_EQ(c["position"], nlohmann::json({1.5, 2.0, 0.0}));
+    EXPECT_EQ(c["marked"], true);
+    EXPECT_FALSE(board.contains("marked"));
+    EXPECT_EQ(j["persistent"][0]["name"], "Background");
+    EXPECT_EQ(j["extra"]["round"], 3);
+}
+
+TEST_F(ScriptRunnerTest, LogWritesTheLinesSoFar) {
+    Log::Info("first line");
+    Log::Info("第二行");
+    auto file = tmp_ / "log.txt";
+    ASSERT_TRUE(runner.RunText("log " + file.string())) << runner.Error();
+    EXPECT_EQ(ReadFile(file), "first line\n第二行\n");
+}
+
+TEST_F(ScriptRunnerTest, MissingScriptFileIsAnError) {
+    EXPECT_FALSE(runner.RunFile(tmp_ / "none.txt"));
+    EXPECT_NE(runner.Error().find("none.txt"), std::string::npos);
+}

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/input/Input.h"
+#include "game/presentation/helpers/AnimationHelper.h"
+#include "game/presentation/helpers/CameraAspect.h"
+#include "game/presentation/helpers/CanvasAspect.h"
+#include "game/presentation/helpers/ControlHelper.h"
+#include "game/presentation/helpers/SystemHelper.h"
+#include "game/presentation/helpers/TransformHelper.h"
+#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+// A picture reduced to its colour.
+class Tint : public eng::Component, public eng::ColorTarget {
+public:
+    eng::Color color{0.2f, 0.4f, 0.6f, 0.5f};
+    eng::Color GetColor() const override { return color; }
+    void SetColor(const eng::Color& c) override { color = c; }
+};
+}  // namespace
+
+class HelpersTest : public EngineFixture {
+protected:
+    Tint* MakeTint(const std::string& name, eng::GameObject* parent = nullptr) {
+        return eng::GameObject::Create(name, parent)->AddComponent<Tint>();
+    }
+};
+
+TEST_F(HelpersTest, FadesStartFromTheirStatedValueKeepTheTintAndCallBackOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(Tint*, std::function<void()>)> start;
+        float midAlpha;  // at 0.2 + 0.25 of a 0.5 s fade after a 0.2 s delay
+        float endAlpha;
+    };
+    const Case cases[] = {
+        {"sprite hide", [](Tint* t, auto a) { AnimationHelper::Hide(t, 0.5f, 0.2f, 0, a); }, 0.25f, 0},
+        {"sprite hide to 0.4", [](Tint* t, auto a) { AnimationHelper::Hide(t, 0.5f, 0.2f, 0.4f, a); }, 0.55f, 0.4f},
+        {"sprite show", [](Tint* t, auto a) { AnimationHelper::Show(t, 0.5f, 0.2f, 1, a); }, 0.75f, 1},
+        {"ui hide", [](Tint* t, auto a) { UI::AnimationHelper::Hide(t, 0.5f, 0.2f, a); }, 0.25f, 0},
+        {"ui show to 0.8", [](Tint* t, auto a) { UI::AnimationHelper::Show(t, 0.5f, 0.2f, 0.8f, a); }, 0.6f, 0.8f},
+    };
+    for (auto& c : cases) {
+        eng::Engine::Instance().Reset();
+        Tint* t = MakeTint("pic");
+        int calls = 0;
+        double calledAt = -1;
+        c.start(t, [&] {
+            ++calls;
+            calledAt = eng::Time::time();
+        });
+        RunUntil(0.45);
+        // Half of the time under the default out-quad curve is three quarters of the way.
+        EXPECT_NEAR(t->color.a, c.midAlpha, 1e-4) << c.name;
+        EXPECT_EQ(calls, 0) << c.name;
+        RunUntil(1.0);
+        EXPECT_NEAR(t->color.a, c.endAlpha, 1e-5) << c.name;
+        EXPECT_EQ(calls, 1) << c.name;
+        EXPECT_NEAR(calledAt, 0.7, 1e-6) << c.name << ": the action runs after delay plus fade";
+        EXPECT_FLOAT_EQ(t->color.r, 0.2f) << c.name;
+        EXPECT_FLOAT_EQ(t->color.b, 0.6f) << c.name;
+    }
+}
+
+TEST_F(HelpersTest, ImmediateFadesAndNullTargets) {
+    Tint* t = MakeTint("pic");
+    AnimationHelper::Hide(t);
+    EXPECT_FLOAT_EQ(t->color.a, 0);
+    UI::AnimationHelper::Show(t);
+    EXPECT_FLOAT_EQ(t->color.a, 1);
+    UI::AnimationHelper::ChangeAlpha(t, 0.3f);
+    EXPECT_FLOAT_EQ(t->color.a, 0.3f);
+    EXPECT_FLOAT_EQ(t->color.g, 0.4f);
+    bool called = false;
+    AnimationHelper::Hide(nullptr, 0.1f, 0, 0, [&] { called = true; });
+    UI::AnimationHelper::Show(nullptr, 0.1f, 0, 1, [&] { called = true; });
+    AnimationHelper::HideAllUI(nullptr, 0.1f, 0, [&] { called = true; });
+    RunUntil(0.5);
+    EXPECT_FALSE(called) << "a null target does nothing, its action included";
+}
+
+TEST_F(HelpersTest, HideAllUIFadesTheWholeTreeTogether) {
+    Tint* root = MakeTint("panel");
+    Tint* child = MakeTint("title", root->gameObject());
+    Tint* grandchild = MakeTint("icon", child->gameObject());
+    auto* plain = eng::GameObject::Create("spacer", root->gameObject());
+    Tint* under = MakeTint("label", plain);
+    int done = 0;
+    AnimationHelper::HideAllUI(root->gameObject(), 0.3f, 0.1f, [&] { ++done; });
+    RunUntil(1.0);
+    for (Tint* t : {root, child, grandchild, under}) EXPECT_FLOAT_EQ(t->color.a, 0) << t->gameObject()->name;
+    EXPECT_EQ(done, 1);
+    AnimationHelper::ShowAllUI(root->gameObject(), 0.3f, 0, nullptr);
+    RunUntil(2.0);
+    for (Tint* t : {root, child, grandchild, under}) EXPECT_FLOAT_EQ(t->color.a, 1) << t->gameObject()->name;
+}
+
+TEST_F(HelpersTest, ClearChildrenDestroysEveryChildAndKeepsTheParent) {
+    auto* box = eng::GameObject::Create("box");
+    for (int i = 0; i < 3; ++i) eng::GameObject::Create("tile", box);
+    AnimationHelper::ClearChildren(&box->transform());
+    eng::Engine::Instance().Frame(0.02);
+    EXPECT_EQ(box->transform().childCount(), 0u);
+    EXPECT_TRUE(box->Alive());
+}
+
+TEST_F(HelpersTest, ShiftStaysInsideItsBoxAndKeepsZ) {
+    eng::Vec3 p{1, 2, 3};
+    EXPECT_EQ(TransformHelper::Shift(p, 0, 0), p);
+    bool movedX = false;
+    for (int i = 0; i < 200; ++i) {
+        auto q = TransformHelper::Shift(p, 0.5f, 0.25f);
+        EXPECT_LE(std::abs(q.x - 1), 0.5f);
+        EXPECT_LE(std::abs(q.y - 2), 0.25f);
+        EXPECT_EQ(q.z, 3);
+        movedX = movedX || q.x != 1;
+    }
+    EXPECT_TRUE(movedX);
+}
+
+TEST_F(HelpersTest, RandomOrderIsAPermutationAndReachesEveryOrder) {
+    std::vector<int> items{1, 2, 3};
+    std::set<std::vector<int>> seen;
+    for (int i = 0; i < 300; ++i) {
+        auto order = SystemHelper::RandomOrder(items);
+        auto sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(sorted, items);
+        seen.insert(order);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+}
+
+TEST_F(HelpersTest, AspectFitting) {
+    struct Case {
+        float size, aspect, expectSize, expectHeight;
+    } cases[] = {
+        {9, 0.5625f, 9.6f, 1920},       // 9:16: 10.125 wide is too narrow
+        {9, 0.45f, 12.f, 2400},         // a tall phone
+        {9.6f, 0.5625f, 9.6f, -1},      // exactly 10.8 wide: kept
+        {9, 0.75f, 9, -1},              // a tablet: wide enough
+    };
+    for (auto& c : cases) {
+        EXPECT_NEAR(CameraAspect::FittedSize(c.size, c.aspect), c.expectSize, 1e-4) << c.size << " " << c.aspect;
+        EXPECT_NEAR(CanvasAspect::FittedHeight(c.size, c.aspect), c.expectHeight, 1e-2) << c.size << " " << c.aspect;
+    }
+}
+
+TEST_F(HelpersTest, ControlHelperFollowsTheFirstTouchThroughItsPhases) {
+    eng::Input::Reset();
+    auto frame = [] { eng::Input::BeginFrame(); };
+    eng::Input::PointerDown(0, {100, 200});
+    frame();
+    EXPECT_TRUE(ControlHelper::TouchDown());
+    EXPECT_TRUE(ControlHelper::TouchHold());
+    EXPECT_FALSE(ControlHelper::TouchUp());
+    EXPECT_EQ(ControlHelper::TouchPosition(), eng::Vec3(100, 200, 0));
+    frame();
+    EXPECT_FALSE(ControlHelper::TouchDown());
+    EXPECT_TRUE(ControlHelper::TouchHold()) << "a finger standing still is held";
+    eng::Input::PointerMove(0, {150, 250});
+    frame();
+    EXPECT_TRUE(ControlHelper::TouchHold());
+    EXPECT_EQ(ControlHelper::TouchPosition(), eng::Vec3(150, 250, 0));
+    eng::Input::PointerUp(0, {150, 250});
+    frame();
+    EXPECT_TRUE(ControlHelper::TouchUp());
+    EXPECT_FALSE(ControlHelper::TouchHold());
+    frame();
+    EXPECT_FALSE(ControlHelper::TouchUp());
+    EXPECT_FALSE(ControlHelper::TouchDown());
+    eng::Input::Reset();
+}
