@@ -8,8 +8,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/assets/Validator.h"
-#include "engine/audio/Audio.h"
-#include "engine/backend/Backends.h"
+#include "engine/backend/CreateBackend.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -111,13 +110,15 @@ int main(int argc, char** argv) {
 
     auto& engine = eng::Engine::Instance();
     std::string why;
-    auto backend = eng::CreateBackend(opt.headless ? eng::BackendKind::Headless : eng::BackendKind::Sdl, &why);
+    eng::BackendOptions bo;
+    bo.title = "琉岩秘窟";
+    auto backend = eng::CreateBackend(opt.headless, bo, &why);
     if (!backend) {
         std::cerr << "liuyan: " << why << "\n";
         return 1;
     }
+    // The window's backend opens the sound output; headless stays silent.
     engine.SetBackend(std::move(backend));
-    if (!opt.headless) eng::Audio::UseDevice(eng::CreateSdlAudioDevice());
 
     // A script opens its own scenes unless one is named here.
     std::string first = opt.scene.empty() && opt.script.empty() ? game::StartScene() : opt.scene;
@@ -140,7 +141,6 @@ int main(int argc, char** argv) {
     } else {
         engine.Run();
     }
-    eng::Audio::UseSilent();
     engine.SetBackend(nullptr);
     return rc;
 }

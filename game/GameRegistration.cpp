@@ -1,11 +1,15 @@
 #include "game/GameRegistration.h"
 
+#include "engine/render/RenderList.h"
 #include "game/automation/BattleCommands.h"
 #include "game/automation/ProgressCommands.h"
 
 namespace game {
 
 void RegisterGame() {
+    // Back to front; the board's layers name these. Set on every call, as an
+    // engine reset forgets them.
+    eng::SortingLayers::Set({"Default", "Background", "Board", "Gem", "Enemy", "player", "Effect"});
     static bool done = false;
     if (done) return;
     done = true;

@@ -3,9 +3,22 @@
 #include <map>
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 
 namespace eng {
 
@@ -14,6 +27,41 @@ const std::map<std::string, ScriptRunner::ObjectDumpHook>& ScriptObjectDumpHooks
 
 namespace {
 nlohmann::json ColorJson(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+std::string SpritePath(const SpriteRef& s) { return s ? s->Path() : ""; }
+
+// What a reader of the dump wants to know of the engine's own components.
+void DescribeComponent(const Component& c, nlohmann::json& j) {
+    if (auto* r = dynamic_cast<const SpriteRenderer*>(&c)) {
+        j["sprite"] = SpritePath(r->sprite);
+        j["sortingLayer"] = r->sortingLayer;
+        j["sortingOrder"] = r->sortingOrder;
+        j["flipX"] = r->flipX;
+    } else if (auto* t = dynamic_cast<const Text*>(&c)) {
+        j["text"] = t->text;
+        j["fontSize"] = t->fontSize;
+    } else if (auto* i = dynamic_cast<const Image*>(&c)) {
+        j["sprite"] = SpritePath(i->sprite);
+    } else if (auto* b = dynamic_cast<const Button*>(&c)) {
+        j["interactable"] = b->interactable;
+    } else if (auto* u = dynamic_cast<const UIRect*>(&c)) {
+        j["size"] = {u->size.x, u->size.y};
+    } else if (auto* l = dynamic_cast<const LineRenderer*>(&c)) {
+        j["vertices"] = l->AppliedVertices().size();
+        j["textureOffset"] = l->AppliedTextureOffset();
+    } else if (auto* p = dynamic_cast<const ParticleSystem*>(&c)) {
+        j["playing"] = p->isPlaying();
+        j["particles"] = p->particleCount();
+    } else if (auto* a = dynamic_cast<const Animator*>(&c)) {
+        j["state"] = a->CurrentStateName();
+        j["normalizedTime"] = a->NormalizedTime();
+    } else if (auto* s = dynamic_cast<const AudioSource*>(&c)) {
+        j["clip"] = s->clip ? s->clip->Path() : "";
+        j["playing"] = s->isPlaying();
+        j["volume"] = s->GetVolume();
+    } else if (auto* col = dynamic_cast<const Collider2D*>(&c)) {
+        j["layer"] = col->layerName();
+    }
+}
 
 nlohmann::json ObjectJson(const GameObject& g) {
     nlohmann::json e = nlohmann::json::object();
@@ -35,6 +83,7 @@ nlohmann::json ObjectJson(const GameObject& g) {
             cj["color"] = ColorJson(col);
             cj["alpha"] = col.a;
         }
+        DescribeComponent(*c, cj);
         comps.push_back(std::move(cj));
     }
     e["components"] = std::move(comps);
@@ -67,14 +116,54 @@ nlohmann::json ScriptRunner::Dump() {
 }
 
 Vec2 ScriptRunner::WorldToCanvas(Vec2 world) {
-    // Without a camera: the authored one, 10.8 units wide, centred on the origin.
-    return {world.x * 100.f + 540.f, world.y * 100.f + 960.f};
+    // Without a camera, the default view: 10.8 units across, centred on the origin.
+    Camera* cam = Camera::main();
+    CameraView view = cam ? cam->View() : CameraView{};
+    return view.WorldToScreenPoint(world);
 }
 
-std::string ClickButton(ScriptRunner&, const std::string& path) {
+namespace {
+// The centre of a UI element's rectangle on the reference screen.
+Vec2 ScreenCentre(const GameObject& g) {
+    Vec3 local{0, 0, 0};
+    if (auto* r = g.GetComponent<UIRect>())
+        local = {(0.5f - r->pivot.x) * r->size.x, (0.5f - r->pivot.y) * r->size.y, 0};
+    Vec3 world = g.transform().TransformPoint(local);
+    Canvas* root = nullptr;
+    if (auto* r = g.GetComponent<UIRect>())
+        if (Canvas* c = r->canvas()) root = c->rootCanvas();
+    if (!root || !root->IsScreenSpace()) return ScriptRunner::WorldToCanvas(world.xy());
+    root->FollowCamera();
+    return root->LocalToDrawing().Apply(root->transform().InverseTransformPoint(world).xy());
+}
+}  // namespace
+
+std::string ClickButton(ScriptRunner& runner, const std::string& path) {
     GameObject* g = ScriptRunner::FindObject(path);
     if (!g) return "no object '" + path + "'";
-    return "no button on '" + path + "'";
+    auto* button = g->GetComponent<Button>();
+    if (!button) return "no button on '" + path + "'";
+    if (!button->isActiveAndEnabled() || !button->interactable) {
+        // As a player would find it: the touch does nothing. Not a script error.
+        Log::Info("click " + path + ": the button is not active and interactable");
+        return "";
+    }
+    Ref<Button> ref(button);
+    bool clicked = false;
+    int id = button->AddListener([&clicked] { clicked = true; });
+    Vec2 at = ScreenCentre(*g);
+    Input::PointerDown(0, at);
+    runner.Frames(1);
+    Input::PointerUp(0, at);
+    runner.Frames(1);
+    if (ref) ref->RemoveListener(id);
+    if (!clicked && ref && ref->isActiveAndEnabled() && ref->interactable) {
+        // Covered or off screen: press it directly so the script can go on.
+        Log::Info("click " + path + ": not hit at its centre, clicked directly");
+        ref->Click();
+        runner.Frames(1);
+    }
+    return "";
 }
 
 }  // namespace eng

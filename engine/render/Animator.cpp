@@ -7,14 +7,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace eng {
 
-// Sprite frames go through the sprite renderer on the animated object.
+// Sprite frames go to the sprite renderer on the animated object, else to its UI image.
 namespace animator_sprites {
-std::shared_ptr<const Sprite> Load(const std::string&) { return nullptr; }
-std::shared_ptr<const Sprite> Get(const GameObject&) { return nullptr; }
-void Set(GameObject&, const std::shared_ptr<const Sprite>&) {}
+std::shared_ptr<const Sprite> Get(const GameObject& g) {
+    if (auto* r = g.GetComponent<SpriteRenderer>()) return r->sprite;
+    if (auto* i = g.GetComponent<Image>()) return i->sprite;
+    return nullptr;
+}
+void Set(GameObject& g, const std::shared_ptr<const Sprite>& s) {
+    if (auto* r = g.GetComponent<SpriteRenderer>()) r->SetSprite(s);
+    else if (auto* i = g.GetComponent<Image>()) i->SetSprite(s);
+}
 }  // namespace animator_sprites
 
 const std::vector<std::pair<AnimatorParameterType, const char*>>& EnumNames<AnimatorParameterType>::List() {
@@ -42,13 +51,7 @@ void AnimatorParameterDef::Fields(FieldIO& io) {
 void FloatKey::Fields(FieldIO& io) { io("time", time)("value", value); }
 void Vec2Key::Fields(FieldIO& io) { io("time", time)("value", value); }
 void ColorKey::Fields(FieldIO& io) { io("time", time)("value", value); }
-void SpriteKey::Fields(FieldIO& io) {
-    io("time", time)("sprite", sprite);
-    if (io.Reading()) {
-        loaded = animator_sprites::Load(sprite);
-        if (!loaded) io.Context().Fail("sprite", "no picture '" + sprite + "'");
-    }
-}
+void SpriteKey::Fields(FieldIO& io) { io("time", time)("sprite", sprite); }
 void AnimationEvent::Fields(FieldIO& io) { io("time", time)("name", name); }
 void AnimationTrack::Fields(FieldIO& io) {
     io("path", path)("position", position)("rotation", rotation)("scale", scale)("color", color)("sprite", sprite);
@@ -435,7 +438,7 @@ void Animator::Apply() {
             std::shared_ptr<const Sprite> s = b.restSprite;
             if (track && !track->sprite.empty() && t >= track->sprite.front().time) {
                 for (auto& k : track->sprite)
-                    if (k.time <= t) s = k.loaded;
+                    if (k.time <= t) s = k.sprite;
             }
             animator_sprites::Set(*g, s);
         }

@@ -7,10 +7,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
-
-class Sprite;
 
 enum class AnimatorParameterType { Float, Bool, Trigger };
 enum class AnimatorConditionMode { Greater, Less, True, False, Trigger };
@@ -61,8 +60,7 @@ struct ColorKey {
 };
 struct SpriteKey {
     float time = 0;
-    std::string sprite;  // resource path
-    std::shared_ptr<const Sprite> loaded;
+    std::shared_ptr<const Sprite> sprite;  // written as its resource path
     void Fields(FieldIO& io);
 };
 struct AnimationEvent {

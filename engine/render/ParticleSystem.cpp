@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
 
@@ -181,7 +182,7 @@ void ParticleSystem::Awake() {
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::Submit(RenderList& list) {
-    if (particles_.empty() || !isActiveAndEnabled()) return;
+    if (list.raycastOnly || particles_.empty() || !isActiveAndEnabled()) return;
     DrawCmd cmd;
     cmd.kind = DrawCmd::Kind::Geometry;
     cmd.sortingLayer = SortingLayers::IndexOf(sortingLayer);
@@ -214,7 +215,7 @@ void ParticleSystem::Fields(FieldIO& io) {
     io("sizeOverLifetime", sizeOverLifetime)("gravity", gravity)("rateOverTime", rateOverTime)("bursts", bursts);
     io("shape", shape)("radius", radius)("direction", direction)("spread", spread);
     io("maxParticles", maxParticles)("sortingLayer", sortingLayer)("sortingOrder", sortingOrder);
-    io("sprite", spritePath_);
+    io("sprite", sprite_);
 }
 
 }  // namespace eng

@@ -6,10 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderList.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
-
-class Sprite;
 
 // A value drawn uniformly from [min, max]; written as a number or [min, max].
 struct FloatRange {
@@ -124,7 +123,6 @@ private:
 
     std::vector<Particle> particles_;
     std::shared_ptr<const Sprite> sprite_;
-    std::string spritePath_;
     bool playing_ = false;
     float time_ = 0;
 };

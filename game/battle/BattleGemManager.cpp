@@ -112,7 +112,7 @@ ObjectBase* BattleGemManager::bornEnemy(const eng::Template& tpl, int battleX, i
 }
 
 void BattleGemManager::NotifyRemove(ObjectBase* sender) {
-    auto it = std::find(objList.begin(), objList.end(), sender);
+    auto it = std::find_if(objList.begin(), objList.end(), [sender](const eng::Ref<ObjectBase>& r) { return r.Get() == sender; });
     if (sender && it != objList.end()) {
         objList.erase(it);
         if (sender->objectType == ObjectTypeEnum::Enemy && BATTLE_MANAGER) BATTLE_MANAGER->AddEnemyKill(sender);
@@ -121,7 +121,7 @@ void BattleGemManager::NotifyRemove(ObjectBase* sender) {
 }
 
 void BattleGemManager::RemoveFromList(ObjectBase* obj) {
-    auto it = std::find(objList.begin(), objList.end(), obj);
+    auto it = std::find_if(objList.begin(), objList.end(), [obj](const eng::Ref<ObjectBase>& r) { return r.Get() == obj; });
     if (obj && it != objList.end()) objList.erase(it);
 }
 
@@ -249,7 +249,7 @@ std::int32_t BattleGemManager::Link(ObjectBase* obj) {
         return 2;
     }
 
-    auto it = std::find(linkList.begin(), linkList.end(), obj);
+    auto it = std::find_if(linkList.begin(), linkList.end(), [obj](const eng::Ref<ObjectBase>& r) { return r.Get() == obj; });
     if (it != linkList.end()) {
         if (obj->objectType == ObjectTypeEnum::Player) {
             activeResult.Damage = 0;
@@ -343,7 +343,7 @@ eng::Routine BattleGemManager::StartLinkActive() {
                     player->StartMove();
                 }
                 BattleActiveResult rs = m->Active();
-                if (rs.ActionResult != ActiveResult::PlayerMove) {
+                if (rs.ActionResult != ::ActiveResult::PlayerMove) {
                     ++i;
                     continue;
                 }
@@ -368,8 +368,8 @@ eng::Routine BattleGemManager::StartLinkActive() {
             AttackResult ar = life->DirectDamage(player.Get(), currentLinkType, activeResult, false);
             activeResult.ConsumeDamage(ar.Damage);
             anim = ar.AnimStatus;
-            ActiveResult move = (ar.IsDead && !m->HasAttr(ObjectAttr::UnChangeable)) ? ActiveResult::AttackMove
-                                                                                      : ActiveResult::AttackStopMove;
+            ::ActiveResult move = (ar.IsDead && !m->HasAttr(ObjectAttr::UnChangeable)) ? ::ActiveResult::AttackMove
+                                                                                      : ::ActiveResult::AttackStopMove;
             float t = player->AttackToTarget(index, m.Get(), move, anim);
             co_await eng::Wait(0.8f * t);
             if (BATTLE_MANAGER) BATTLE_MANAGER->HideLinkLine(index);
@@ -377,7 +377,7 @@ eng::Routine BattleGemManager::StartLinkActive() {
                 if (BATTLE_MANAGER) BATTLE_MANAGER->ShowDamage(ar.Damage, m.Get());
                 life->PlayWoundAnimation(ar);
                 if (life->WaitWoundAnimation()) {
-                    if (move == ActiveResult::AttackStopMove && player) player->StopMove();
+                    if (move == ::ActiveResult::AttackStopMove && player) player->StopMove();
                     co_await eng::Until([m, life] { return !m || life->WoundAnimationFinished(); });
                 } else if (ar.IsDead && BATTLE_MANAGER) {
                     BATTLE_MANAGER->Shake();
@@ -392,7 +392,7 @@ eng::Routine BattleGemManager::StartLinkActive() {
             }
             co_await eng::Wait(0.2f * t);
             co_await eng::Wait(0.2f);
-            if (move == ActiveResult::AttackStopMove) break;
+            if (move == ::ActiveResult::AttackStopMove) break;
             if (player) player->BattlePos = cell;
             ++i;
         }

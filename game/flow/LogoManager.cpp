@@ -60,7 +60,9 @@ eng::Routine LogoManager::StartUp() {
     ComplianceService::Initialise(std::move(compliance));
 
     auto signIn = SignInService::SignIn();
-    co_await eng::Until([signIn] { return signIn->Done(); });
+    // g++ 12 destroys a lambda written inside a co_await twice, so the
+    // predicates capture plain pointers; the calls live in this frame.
+    co_await eng::Until([call = signIn.get()] { return call->Done(); });
     if (!signIn->Succeeded()) {
         ShowError();
         LogServiceFailure(signIn->Failure());
@@ -78,13 +80,15 @@ eng::Routine LogoManager::StartUp() {
         co_return;
     }
     if (auto* b = btnStart.Get()) {
-        b->AddListener([self] {
-            if (self) self->start();
-        });
+        b->AddListener(
+            [self] {
+                if (self) self->start();
+            },
+            this);
     }
 
     auto profile = SignInService::FetchProfile();
-    co_await eng::Until([profile] { return profile->Done(); });
+    co_await eng::Until([call = profile.get()] { return call->Done(); });
     if (!profile->Succeeded()) {
         ShowError();
         LogServiceFailure(profile->Failure());

@@ -24,6 +24,8 @@
 #include "game/presentation/helpers/UIAnimationHelper.h"
 #include "game/state/GameManager.h"
 
+eng::Button* BattleUIManager::BtnConfirmLink() const { return btnConfirm.Get(); }
+
 void BattleUIManager::Init(BattleManager* battleManager) {
     BATTLE_MANAGER = battleManager;
     InitUI();

@@ -14,7 +14,7 @@ void BossHpBarManager::Init(const std::vector<std::int32_t>& totalPower) {
     }
 }
 
-void BossHpBarManager::SetIcon(const std::string& _icon) {
+void BossHpBarManager::SetIcon(const std::shared_ptr<const eng::Sprite>& _icon) {
     if (auto* i = icon.Get()) i->SetSprite(_icon);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+
+#include "engine/render/Sprite.h"
 
 #include "game/presentation/ProgressBarBase.h"
 
@@ -13,7 +16,7 @@ public:
 
     void Init(const std::vector<std::int32_t>& totalPower) override;
     void AddPower(const eng::TemplateRef&, int, CollectPowerColor, eng::Vec3) override {}
-    void SetIcon(const std::string& _icon);
+    void SetIcon(const std::shared_ptr<const eng::Sprite>& _icon);
     void setRate(float rate);
     void FixedUpdate() override;
 

@@ -10,7 +10,7 @@ class ObjStatusScript : public eng::Component {
 public:
     eng::Ref<eng::Text> hpText;
     eng::Ref<eng::SpriteRenderer> xmark;
-    eng::Ref<eng::SpriteRenderer> hpBack;
+    eng::Ref<eng::Image> hpBack;
     eng::Ref<eng::GameObject> mainCanvas;
     eng::Ref<eng::SpriteRenderer> weaknessIcon;
 

@@ -1,5 +1,6 @@
 #include "game/presentation/PlayerHeartScript.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
 void PlayerHeartScript::Init(bool hasHP, bool hasShield) { Refresh(hasHP, hasShield); }

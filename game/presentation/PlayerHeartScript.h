@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 #include "game/presentation/BattleTypes.h"
 
 
@@ -7,8 +8,8 @@
 class PlayerHeartScript : public eng::Component {
 public:
     eng::Ref<eng::Image> image;
-    std::string heart;
-    std::string emptyHeart;
+    eng::SpriteRef heart;
+    eng::SpriteRef emptyHeart;
 
     void Init(bool hasHP, bool hasShield);
     void Refresh(bool hasHP, bool hasShield);

@@ -305,7 +305,7 @@ bool FileHelper::WriteData(const std::string& fileName, const std::string& plain
             return false;
         }
     }
-    std::ofstream(fileName) << text; return true;
+    return CreateFile(fileName, text);
 }
 
 bool FileHelper::IsValidKey(const std::string& candidate) {

@@ -120,7 +120,7 @@ private:
             else if (j.is_string()) v = j.get<std::string>();
             else throw RecordError("member '" + where + "' is not a text");
         } else if constexpr (std::is_enum_v<T>) {
-            // Unknown codes are kept: the design names them by their digits.
+            // Unknown codes are kept, so an item of a newer type still names its folder.
             v = static_cast<T>(ReadInt(j, where));
         } else if constexpr (IsVector<T>::value) {
             v.clear();

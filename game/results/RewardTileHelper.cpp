@@ -1,5 +1,7 @@
 #include "game/results/RewardTileHelper.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,6 +27,15 @@ std::string RewardTileHelper::BorderFor(const RewardItemModel& model, const std:
     }
 }
 
+void RewardTileHelper::CenterRow(eng::GameObject* container) {
+    std::vector<eng::GameObject*> tiles;
+    for (auto& ch : container->Children())
+        if (ch->Alive()) tiles.push_back(ch.get());
+    float n = static_cast<float>(tiles.size());
+    for (size_t i = 0; i < tiles.size(); ++i)
+        tiles[i]->transform().SetLocalPosition({(static_cast<float>(i) - (n - 1) / 2) * TileSpacing, 0, 0});
+}
+
 eng::GameObject* RewardTileHelper::MakeTile(const eng::TemplateRef& tilePrefab, eng::GameObject* container,
                                             const std::string& sprite, const RewardItemModel& model,
                                             const std::string& rareBorder, const std::string& lengdaryBorder) {
@@ -43,5 +54,6 @@ eng::GameObject* RewardTileHelper::MakeTile(const eng::TemplateRef& tilePrefab, 
         if (auto* t = num->GetComponent<eng::Text>()) t->SetText(NumText(model));
     tile->transform().SetLocalScale({1, 1, 1});
     tile->SetActive(true);
+    if (container) CenterRow(container);
     return tile;
 }

@@ -27,4 +27,7 @@ public:
     static eng::GameObject* MakeTile(const eng::TemplateRef& tilePrefab, eng::GameObject* container,
                                      const std::string& sprite, const RewardItemModel& model,
                                      const std::string& rareBorder, const std::string& lengdaryBorder);
+    // Lays the container's tiles out in one centred row.
+    static void CenterRow(eng::GameObject* container);
+    static constexpr float TileSpacing = 180.f;
 };

@@ -13,6 +13,7 @@
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "game/services/ComplianceService.h"
+#include "game/stagemap/StageCameraScript.h"
 #include "game/stagemap/StageGateBase.h"
 #include "game/state/GameManager.h"
 
@@ -27,6 +28,13 @@ StageSceneManager* StageSceneManager::Find() {
 void StageSceneManager::Start() {
     if (started_) return;
     started_ = true;
+    if (!CameraManager)
+        if (auto* scene = eng::World::ActiveScene())
+            for (auto& root : scene->Roots())
+                if (auto* cam = root->GetComponentInChildren<StageCameraScript>(true)) {
+                    CameraManager = cam;
+                    break;
+                }
     RefreshHp();
     eng::Ref<StageSceneManager> self(this);
     if (auto* b = btnCamp.Get())
@@ -52,6 +60,8 @@ void StageSceneManager::RefreshHp() {
     for (int i = 0; i < n && heartPrefab.tpl; ++i) {
         auto* obj = eng::GameObject::Instantiate(*heartPrefab.tpl, container ? container->gameObject() : nullptr);
         obj->name = "Heart" + std::to_string(i + 1);
+        // Left to right from the container's top-left corner.
+        obj->transform().SetLocalPosition({75.f + 80.f * i, -120.f, 0});
         obj->transform().SetLocalScale({s, s, 1});
         auto* heart = obj->GetComponent<PlayerHeartScript>();
         if (heart) heart->Init(i < basic.HP, false);

@@ -31,13 +31,7 @@ bool MultPowerStage::CheckStageFinish(int playerHp, bool& isWin) const {
 }
 
 void MultPowerStage::LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos) {
-    progressBar = nullptr;
-    if (!mulePowerPrefab) return;
-    eng::GameObject* bar = eng::GameObject::Instantiate(*mulePowerPrefab.tpl, canvas);
-    bar->transform().SetLocalPosition({powerBarPos.x, powerBarPos.y, 0});
-    bar->transform().SetLocalScale({1, 1, 1});
-    progressBar = bar->GetComponent<ProgressBarBase>();
-    if (progressBar) progressBar->Init(powersMax);
+    progressBar = MakeProgressBar(mulePowerPrefab, canvas, powerBarPos);
 }
 
 void MultPowerStage::AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color,

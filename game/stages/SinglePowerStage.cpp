@@ -6,17 +6,6 @@
 
 LIUYAN_COMPONENT(SinglePowerStage)
 
-namespace {
-// A live copy of a bar template under the canvas at (x, y), scale 1.
-ProgressBarBase* MakeBar(const eng::TemplateRef& prefab, eng::GameObject* canvas, eng::Vec3 pos) {
-    if (!prefab) return nullptr;
-    eng::GameObject* bar = eng::GameObject::Instantiate(*prefab.tpl, canvas);
-    bar->transform().SetLocalPosition({pos.x, pos.y, 0});
-    bar->transform().SetLocalScale({1, 1, 1});
-    return bar->GetComponent<ProgressBarBase>();
-}
-}  // namespace
-
 void SinglePowerStage::Fields(eng::FieldIO& io) {
     StageBase::Fields(io);
     io("enemies", enemies)("EnemySameTime", EnemySameTime)("singlePowerPrefab", singlePowerPrefab);
@@ -41,8 +30,7 @@ bool SinglePowerStage::CheckStageFinish(int playerHp, bool& isWin) const {
 }
 
 void SinglePowerStage::LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos) {
-    progressBar = MakeBar(singlePowerPrefab, canvas, powerBarPos);
-    if (progressBar) progressBar->Init(powersMax);
+    progressBar = MakeProgressBar(singlePowerPrefab, canvas, powerBarPos);
 }
 
 void SinglePowerStage::AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color,

@@ -7,6 +7,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/Global.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
+#include "game/presentation/ProgressBarBase.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -177,4 +178,14 @@ int StageBase::PlayerHP() const {
 StageColorCounts StageBase::Colors() const {
     if (!BATTLE_MANAGER) return {};
     return BATTLE_MANAGER->Colors();
+}
+
+ProgressBarBase* StageBase::MakeProgressBar(const eng::TemplateRef& prefab, eng::GameObject* canvas, eng::Vec3 pos) {
+    if (!prefab) return nullptr;
+    eng::GameObject* bar = eng::GameObject::Instantiate(*prefab.tpl, canvas);
+    bar->transform().SetLocalPosition({pos.x, pos.y, 0});
+    bar->transform().SetLocalScale({1, 1, 1});
+    auto* progress = bar->GetComponent<ProgressBarBase>();
+    if (progress) progress->Init(powersMax);
+    return progress;
 }

@@ -15,6 +15,7 @@
 
 class BattleManager;
 class ObjectBase;
+class ProgressBarBase;
 
 // Objects collected per power colour, in the order each colour was first seen.
 using StageColorCounts = std::vector<std::pair<CollectPowerColor, std::int32_t>>;
@@ -105,6 +106,8 @@ protected:
     StageBase() = default;
     // What keeps the template from starting a battle, or "" when it can.
     virtual std::string CheckTemplate() const;
+    // A live copy of a bar template under the canvas at (x, y), scale 1, initialised with the goal.
+    ProgressBarBase* MakeProgressBar(const eng::TemplateRef& prefab, eng::GameObject* canvas, eng::Vec3 pos);
 };
 
 class StageHelper {

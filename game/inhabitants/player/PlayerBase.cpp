@@ -87,8 +87,8 @@ void PlayerBase::PlayWoundAnimation(const AttackResult& ar) {
         return;
     }
     if (auto ps = Global::EnemyWoundPs()) {
-        eng::GameObject* fx = eng::GameObject::Instantiate(*ps);
-        fx->transform().SetPosition(transform().position());
+        eng::GameObject* fx = eng::GameObject::Instantiate(*ps, gameObject());
+        fx->transform().SetLocalPosition({0, 0, 0});
         if (auto* p = fx->GetComponentInChildren<eng::ParticleSystem>()) p->Play();
         eng::GameObject::Destroy(fx, 3);
     }

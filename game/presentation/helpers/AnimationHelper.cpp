@@ -1,6 +1,7 @@
 #include "game/presentation/helpers/AnimationHelper.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
 
 namespace {
 eng::GameObject* OwnerOf(eng::ColorTarget* st) {
@@ -8,15 +9,9 @@ eng::GameObject* OwnerOf(eng::ColorTarget* st) {
     return c ? c->gameObject() : nullptr;
 }
 
-// UI graphics are the colour targets that are not world sprites: they live on
-// objects that sit under a canvas and carry a rectangle. Until the UI layer
-// tells them apart, every colour target counts.
+// The object's own UI graphic first, then each child's subtree in order.
 void Gather(eng::GameObject* g, std::vector<eng::ColorTarget*>& out) {
-    for (auto& c : g->Components())
-        if (auto* ct = dynamic_cast<eng::ColorTarget*>(c.get()); ct && c->Alive()) {
-            out.push_back(ct);
-            break;
-        }
+    if (auto* graphic = g->GetComponent<eng::Graphic>()) out.push_back(graphic);
     for (auto& ch : g->Children()) Gather(ch.get(), out);
 }
 }  // namespace

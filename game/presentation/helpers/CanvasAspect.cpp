@@ -1,7 +1,9 @@
 #include "game/presentation/helpers/CanvasAspect.h"
 
 #include "engine/core/GameObject.h"
-
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UIRect.h"
 #include "game/presentation/helpers/CameraAspect.h"
 
 LIUYAN_COMPONENT(CanvasAspect)
@@ -12,4 +14,10 @@ float CanvasAspect::FittedHeight(float orthographicSize, float aspect) {
     return -1;
 }
 
-void CanvasAspect::Awake() {}
+void CanvasAspect::Awake() {
+    auto* rect = gameObject()->GetComponent<eng::UIRect>();
+    eng::Camera* cam = eng::Camera::main();
+    if (!rect || !cam) return;
+    float h = FittedHeight(cam->orthographicSize, eng::Screen::width / eng::Screen::height);
+    if (h > 0) rect->SetSize({rect->size.x, h});
+}

@@ -4,27 +4,24 @@
 
 namespace UI {
 namespace {
-eng::GameObject* OwnerOf(eng::ColorTarget* st) {
-    auto* c = dynamic_cast<eng::Component*>(st);
-    return c ? c->gameObject() : nullptr;
-}
+eng::GameObject* OwnerOf(eng::Graphic* st) { return st ? st->gameObject() : nullptr; }
 }  // namespace
 
-void AnimationHelper::Hide(eng::ColorTarget* st) { ::AnimationHelper::SetAlpha(st, 0); }
-void AnimationHelper::Show(eng::ColorTarget* st) { ::AnimationHelper::SetAlpha(st, 1); }
-void AnimationHelper::ChangeAlpha(eng::ColorTarget* st, float Alpha) { ::AnimationHelper::SetAlpha(st, Alpha); }
+void AnimationHelper::Hide(eng::Graphic* st) { ::AnimationHelper::SetAlpha(st, 0); }
+void AnimationHelper::Show(eng::Graphic* st) { ::AnimationHelper::SetAlpha(st, 1); }
+void AnimationHelper::ChangeAlpha(eng::Graphic* st, float Alpha) { ::AnimationHelper::SetAlpha(st, Alpha); }
 
-void AnimationHelper::Hide(eng::ColorTarget* st, float time, float delay, Action action) {
+void AnimationHelper::Hide(eng::Graphic* st, float time, float delay, Action action) {
     if (!st) return;
     ::AnimationHelper::FadeTargets(OwnerOf(st), {st}, 1, 0, time, delay, std::move(action));
 }
 
-void AnimationHelper::Show(eng::ColorTarget* st, float time, float delay, float alpha, Action action) {
+void AnimationHelper::Show(eng::Graphic* st, float time, float delay, float alpha, Action action) {
     if (!st) return;
     ::AnimationHelper::FadeTargets(OwnerOf(st), {st}, 0, alpha, time, delay, std::move(action));
 }
 
-void AnimationHelper::ChangeAlpha(eng::ColorTarget* st, float time, float delay, float startAlpha,
+void AnimationHelper::ChangeAlpha(eng::Graphic* st, float time, float delay, float startAlpha,
                                   float targetAlpha) {
     if (!st) return;
     ::AnimationHelper::FadeTargets(OwnerOf(st), {st}, startAlpha, targetAlpha, time, delay, nullptr);

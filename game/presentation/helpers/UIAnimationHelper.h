@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace UI {
 
@@ -10,12 +10,12 @@ class AnimationHelper {
 public:
     using Action = std::function<void()>;
 
-    static void Hide(eng::ColorTarget* st);
-    static void Show(eng::ColorTarget* st);
-    static void Hide(eng::ColorTarget* st, float time, float delay, Action action = nullptr);
-    static void Show(eng::ColorTarget* st, float time, float delay, float alpha = 1, Action action = nullptr);
-    static void ChangeAlpha(eng::ColorTarget* st, float time, float delay, float startAlpha, float targetAlpha);
-    static void ChangeAlpha(eng::ColorTarget* st, float Alpha);
+    static void Hide(eng::Graphic* st);
+    static void Show(eng::Graphic* st);
+    static void Hide(eng::Graphic* st, float time, float delay, Action action = nullptr);
+    static void Show(eng::Graphic* st, float time, float delay, float alpha = 1, Action action = nullptr);
+    static void ChangeAlpha(eng::Graphic* st, float time, float delay, float startAlpha, float targetAlpha);
+    static void ChangeAlpha(eng::Graphic* st, float Alpha);
 };
 
 }  // namespace UI

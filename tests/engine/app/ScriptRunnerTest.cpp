@@ -6,6 +6,13 @@
 
 #include "engine/app/ScriptRunner.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
@@ -180,6 +187,76 @@ TEST_F(ScriptRunnerTest, DumpHasTheTreeAndTheHooksSections) {
     EXPECT_FALSE(board.contains("marked"));
     EXPECT_EQ(j["persistent"][0]["name"], "Background");
     EXPECT_EQ(j["extra"]["round"], 3);
+}
+
+TEST_F(ScriptRunnerTest, DumpDescribesSpritesTextsAndButtons) {
+    GameObject* gem = GameObject::Create("Gem");
+    auto* sr = gem->AddComponent<SpriteRenderer>();
+    sr->SetSprite("Sprites/Gems/BlueGem");
+    sr->color = Color(1, 1, 1, 0.25f);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* label = GameObject::Create("Label", canvas);
+    label->AddComponent<UIRect>();
+    auto* text = label->AddComponent<Text>();
+    text->text = "回合 3";
+    text->color = Color(1, 0, 0, 0.5f);
+    label->AddComponent<Button>()->SetInteractable(false);
+
+    auto j = ScriptRunner::Dump();
+    auto component = [](const nlohmann::json& obj, const char* type) {
+        for (auto& c : obj["components"])
+            if (c["type"] == type) return c;
+        return nlohmann::json();
+    };
+    auto s = component(j["objects"][0], "SpriteRenderer");
+    EXPECT_EQ(s["sprite"], "Sprites/Gems/BlueGem");
+    EXPECT_FLOAT_EQ(s["alpha"].get<float>(), 0.25f);
+    auto& l = j["objects"][1]["children"][0];
+    EXPECT_EQ(l["path"], "Canvas/Label");
+    auto t = component(l, "Text");
+    EXPECT_EQ(t["text"], "回合 3");
+    EXPECT_EQ(t["color"], nlohmann::json({1.0, 0.0, 0.0, 0.5}));
+    EXPECT_FLOAT_EQ(t["alpha"].get<float>(), 0.5f);
+    EXPECT_EQ(component(l, "Button")["interactable"], false);
+}
+
+TEST_F(ScriptRunnerTest, ClickPressesAButtonThroughTheInputPath) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto make = [&](const char* name, Vec3 at) {
+        GameObject* g = GameObject::Create(name, canvas);
+        g->transform().SetLocalPosition(at);
+        auto* rect = g->AddComponent<UIRect>();
+        rect->size = {300, 120};
+        rect->pivot = {0, 0};  // the centre is not where the pivot is
+        g->AddComponent<Image>();
+        return g->AddComponent<Button>();
+    };
+    Button* ok = make("Ok", {100, -600, 0});
+    Button* covered = make("Covered", {-400, 0, 0});
+    Button* off = make("Off", {-400, 400, 0});
+    off->SetInteractable(false);
+    GameObject* cover = GameObject::Create("Cover", canvas);  // drawn later, on top of "Covered"
+    cover->transform().SetLocalPosition({-250, 60, 0});
+    cover->AddComponent<UIRect>()->size = {400, 200};
+    cover->AddComponent<Image>();
+    int okClicks = 0, coveredClicks = 0, offClicks = 0;
+    ok->AddListener([&] { ++okClicks; });
+    covered->AddListener([&] { ++coveredClicks; });
+    off->AddListener([&] { ++offClicks; });
+    Engine::Instance().Frame(1.0 / 60);
+    ASSERT_TRUE(runner.RunText("click Canvas/Ok\nclick Canvas/Covered\nclick Canvas/Off")) << runner.Error();
+    EXPECT_EQ(okClicks, 1);
+    EXPECT_FALSE(Log::Contains("click Canvas/Ok: not hit")) << "the touch itself clicked it";
+    EXPECT_EQ(coveredClicks, 1);
+    EXPECT_TRUE(Log::Contains("click Canvas/Covered: not hit"));
+    EXPECT_EQ(offClicks, 0) << "a non-interactable button is not clicked";
+    EXPECT_FALSE(runner.RunText("click Canvas/Cover"));
+    EXPECT_NE(runner.Error().find("no button"), std::string::npos);
 }
 
 TEST_F(ScriptRunnerTest, LogWritesTheLinesSoFar) {

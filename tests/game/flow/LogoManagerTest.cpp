@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/flow/LogoManager.h"
 #include "game/services/ComplianceService.h"
@@ -57,7 +58,7 @@ TEST_F(LogoManagerTest, ASignInLoadsTheGameAndATapEntersTheMap) {
     EXPECT_TRUE(GameManager::Instance().MainBack);
     EXPECT_EQ(eng::Audio::Silent()->MusicClip(), "Audio/Music/Main");
 
-    logo->start();
+    ASSERT_TRUE(logo->btnStart->Click());
     Frames(2);
     EXPECT_EQ(ComplianceService::LastUserId(), logo->openID);
     EXPECT_TRUE(ComplianceService::Entered());

@@ -43,8 +43,8 @@ protected:
         eng::Audio::Reset();
         EngineFixture::TearDown();
     }
-    // Runs the clock `seconds` further.
-    void Run(double seconds) { RunUntil(eng::Time::time() + seconds); }
+    // Runs the clock exactly `seconds` further, in frames of `dt`.
+    static void Run(double seconds, double dt = 0.02) { eng::Engine::Instance().Advance(seconds, dt); }
     static const eng::SilentAudioDevice& Device() { return *eng::Audio::Silent(); }
     static std::string Playing() { return Device().MusicClip(); }
 
@@ -128,9 +128,10 @@ TEST_F(MainBackGroundTest, WinningAndConfirmingCrossFadesTheMusic) {
             {0.75, c.clip, c.volume * 0.75f},
             {1.0, c.clip, c.volume},
         };
-        const double start = eng::Time::time();
+        double now = 0;
         for (auto& s : steps) {
-            RunUntil(start + s.at);
+            Run(s.at - now, 0.05);
+            now = s.at;
             EXPECT_EQ(Playing(), s.clip) << "at " << s.at;
             EXPECT_NEAR(Device().MusicVolume(), s.volume, 2e-3) << "at " << s.at;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Animator.h"
@@ -310,4 +311,24 @@ TEST_F(PlayerTest, LinksToLinkableNeighboursOnly) {
         EXPECT_EQ(player->CheckNextLink(ObjectTypeEnum::GreenGem, Put(c.x, c.y, c.type)), c.ok)
             << c.x << "," << c.y << " " << static_cast<int>(c.type);
     EXPECT_FALSE(player->CheckNextLink(ObjectTypeEnum::None, nullptr));
+}
+
+TEST_F(PlayerTest, ANormalHitBleedsAndSoundsOnThePiece) {
+    eng::Audio::UseSilent();
+    eng::Audio::Reset();
+    AttackResult hit;
+    player->PlayWoundAnimation(hit);
+    ASSERT_EQ(player->transform().childCount(), 2u) << "unit and the wound effect";
+    auto* fx = player->transform().GetChild(1)->gameObject();
+    eng::Ref<eng::GameObject> effect(fx);
+    auto played = eng::Audio::Silent()->Effects();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].clip, Global::HitClipPath);
+    RunUntil(2.9);
+    EXPECT_TRUE(effect);
+    RunUntil(3.1);
+    EXPECT_FALSE(effect) << "the effect is disposed of after 3 s";
+    player->PlayWoundAnimation(hit);
+    EXPECT_EQ(eng::Audio::Silent()->Effects().size(), 2u);
+    eng::Audio::Reset();
 }

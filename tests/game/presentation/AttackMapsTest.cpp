@@ -5,7 +5,7 @@
 
 #include "game/battle/Global.h"
 #include "game/presentation/AttackMapsScript.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

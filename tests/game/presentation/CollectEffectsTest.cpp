@@ -5,7 +5,7 @@
 #include "game/battle/BattleEnums.h"
 #include "game/presentation/CollectPowerBallScript.h"
 #include "game/presentation/GemCollectScript.h"
-#include "support/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

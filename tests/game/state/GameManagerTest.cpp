@@ -2,7 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/battle/RewardItemModel.h"
+#include "game/presentation/mainback/MainBackGroundManager.h"
+#include "game/presentation/mainback/MainBackHelper.h"
+#include "game/presentation/mainback/ShowConsumeScript.h"
 #include "game/state/GameManager.h"
 #include "tests/game/progress/SaveFixture.h"
 
@@ -193,6 +199,27 @@ TEST_F(GameManagerTest, SpendingNeverGoesBelowZeroAndChangesOnlyTheFirstMatch) {
     std::filesystem::remove(PathOf(UserData::playerMaterialFile));
     EXPECT_TRUE(gm().ConsumeMaterial("Copper", 1));
     EXPECT_EQ(HeldOnFile("Stone"), 4);
+}
+
+TEST_F(GameManagerTest, SpendingShowsTheItemsPictureAndTheSpentCountForAWhile) {
+    auto* back = MainBackHelper::GetMainBack();
+    ASSERT_NE(back, nullptr);
+    gm().Init(back);
+    Hold({Wood(3)});
+    auto popups = [&] { return back->consumeContainer->GetComponentsInChildren<ShowConsumeScript>(true); };
+
+    ASSERT_TRUE(gm().ConsumeMaterial("Wood", 5));
+    ASSERT_TRUE(gm().ConsumeMaterial("Copper", 1));
+    ASSERT_EQ(popups().size(), 1u) << "only a held item shows a pop-up";
+    auto* popup = popups()[0];
+    ASSERT_TRUE(popup->text && popup->icon && popup->icon->sprite);
+    EXPECT_EQ(popup->text->text, "- 5");
+    EXPECT_EQ(popup->icon->sprite->Path(), "Sprites/Items/Wood");
+
+    eng::Engine::Instance().Advance(1.0, 0.02);
+    EXPECT_FLOAT_EQ(popup->transform().localScale().y, 1.f);
+    eng::Engine::Instance().Advance(2.0, 0.02);
+    EXPECT_TRUE(popups().empty()) << "folded and gone";
 }
 
 TEST_F(GameManagerTest, HealingStopsAtTheMaximum) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "game/presentation/helpers/AnimationHelper.h"
 #include "game/presentation/helpers/CameraAspect.h"
 #include "game/presentation/helpers/CanvasAspect.h"
@@ -28,41 +29,55 @@ protected:
     Tint* MakeTint(const std::string& name, eng::GameObject* parent = nullptr) {
         return eng::GameObject::Create(name, parent)->AddComponent<Tint>();
     }
+    eng::Image* MakeImage(const std::string& name, eng::GameObject* parent = nullptr) {
+        auto* img = eng::GameObject::Create(name, parent)->AddComponent<eng::Image>();
+        img->color = {0.2f, 0.4f, 0.6f, 0.5f};
+        return img;
+    }
 };
 
 TEST_F(HelpersTest, FadesStartFromTheirStatedValueKeepTheTintAndCallBackOnce) {
     struct Case {
         const char* name;
-        std::function<void(Tint*, std::function<void()>)> start;
-        float midAlpha;  // at 0.2 + 0.25 of a 0.5 s fade after a 0.2 s delay
+        bool ui;
+        std::function<void(eng::ColorTarget*, std::function<void()>)> start;
+        float midAlpha;  // half-way through a 0.4 s fade after a 0.2 s delay
         float endAlpha;
     };
+    auto graphic = [](eng::ColorTarget* t) { return dynamic_cast<eng::Graphic*>(t); };
     const Case cases[] = {
-        {"sprite hide", [](Tint* t, auto a) { AnimationHelper::Hide(t, 0.5f, 0.2f, 0, a); }, 0.25f, 0},
-        {"sprite hide to 0.4", [](Tint* t, auto a) { AnimationHelper::Hide(t, 0.5f, 0.2f, 0.4f, a); }, 0.55f, 0.4f},
-        {"sprite show", [](Tint* t, auto a) { AnimationHelper::Show(t, 0.5f, 0.2f, 1, a); }, 0.75f, 1},
-        {"ui hide", [](Tint* t, auto a) { UI::AnimationHelper::Hide(t, 0.5f, 0.2f, a); }, 0.25f, 0},
-        {"ui show to 0.8", [](Tint* t, auto a) { UI::AnimationHelper::Show(t, 0.5f, 0.2f, 0.8f, a); }, 0.6f, 0.8f},
+        {"sprite hide", false, [](eng::ColorTarget* t, auto a) { AnimationHelper::Hide(t, 0.4f, 0.2f, 0, a); }, 0.25f,
+         0},
+        {"sprite hide to 0.4", false,
+         [](eng::ColorTarget* t, auto a) { AnimationHelper::Hide(t, 0.4f, 0.2f, 0.4f, a); }, 0.55f, 0.4f},
+        {"sprite show", false, [](eng::ColorTarget* t, auto a) { AnimationHelper::Show(t, 0.4f, 0.2f, 1, a); },
+         0.75f, 1},
+        {"ui hide", true,
+         [&](eng::ColorTarget* t, auto a) { UI::AnimationHelper::Hide(graphic(t), 0.4f, 0.2f, a); }, 0.25f, 0},
+        {"ui show to 0.8", true,
+         [&](eng::ColorTarget* t, auto a) { UI::AnimationHelper::Show(graphic(t), 0.4f, 0.2f, 0.8f, a); }, 0.6f,
+         0.8f},
     };
     for (auto& c : cases) {
         eng::Engine::Instance().Reset();
-        Tint* t = MakeTint("pic");
+        eng::ColorTarget* t = c.ui ? static_cast<eng::ColorTarget*>(MakeImage("pic")) : MakeTint("pic");
+        auto alpha = [t] { return t->GetColor().a; };
         int calls = 0;
         double calledAt = -1;
         c.start(t, [&] {
             ++calls;
             calledAt = eng::Time::time();
         });
-        RunUntil(0.45);
+        RunUntil(0.4);
         // Half of the time under the default out-quad curve is three quarters of the way.
-        EXPECT_NEAR(t->color.a, c.midAlpha, 1e-4) << c.name;
+        EXPECT_NEAR(alpha(), c.midAlpha, 1e-4) << c.name;
         EXPECT_EQ(calls, 0) << c.name;
         RunUntil(1.0);
-        EXPECT_NEAR(t->color.a, c.endAlpha, 1e-5) << c.name;
+        EXPECT_NEAR(alpha(), c.endAlpha, 1e-5) << c.name;
         EXPECT_EQ(calls, 1) << c.name;
-        EXPECT_NEAR(calledAt, 0.7, 1e-6) << c.name << ": the action runs after delay plus fade";
-        EXPECT_FLOAT_EQ(t->color.r, 0.2f) << c.name;
-        EXPECT_FLOAT_EQ(t->color.b, 0.6f) << c.name;
+        EXPECT_NEAR(calledAt, 0.6, 1e-6) << c.name << ": the action runs after delay plus fade";
+        EXPECT_FLOAT_EQ(t->GetColor().r, 0.2f) << c.name;
+        EXPECT_FLOAT_EQ(t->GetColor().b, 0.6f) << c.name;
     }
 }
 
@@ -70,33 +85,40 @@ TEST_F(HelpersTest, ImmediateFadesAndNullTargets) {
     Tint* t = MakeTint("pic");
     AnimationHelper::Hide(t);
     EXPECT_FLOAT_EQ(t->color.a, 0);
-    UI::AnimationHelper::Show(t);
-    EXPECT_FLOAT_EQ(t->color.a, 1);
-    UI::AnimationHelper::ChangeAlpha(t, 0.3f);
-    EXPECT_FLOAT_EQ(t->color.a, 0.3f);
     EXPECT_FLOAT_EQ(t->color.g, 0.4f);
+    eng::Image* img = MakeImage("icon");
+    UI::AnimationHelper::Show(img);
+    EXPECT_FLOAT_EQ(img->color.a, 1);
+    UI::AnimationHelper::ChangeAlpha(img, 0.3f);
+    EXPECT_FLOAT_EQ(img->color.a, 0.3f);
+    UI::AnimationHelper::Hide(img);
+    EXPECT_FLOAT_EQ(img->color.a, 0);
+    EXPECT_FLOAT_EQ(img->color.g, 0.4f);
     bool called = false;
     AnimationHelper::Hide(nullptr, 0.1f, 0, 0, [&] { called = true; });
     UI::AnimationHelper::Show(nullptr, 0.1f, 0, 1, [&] { called = true; });
+    UI::AnimationHelper::Hide(nullptr);
     AnimationHelper::HideAllUI(nullptr, 0.1f, 0, [&] { called = true; });
     RunUntil(0.5);
     EXPECT_FALSE(called) << "a null target does nothing, its action included";
 }
 
 TEST_F(HelpersTest, HideAllUIFadesTheWholeTreeTogether) {
-    Tint* root = MakeTint("panel");
-    Tint* child = MakeTint("title", root->gameObject());
-    Tint* grandchild = MakeTint("icon", child->gameObject());
+    eng::Image* root = MakeImage("panel");
+    eng::Image* child = MakeImage("title", root->gameObject());
+    eng::Image* grandchild = MakeImage("icon", child->gameObject());
     auto* plain = eng::GameObject::Create("spacer", root->gameObject());
-    Tint* under = MakeTint("label", plain);
+    eng::Image* under = MakeImage("label", plain);
+    Tint* sprite = MakeTint("sprite", root->gameObject());
     int done = 0;
     AnimationHelper::HideAllUI(root->gameObject(), 0.3f, 0.1f, [&] { ++done; });
     RunUntil(1.0);
-    for (Tint* t : {root, child, grandchild, under}) EXPECT_FLOAT_EQ(t->color.a, 0) << t->gameObject()->name;
+    for (auto* g : {root, child, grandchild, under}) EXPECT_FLOAT_EQ(g->color.a, 0) << g->gameObject()->name;
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.5f) << "only UI graphics are gathered";
     EXPECT_EQ(done, 1);
     AnimationHelper::ShowAllUI(root->gameObject(), 0.3f, 0, nullptr);
     RunUntil(2.0);
-    for (Tint* t : {root, child, grandchild, under}) EXPECT_FLOAT_EQ(t->color.a, 1) << t->gameObject()->name;
+    for (auto* g : {root, child, grandchild, under}) EXPECT_FLOAT_EQ(g->color.a, 1) << g->gameObject()->name;
 }
 
 TEST_F(HelpersTest, ClearChildrenDestroysEveryChildAndKeepsTheParent) {

@@ -1,0 +1,118 @@
+#include "engine/backend/PictureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+namespace {
+constexpr int kMaxSide = 4096;
+constexpr size_t kBudgetBytes = size_t{256} << 20;
+constexpr uint64_t kKeepFrames = 600;
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+PictureCache::~PictureCache() {
+    for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
+}
+
+int PictureCache::RasterWidth(float nw, float nh, float w, float h) {
+    if (nw <= 0 || nh <= 0) return 1;
+    float scale = std::max({w / nw, h / nh, 1e-3f});
+    // Steps of 2^(1/4): at most 19 % more pixels than drawn.
+    float stepped = std::exp2(std::ceil(std::log2(scale) * 4 - 1e-4f) / 4);
+    float limit = kMaxSide / std::max(nw, nh);
+    stepped = std::min(stepped, limit);
+    return std::max(1, static_cast<int>(std::lround(nw * stepped)));
+}
+
+SDL_Texture* PictureCache::Get(const Sprite& sprite, float w, float h) {
+    std::string file = sprite.File().string();
+    if (failed_.count(file)) return nullptr;
+    int raster = sprite.format() == Sprite::Format::Svg ? RasterWidth(sprite.width(), sprite.height(), w, h) : 0;
+    auto key = std::make_pair(file, raster);
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastUse = frame_;
+        return it->second.texture;
+    }
+    SDL_Texture* t = Load(sprite, raster);
+    if (!t) {
+        failed_.insert(file);
+        return nullptr;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    size_t bytes = static_cast<size_t>(tw) * static_cast<size_t>(th) * 4;
+    textures_[key] = {t, frame_, bytes};
+    bytes_ += bytes;
+    if (bytes_ > kBudgetBytes) Evict();
+    return t;
+}
+
+SDL_Texture* PictureCache::Load(const Sprite& sprite, int rasterWidth) {
+    std::string file = sprite.File().string();
+    SDL_Surface* surface = nullptr;
+    if (sprite.format() == Sprite::Format::Svg) {
+        auto it = svgText_.find(file);
+        if (it == svgText_.end()) {
+            std::ifstream in(sprite.File(), std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            it = svgText_.emplace(file, ss.str()).first;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+        surface = rw ? IMG_LoadSizedSVG_RW(rw, rasterWidth, 0) : nullptr;
+        if (rw) SDL_RWclose(rw);
+    } else {
+        surface = IMG_Load(file.c_str());
+    }
+    if (!surface) {
+        Log::Info("cannot draw picture '" + sprite.Path() + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!t) {
+        Log::Info("cannot make a texture of '" + sprite.Path() + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+void PictureCache::NextFrame() {
+    ++frame_;
+    if (frame_ % 120 == 0) Evict();
+}
+
+void PictureCache::Evict() {
+    // First what has not been drawn for a while, then the oldest until within budget.
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUse > kKeepFrames) {
+            bytes_ -= it->second.bytes;
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    while (bytes_ > kBudgetBytes && !textures_.empty()) {
+        auto oldest = std::min_element(textures_.begin(), textures_.end(),
+                                       [](auto& a, auto& b) { return a.second.lastUse < b.second.lastUse; });
+        if (oldest->second.lastUse == frame_) break;  // all in use this frame
+        bytes_ -= oldest->second.bytes;
+        SDL_DestroyTexture(oldest->second.texture);
+        textures_.erase(oldest);
+    }
+}
+
+}  // namespace eng

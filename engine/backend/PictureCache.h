@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+class Sprite;
+
+// Textures of pictures for one renderer. Vector pictures are rasterised at
+// the size they are drawn, rounded up to steps of about a fifth, so scaled
+// pictures stay crisp without a new texture every frame of a tween.
+class PictureCache {
+public:
+    explicit PictureCache(SDL_Renderer* renderer);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // A texture for drawing the sprite about `w` x `h` pixels large; null
+    // when the file cannot be read (reported once).
+    SDL_Texture* Get(const Sprite& sprite, float w, float h);
+    // Marks the start of a frame; textures unused for long are freed.
+    void NextFrame();
+    size_t Count() const { return textures_.size(); }
+
+    // The raster width chosen for drawing a picture of natural size
+    // (nw, nh) at (w, h) pixels.
+    static int RasterWidth(float nw, float nh, float w, float h);
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUse = 0;
+        size_t bytes = 0;
+    };
+    SDL_Texture* Load(const Sprite& sprite, int rasterWidth);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    std::map<std::pair<std::string, int>, Entry> textures_;
+    std::map<std::string, std::string> svgText_;
+    std::set<std::string> failed_;
+    uint64_t frame_ = 0;
+    size_t bytes_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,191 @@
+#include "engine/backend/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/assets/Resources.h"
+#include "engine/platform/Log.h"
+
+namespace eng {
+namespace {
+constexpr size_t kMaxEntries = 512;
+constexpr uint64_t kKeepFrames = 300;
+
+size_t Utf8Advance(const std::string& s, size_t i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    return std::min(s.size(), i + n);
+}
+bool IsWordChar(char c) { return static_cast<unsigned char>(c) < 0x80 && std::isalnum(static_cast<unsigned char>(c)); }
+}  // namespace
+
+std::filesystem::path TextCache::FontFile() {
+    auto own = Resources::Resolve("Fonts/Main", {".ttf", ".ttc", ".otf"});
+    if (!own.empty()) return own;
+    const char* env = std::getenv("XDG_DATA_DIRS");
+    std::string dirs = env && *env ? env : "/usr/local/share:/usr/share";
+    std::stringstream ss(dirs);
+    std::string dir;
+    while (std::getline(ss, dir, ':')) {
+        if (dir.empty()) continue;
+        auto f = std::filesystem::path(dir) / "fonts/truetype/wqy/wqy-microhei.ttc";
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(f, ec)) return f;
+    }
+    return {};
+}
+
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer), fontFile_(FontFile()) {
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::Info(std::string("no text drawing: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    for (auto& [k, r] : cache_) {
+        SDL_DestroyTexture(r.fill);
+        if (r.outline) SDL_DestroyTexture(r.outline);
+    }
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* TextCache::Font(int px, int outlinePx) {
+    auto key = std::make_pair(px, outlinePx);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = fontFile_.empty() ? nullptr : TTF_OpenFont(fontFile_.string().c_str(), px);
+    if (!f) {
+        if (!warned_) Log::Info("no CJK font to draw texts with (install fonts-wqy-microhei)");
+        warned_ = true;
+        return nullptr;
+    }
+    TTF_SetFontOutline(f, outlinePx);
+    fonts_[key] = f;
+    return f;
+}
+
+std::vector<std::string> TextCache::WrapLines(const std::string& text, int px, int wrapWidth) {
+    std::vector<std::string> lines;
+    TTF_Font* font = Font(px, 0);
+    std::stringstream ss(text);
+    std::string para;
+    while (std::getline(ss, para, '\n')) {
+        if (wrapWidth <= 0 || !font || para.empty()) {
+            lines.push_back(para);
+            continue;
+        }
+        size_t start = 0;
+        while (start < para.size()) {
+            std::string rest = para.substr(start);
+            int extent = 0, count = 0;
+            TTF_MeasureUTF8(font, rest.c_str(), wrapWidth, &extent, &count);
+            // `count` is in characters; walk them to a byte length.
+            size_t cut = 0;
+            for (int i = 0; i < std::max(count, 1) && cut < rest.size(); ++i) cut = Utf8Advance(rest, cut);
+            if (cut < rest.size() && IsWordChar(rest[cut]) && cut > 0 && IsWordChar(rest[cut - 1])) {
+                // Inside a word of a spaced script: go back to the last space.
+                size_t space = rest.rfind(' ', cut);
+                if (space != std::string::npos && space > 0) cut = space;
+            }
+            std::string line = rest.substr(0, cut);
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            lines.push_back(line);
+            start += cut;
+            while (start < para.size() && para[start] == ' ') ++start;
+        }
+    }
+    if (lines.empty()) lines.push_back("");
+    return lines;
+}
+
+SDL_Surface* TextCache::Compose(const std::vector<std::string>& lines, TTF_Font* font, int lineSkip, int alignX,
+                                int pad) {
+    std::vector<SDL_Surface*> rendered;
+    int w = 0;
+    for (auto& l : lines) {
+        SDL_Surface* s = l.empty() ? nullptr : TTF_RenderUTF8_Blended(font, l.c_str(), SDL_Color{255, 255, 255, 255});
+        rendered.push_back(s);
+        if (s) w = std::max(w, s->w);
+    }
+    int h = lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
+    SDL_Surface* out = w > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    for (size_t i = 0; i < rendered.size(); ++i) {
+        SDL_Surface* s = rendered[i];
+        if (!s) continue;
+        if (out) {
+            // The outlined font's glyphs are wider by `pad` on each side.
+            int lineW = s->w - 2 * pad;
+            int blockW = w - 2 * pad;
+            int x = alignX < 0 ? 0 : alignX == 0 ? (blockW - lineW) / 2 : blockW - lineW;
+            SDL_Rect dst{x, static_cast<int>(i) * lineSkip, s->w, s->h};
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(s, nullptr, out, &dst);
+        }
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+
+const TextCache::Rendered* TextCache::Get(const Request& r) {
+    if (r.text.empty() || r.px <= 0) return nullptr;
+    auto key = r.Key();
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second.lastUse = frame_;
+        return &it->second;
+    }
+    TTF_Font* font = Font(r.px, 0);
+    if (!font) return nullptr;
+    auto lines = WrapLines(r.text, r.px, r.wrapWidth);
+    int lineSkip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * r.lineSpacing));
+    SDL_Surface* fill = Compose(lines, font, lineSkip, r.alignX, 0);
+    if (!fill) return nullptr;
+    Rendered out;
+    out.w = fill->w;
+    out.h = fill->h;
+    out.fill = SDL_CreateTextureFromSurface(renderer_, fill);
+    SDL_FreeSurface(fill);
+    if (r.outlinePx > 0) {
+        if (TTF_Font* of = Font(r.px, r.outlinePx)) {
+            SDL_Surface* os = Compose(lines, of, lineSkip, r.alignX, r.outlinePx);
+            if (os) {
+                out.outline = SDL_CreateTextureFromSurface(renderer_, os);
+                out.outlinePx = r.outlinePx;
+                SDL_FreeSurface(os);
+            }
+        }
+    }
+    if (!out.fill) return nullptr;
+    for (SDL_Texture* t : {out.fill, out.outline})
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        }
+    out.lastUse = frame_;
+    if (cache_.size() >= kMaxEntries) {
+        auto oldest = std::min_element(cache_.begin(), cache_.end(),
+                                       [](auto& a, auto& b) { return a.second.lastUse < b.second.lastUse; });
+        SDL_DestroyTexture(oldest->second.fill);
+        if (oldest->second.outline) SDL_DestroyTexture(oldest->second.outline);
+        cache_.erase(oldest);
+    }
+    return &(cache_[key] = out);
+}
+
+void TextCache::NextFrame() {
+    ++frame_;
+    if (frame_ % 120 != 0) return;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUse > kKeepFrames) {
+            SDL_DestroyTexture(it->second.fill);
+            if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+
+#include "engine/app/Backend.h"
+#include "engine/render/RenderList.h"
+
+namespace eng {
+
+class OffscreenRenderer;
+
+// No window, no audio device, a fixed 1/60 s frame. Present builds the
+// frame's render list (what a window would draw) without rasterising it;
+// screenshots draw it with a software renderer in memory.
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(int shotWidth = 1080, int shotHeight = 1920);
+    ~HeadlessBackend() override;
+
+    bool PumpEvents() override { return true; }
+    double FrameDelta() override { return 1.0 / 60.0; }
+    void Present() override;
+    bool SaveScreenshot(const std::filesystem::path& file, std::string* error) override;
+    bool IsHeadless() const override { return true; }
+
+    // The list the last Present built.
+    const RenderList& LastFrame() const { return frame_; }
+    // The renderer behind screenshots (made on first use).
+    OffscreenRenderer& Offscreen();
+
+private:
+    int shotWidth_, shotHeight_;
+    RenderList frame_;
+    std::unique_ptr<OffscreenRenderer> offscreen_;
+};
+
+}  // namespace eng

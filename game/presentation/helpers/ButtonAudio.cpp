@@ -1,0 +1,18 @@
+#include "game/presentation/helpers/ButtonAudio.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/battle/Global.h"
+#include "game/presentation/helpers/ObjectAudioHelper.h"
+
+LIUYAN_COMPONENT(ButtonAudio)
+
+void ButtonAudio::Fields(eng::FieldIO& io) { io("source", source)("button", button); }
+
+void ButtonAudio::Awake() {
+    button = gameObject()->GetComponent<eng::Button>();
+    if (button) button->AddListener([this] { Sound(); }, this);
+}
+
+void ButtonAudio::Sound() { ObjectAudioHelper::PlayClipOneShot(gameObject(), Global::ButtonClickClip()); }

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+// The game binary sits beside the test binary in the build folder.
+fs::path GameBinary() {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path() / "liuyan";
+}
+fs::path SourceRoot() { return fs::path(LIUYAN_ASSET_DIR).parent_path(); }
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb Pixel(SDL_Surface* s, int x, int y) {
+    Uint32 p = 0;
+    auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    std::memcpy(&p, row, s->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(p, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+// How many pixels of a box (top-left origin) satisfy `pred`.
+template <class Pred>
+int Count(SDL_Surface* s, int x0, int y0, int w, int h, Pred pred) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) n += pred(Pixel(s, x, y));
+    return n;
+}
+}  // namespace
+
+// The real executable, headless, with no display: the demonstration scene's
+// screenshot shows its title text and its sprites.
+TEST(DemoShotTest, HeadlessScriptWritesAPictureOfTheScene) {
+    fs::path bin = GameBinary();
+    ASSERT_TRUE(fs::exists(bin)) << bin << " is built with the tests";
+    fs::path dir = fs::temp_directory_path() / ("liuyan-shot-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string cmd = "cd '" + dir.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + bin.string() +
+                      "' --headless --data '" + (dir / "data").string() + "' --script '" +
+                      (SourceRoot() / "tests/fixtures/demo_shot.txt").string() + "' > run.log 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << std::ifstream(dir / "run.log").rdbuf();
+
+    SDL_Surface* shot = IMG_Load((dir / "demo_shot.png").c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    ASSERT_EQ(shot->w, 1080);
+    ASSERT_EQ(shot->h, 1920);
+    SDL_LockSurface(shot);
+    // The title "琉岩秘窟": white glyphs across the top.
+    int white = Count(shot, 290, 110, 500, 160, [](Rgb p) { return p.r > 230 && p.g > 230 && p.b > 230; });
+    EXPECT_GT(white, 3000);
+    // The blue gem at world (-3.3, -4.2): screen (210, 1380) from the top.
+    int blue = Count(shot, 170, 1340, 80, 80, [](Rgb p) { return p.b > 180 && p.r < 120; });
+    EXPECT_GT(blue, 1000);
+    // The red gem at (1.1, -4.2).
+    int red = Count(shot, 610, 1340, 80, 80, [](Rgb p) { return p.r > 200 && p.g < 150; });
+    EXPECT_GT(red, 1000);
+    SDL_UnlockSurface(shot);
+    SDL_FreeSurface(shot);
+
+    std::ifstream dumpFile(dir / "demo_shot.json");
+    auto dump = nlohmann::json::parse(dumpFile);
+    EXPECT_EQ(dump["scene"], "Demo");
+    bool clicked = false;
+    for (auto& o : dump["objects"])
+        if (o["name"] == "Canvas")
+            for (auto& c : o["children"])
+                if (c["name"] == "Button")
+                    for (auto& comp : c["children"][0]["components"])
+                        if (comp["type"] == "Text") clicked = comp["text"] == "点了 1 次";
+    EXPECT_TRUE(clicked) << "the scripted click went through";
+    fs::remove_all(dir);
+}

@@ -1,0 +1,171 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/battle/BattleGemManager.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/BattleStageManager.h"
+#include "game/battle/Global.h"
+#include "game/battle/ObjectBase.h"
+#include "game/inhabitants/enemies/EnemyBase.h"
+#include "game/inhabitants/nature/NatureBase.h"
+#include "game/inhabitants/player/PlayerBattleManager.h"
+#include "game/stages/StageBase.h"
+#include "game/state/GameManager.h"
+#include "tests/support/EngineFixture.h"
+
+// A monster with the chain preview rule of the monsters: it remembers the
+// damage on offer at its first test until FinishLink.
+class TestEnemy : public EnemyBase {
+public:
+    std::int32_t hp = 3;
+    ObjectTypeEnum woundType = ObjectTypeEnum::None;
+    bool running = false;
+    bool waitWound = false;
+    bool woundDone = true;
+    bool killShown = false;
+    int testDamage = -1;
+    int runningIndex = -1;
+    bool isDead = false;
+
+    std::int32_t HPMax() const override { return 3; }
+    std::int32_t HP() const override { return hp; }
+    std::int32_t ShieldMax() const override { return 0; }
+    std::int32_t Shield() const override { return 0; }
+    std::int32_t Attack() const override { return 1; }
+    std::int32_t AttackRange() const override { return 1; }
+    bool IsDead() const override { return isDead; }
+    float MoveSpeed() const override { return 0.5f; }
+    float BlockRate() const override { return 0; }
+    ObjectTypeEnum WoundType() const override { return woundType; }
+    WeaknessEnum Weakness() const override { return WeaknessEnum::None; }
+    bool WaitWoundAnimation() const override { return waitWound; }
+    AttackResult DirectDamage(ObjectBase*, ObjectTypeEnum sourceType, const BattleActiveResult& AR, bool) override {
+        AttackResult r;
+        if (static_cast<int>(woundType) < 100 && woundType != sourceType) return r;
+        r.Damage = std::min(hp, AR.Damage);
+        hp -= r.Damage;
+        isDead = r.IsDead = hp <= 0;
+        return r;
+    }
+    void Heal(ObjectBase*, int) override {}
+    void PlayWoundAnimation(const AttackResult&) override {}
+    bool WoundAnimationFinished() override { return woundDone; }
+    void RefreshStatusShow() override {}
+
+    bool CheckNextLink(ObjectTypeEnum currentType, ObjectBase* next) override;
+    std::string GetName() override { return "enemy"; }
+    std::string GetDesc() override { return ""; }
+    void Init() override {}
+    BattleActiveResult ActiveTest(bool& isKill) override;
+    BattleActiveResult Active() override { return {}; }
+    void ActiveAnimation(int) override {}
+    bool ChangeLinkType(ObjectTypeEnum&) override { return false; }
+    void ShowKillStatus(bool show) override { killShown = show; }
+    void ShowInfo() override {}
+    void FinishLink() override { testDamage = -1; }
+    bool CheckRunning() override { return running; }
+    void Running(int index) override { runningIndex = index; }
+
+    void Fields(eng::FieldIO& io) override {
+        EnemyBase::Fields(io);
+        io("hp", hp)("woundType", woundType);
+    }
+};
+
+// A lifeless object that can be marked immortal.
+class TestNature : public NatureBase {
+public:
+    std::int32_t HPMax() const override { return 1; }
+    std::int32_t HP() const override { return 1; }
+    std::int32_t ShieldMax() const override { return 0; }
+    std::int32_t Shield() const override { return 0; }
+    std::int32_t Attack() const override { return 0; }
+    std::int32_t AttackRange() const override { return 0; }
+    bool IsDead() const override { return false; }
+    float MoveSpeed() const override { return 0; }
+    float BlockRate() const override { return 0; }
+    ObjectTypeEnum WoundType() const override { return ObjectTypeEnum::None; }
+    WeaknessEnum Weakness() const override { return WeaknessEnum::None; }
+    bool WaitWoundAnimation() const override { return false; }
+    AttackResult DirectDamage(ObjectBase*, ObjectTypeEnum, const BattleActiveResult&, bool) override { return {}; }
+    void Heal(ObjectBase*, int) override {}
+    void PlayWoundAnimation(const AttackResult&) override {}
+    bool WoundAnimationFinished() override { return true; }
+    void RefreshStatusShow() override {}
+    std::string GetName() override { return "stone"; }
+    std::string GetDesc() override { return ""; }
+    void Init() override {}
+    BattleActiveResult ActiveTest(bool& isKill) override {
+        isKill = false;
+        return {};
+    }
+    BattleActiveResult Active() override { return {}; }
+    void ActiveAnimation(int) override {}
+    bool ChangeLinkType(ObjectTypeEnum&) override { return false; }
+    void ShowKillStatus(bool) override {}
+    void ShowInfo() override {}
+};
+
+// A stage with a fixed finish answer that records the power it is given and
+// answers the refill with a configured list of monsters.
+class TestStage : public StageBase {
+public:
+    bool finished = false;
+    bool win = true;
+    std::vector<eng::TemplateRef> enemies;
+    std::vector<CollectPowerColor> powerColors;
+    std::vector<int> askedSlots;
+
+    void Init() override {}
+    bool CheckStageFinish(bool& isWin) override {
+        isWin = win;
+        return finished;
+    }
+    void LoadProgress(eng::GameObject*, eng::Vec3) override {}
+    void AddPower(const eng::TemplateRef&, int, CollectPowerColor color, eng::Vec3) override {
+        powerColors.push_back(color);
+    }
+    std::vector<RewardItemModel> GetGemReward(bool) override { return {}; }
+    std::vector<eng::TemplateRef> CheckEnemy(int slot, int) override {
+        askedSlots.push_back(slot);
+        return enemies;
+    }
+};
+
+// A battle object with its board, bridge and a test stage, but no scene UI.
+// Boards are drawn as rows, top row first: P player, B/G/R/Y gems, E monster
+// (3 hit points), F fixed stone, I immortal stone, . nothing.
+class BattleFixture : public EngineFixture {
+protected:
+    BattleManager* bm = nullptr;
+    BattleGemManager* board = nullptr;
+    BattleStageManager* bridge = nullptr;
+    TestStage* stage = nullptr;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    eng::TemplateRef Tpl(const std::string& path) const;
+    // Lays out the rows; sets the board size to the picture's size and uses
+    // `gemList` (letters) as the stage's gem list.
+    void Build(const std::vector<std::string>& rows, const std::string& gemList = "B");
+    ObjectBase* At(int x, int y) const;
+    template <class T>
+    T* AtAs(int x, int y) const {
+        return dynamic_cast<T*>(At(x, y));
+    }
+    // Letter of the object at a cell ('.' when none).
+    char Kind(int x, int y) const;
+    std::vector<std::string> Picture() const;
+    int Link(int x, int y) { return board->Link(At(x, y)); }
+    // Plays the clock forward.
+    void Run(double seconds) { RunUntil(eng::Time::time() + seconds); }
+};

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/ILife.h"
+#include "game/results/LoseResultScript.h"
+#include "game/results/WinResultScript.h"
+#include "game/stages/StageBase.h"
+#include "game/state/GameManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using RewardList = std::vector<RewardItemModel>;
+
+// A stage whose battle rewards are set by the test; the advance reward is the
+// real one, decided by the stage records.
+class RewardStage : public StageBase {
+public:
+    RewardList winGems, loseGems, normal;
+    void Init() override {}
+    bool CheckStageFinish(bool& isWin) override {
+        isWin = true;
+        return true;
+    }
+    void LoadProgress(eng::GameObject*, eng::Vec3) override {}
+    void AddPower(const eng::TemplateRef&, int, CollectPowerColor, eng::Vec3) override {}
+    std::vector<RewardItemModel> GetGemReward(bool win) override { return win ? winGems : loseGems; }
+    std::vector<RewardItemModel> GetNormalReward() override { return normal; }
+};
+
+// The player's piece as the game state reads it: hit points and shield.
+class FakeLife : public ILife {
+public:
+    std::int32_t hp = 2, shield = 1;
+    std::int32_t HPMax() const override { return 3; }
+    std::int32_t HP() const override { return hp; }
+    std::int32_t ShieldMax() const override { return 1; }
+    std::int32_t Shield() const override { return shield; }
+    std::int32_t Attack() const override { return 0; }
+    std::int32_t AttackRange() const override { return 1; }
+    bool IsDead() const override { return hp <= 0; }
+    float MoveSpeed() const override { return 1; }
+    float BlockRate() const override { return 0; }
+    ObjectTypeEnum WoundType() const override { return ObjectTypeEnum::Player; }
+    WeaknessEnum Weakness() const override { return WeaknessEnum::None; }
+    bool WaitWoundAnimation() const override { return false; }
+    AttackResult DirectDamage(ObjectBase*, ObjectTypeEnum, const BattleActiveResult&, bool) override { return {}; }
+    void Heal(ObjectBase*, int) override {}
+    void PlayWoundAnimation(const AttackResult&) override {}
+    bool WoundAnimationFinished() override { return true; }
+    void RefreshStatusShow() override {}
+};
+
+std::shared_ptr<const ItemBase> Item(const std::string& path) {
+    auto tpl = eng::Resources::LoadTemplate(path);
+    if (!tpl) return nullptr;
+    return std::shared_ptr<const ItemBase>(tpl, tpl->Get<ItemBase>());
+}
+RewardItemModel Reward(const std::string& path, int num, int rate = 100) { return {Item(path), num, rate}; }
+
+int Held(const std::string& key) {
+    for (auto& it : GameManager::Instance().PlayerItems)
+        if (it.Item && it.Item->ItemKey == key) return it.Num;
+    return -1;
+}
+
+StageStatus StatusOf(int area, int stage) {
+    for (auto& a : GameManager::Instance().StagesRecord.AreaList())
+        if (a.Area == area)
+            for (auto& s : a.StageList())
+                if (s.Stage == stage) return s.Status;
+    return StageStatus::None;
+}
+
+class ResultScreenTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameManager::Reset();
+        WriteAsset("Data/Item/BuildingBlueprint/CabinBlueprint.json", R"({"name": "CabinBlueprint", "components": [
+            {"type": "BuildingBlueprintItem", "ItemKey": "CabinBlueprint", "DisplayName": "CabinBlueprint",
+             "ShowSprite": "Sprites/Items/CabinBlueprint", "ItemLevel": "Lengedary", "ItemType": "BuildingBlueprint"}]})");
+        WriteAsset("Data/Item/Material/NoPicture.json", R"({"name": "NoPicture", "components": [
+            {"type": "MaterialItem", "ItemKey": "NoPicture", "DisplayName": "Stone", "ItemType": "Material"}]})");
+        stage = eng::GameObject::Create("1-1")->AddComponent<RewardStage>();
+        stage->StageAreaNum = 1;
+        stage->StageNum = 1;
+        stage->StageName = "1-1";
+    }
+    void TearDown() override {
+        GameManager::Reset();
+        EngineFixture::TearDown();
+    }
+    template <class T>
+    T* OpenScreen(const std::string& path) {
+        auto tpl = eng::Resources::LoadTemplate(path);
+        EXPECT_NE(tpl, nullptr) << eng::Resources::LastError();
+        if (!tpl) return nullptr;
+        return eng::GameObject::Instantiate(*tpl)->GetComponent<T>();
+    }
+    // Runs the entrance until the confirm button is wired (and a little more).
+    template <class T>
+    void RunEntrance(T* screen) {
+        for (int i = 0; i < 1000 && !screen->ConfirmReady(); ++i) eng::Engine::Instance().Frame(0.02);
+        ASSERT_TRUE(screen->ConfirmReady());
+    }
+    static std::vector<std::string> TileTexts(eng::GameObject* container) {
+        std::vector<std::string> out;
+        for (auto& ch : container->Children())
+            if (ch->Alive()) out.push_back(ch->Find("num")->GetComponent<eng::Text>()->GetText());
+        return out;
+    }
+    static std::string TileBorder(eng::GameObject* container, size_t i) {
+        auto* img = container->Children().at(i)->Find("border")->GetComponent<eng::Image>();
+        return img->sprite ? img->sprite->Path() : "";
+    }
+
+    RewardStage* stage = nullptr;
+    FakeLife life;
+};
+
+TEST_F(ResultScreenTest, FirstWinHandsTheAdvanceRewardOverAndShowsEveryTile) {
+    stage->winGems = {Reward("Data/Item/Material/BlueGem", 4), {nullptr, 0, 0}, Reward("Data/Item/Material/RedGem", 2)};
+    stage->normal = {Reward("Data/Item/Material/Mucus", 1)};
+    stage->firstWinRewards = {Reward("Data/Item/Material/Wood", 3), Reward("Data/Item/BuildingBlueprint/CabinBlueprint", 1, 0)};
+    stage->stageWinRewards = {Reward("Data/Item/Material/Coin", 9)};
+
+    auto* win = OpenScreen<WinResultScript>("Prefabs/Result/WinResult");
+    ASSERT_NE(win, nullptr);
+    win->Init(stage, &life);
+
+    // Saved before the first tile appears.
+    auto& gm = GameManager::Instance();
+    EXPECT_EQ(gm.PlayerBasic.HP, 2);
+    EXPECT_EQ(gm.PlayerBasic.Shield, 1);
+    EXPECT_EQ(StatusOf(1, 1), StageStatus::Finished);
+    EXPECT_EQ(StatusOf(1, 2), StageStatus::Unlocked);
+    EXPECT_EQ(Held("BlueGem"), 4);
+    EXPECT_EQ(Held("RedGem"), 2);
+    EXPECT_EQ(Held("Mucus"), 1);
+    EXPECT_EQ(Held("Wood"), 3);
+    EXPECT_EQ(Held("CabinBlueprint"), 1);
+    EXPECT_EQ(Held("Coin"), -1);
+    EXPECT_TRUE(gm.CheckPointByType(ItemType::BuildingBlueprint));
+    EXPECT_EQ(win->normalRewardContainer->Children().size(), 0u);
+    EXPECT_FALSE(win->ConfirmReady());
+
+    RunEntrance(win);
+    // The entry without an item gets no tile.
+    EXPECT_EQ(TileTexts(win->normalRewardContainer.Get()), (std::vector<std::string>{"+4", "+2", "+1"}));
+    EXPECT_EQ(TileBorder(win->normalRewardContainer.Get(), 0), "Sprites/UI/RewardBorderRare");
+    EXPECT_EQ(TileBorder(win->normalRewardContainer.Get(), 2), "Sprites/UI/RewardBorderNormal");
+    EXPECT_TRUE(win->extrarewardText->activeSelf());
+    EXPECT_EQ(TileTexts(win->ExtraRewardContainer.Get()), (std::vector<std::string>{"+3", "疗愈中心图纸"}));
+    EXPECT_EQ(TileBorder(win->ExtraRewardContainer.Get(), 1), "Sprites/UI/RewardBorderLegendary");
+    // The entrance ends with everything shown and the cover gone.
+    EXPECT_FLOAT_EQ(win->Banner->color.a, 1);
+    EXPECT_FLOAT_EQ(win->Crown->color.a, 1);
+    EXPECT_NEAR(win->LeftWing->transform().localRotation(), 0, 1e-4);
+    EXPECT_FALSE(win->CanvasMask);
+}
+
+struct AdvanceCase {
+    const char* name;
+    bool wonBefore;
+    RewardList (*firstWin)();
+    RewardList (*laterWin)();
+    bool heading;
+    std::vector<std::string> extraTiles;
+    int wood;  // held afterwards, -1 none
+};
+
+class WinAdvanceTest : public ResultScreenTest, public ::testing::WithParamInterface<AdvanceCase> {};
+
+TEST_P(WinAdvanceTest, ExtraRewardsFollowTheRecord) {
+    const auto& c = GetParam();
+    if (c.wonBefore) {
+        BattleOutcome before{3, 0, 1, 1, ""};
+        GameManager::Instance().SavePlayerAfterBattle(true, before, nullptr, nullptr, nullptr);
+    }
+    stage->firstWinRewards = c.firstWin();
+    stage->stageWinRewards = c.laterWin();
+    auto* win = OpenScreen<WinResultScript>("Prefabs/Result/WinResult");
+    win->Init(stage, &life);
+    EXPECT_EQ(Held("Wood"), c.wood);
+    RunEntrance(win);
+    EXPECT_EQ(win->extrarewardText->activeSelf(), c.heading);
+    EXPECT_EQ(TileTexts(win->ExtraRewardContainer.Get()), c.extraTiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, WinAdvanceTest,
+    ::testing::Values(
+        AdvanceCase{"FirstWinTakesTheFirstWinRewards", false,
+                    [] { return RewardList{Reward("Data/Item/Material/Wood", 3, 0)}; },
+                    [] { return RewardList{Reward("Data/Item/Material/Wood", 1, 100)}; }, true, {"+3"}, 3},
+        AdvanceCase{"LaterWinRollsTheStageRewards", true,
+                    [] { return RewardList{Reward("Data/Item/Material/Wood", 3)}; },
+                    [] { return RewardList{Reward("Data/Item/Material/Wood", 1, 100)}; }, true, {"+1"}, 1},
+        AdvanceCase{"EveryRollFailed", true, [] { return RewardList{Reward("Data/Item/Material/Wood", 3)}; },
+                    [] { return RewardList{Reward("Data/Item/Material/Wood", 1, -1)}; }, true, {}, -1},
+        AdvanceCase{"NoExtraRewardsConfigured", false, [] { return RewardList{}; }, [] { return RewardList{}; },
+                    false, {}, -1},
+        AdvanceCase{"ItemWithoutPicture", false,
+                    [] { return RewardList{Reward("Data/Item/Material/NoPicture", 2)}; },
+                    [] { return RewardList{}; }, true, {}, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultScreenTest, LossStoresOneHitPointAndMergesTheGemReward) {
+    life.hp = 0;
+    stage->loseGems = {Reward("Data/Item/Material/RedGem", 1), Reward("Data/Item/Material/BlueGem", 1)};
+    stage->firstWinRewards = {Reward("Data/Item/Material/Wood", 3)};
+    auto* lose = OpenScreen<LoseResultScript>("Prefabs/Result/LoseResult");
+    ASSERT_NE(lose, nullptr);
+    lose->Init(stage, &life);
+    auto& gm = GameManager::Instance();
+    EXPECT_EQ(gm.PlayerBasic.HP, 1);
+    EXPECT_EQ(StatusOf(1, 1), StageStatus::None);
+    EXPECT_EQ(Held("RedGem"), 1);
+    EXPECT_EQ(Held("BlueGem"), 1);
+    EXPECT_EQ(Held("Wood"), -1);
+    EXPECT_FLOAT_EQ(lose->border->transform().localScale().y, 0);
+    RunEntrance(lose);
+    EXPECT_EQ(TileTexts(lose->normalRewardContainer.Get()), (std::vector<std::string>{"+1", "+1"}));
+    EXPECT_FLOAT_EQ(lose->border->transform().localScale().y, 1);
+}
+
+struct ConfirmCase {
+    const char* name;
+    bool win;
+};
+
+class ResultConfirmTest : public ResultScreenTest, public ::testing::WithParamInterface<ConfirmCase> {};
+
+// A loss before any colour was collected has no tiles; either screen still
+// goes back to the map, but only once its last tile is shown.
+TEST_P(ResultConfirmTest, ConfirmReturnsToTheMapOnceWired) {
+    eng::Button* button = nullptr;
+    std::function<bool()> ready;
+    if (GetParam().win) {
+        auto* w = OpenScreen<WinResultScript>("Prefabs/Result/WinResult");
+        w->Init(stage, &life);
+        button = w->btnConfirm.Get();
+        ready = [w] { return w->ConfirmReady(); };
+    } else {
+        auto* l = OpenScreen<LoseResultScript>("Prefabs/Result/LoseResult");
+        l->Init(stage, &life);
+        button = l->btnConfirm.Get();
+        ready = [l] { return l->ConfirmReady(); };
+    }
+    ASSERT_NE(button, nullptr);
+    eng::Engine::Instance().Frame(0.02);
+    button->Click();
+    eng::Engine::Instance().Advance(0.5, 0.02);
+    EXPECT_NE(eng::World::ActiveScene()->name(), "Stage");
+    for (int i = 0; i < 500 && !ready(); ++i) eng::Engine::Instance().Frame(0.02);
+    ASSERT_TRUE(ready());
+    ASSERT_TRUE(button->Click());
+    eng::Engine::Instance().Advance(1.0, 0.02);
+    EXPECT_EQ(eng::World::ActiveScene()->name(), "Stage");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ResultConfirmTest,
+                         ::testing::Values(ConfirmCase{"Win", true}, ConfirmCase{"Lose", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "game/presentation/PlayerHeartScript.h"
+#include "game/services/ComplianceService.h"
+#include "game/stagemap/Stage1GateScript.h"
+#include "game/stagemap/StageCameraScript.h"
+#include "game/stagemap/StageSceneManager.h"
+#include "game/state/GameManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using Look = Stage1GateScript::Look;
+
+void Record(int area, int stage, StageStatus status) {
+    auto& areas = GameManager::Instance().StagesRecord.AreaList();
+    AreaRecordModel* a = nullptr;
+    for (auto& r : areas)
+        if (r.Area == area) a = &r;
+    if (!a) {
+        a = &areas.emplace_back();
+        a->Area = area;
+    }
+    StageRecordModel s;
+    s.Stage = stage;
+    s.Status = status;
+    a->StageList().push_back(s);
+}
+
+// Through the game state's own after-battle update, as a won battle does it.
+void WinStage(int area, int stage, const std::string& tag = "") {
+    BattleOutcome outcome{3, 0, area, stage, tag};
+    GameManager::Instance().SavePlayerAfterBattle(true, outcome, nullptr, nullptr, nullptr);
+}
+
+class StageMapTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameManager::Reset();
+        ComplianceService::Reset();
+    }
+    void TearDown() override {
+        GameManager::Reset();
+        ComplianceService::Reset();
+        EngineFixture::TearDown();
+    }
+    void LoadMap() {
+        eng::World::LoadScene("Stage");
+        eng::Engine::Instance().Frame(0.02);
+        eng::Engine::Instance().Frame(0.02);
+        ASSERT_NE(StageSceneManager::Find(), nullptr) << eng::World::LastSceneError();
+    }
+    static eng::GameObject* Object(const std::string& path) { return eng::World::ActiveScene()->Find(path); }
+    static Stage1GateScript* Gate(const std::string& key) {
+        auto* g = Object("Map/Near/Gates/Gate" + key);
+        return g ? g->GetComponent<Stage1GateScript>() : nullptr;
+    }
+};
+
+// What each look shows, widget by widget.
+void ExpectLook(Stage1GateScript* gate, Look look) {
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->CurrentLook(), look) << "stage " << gate->area << "-" << gate->stageNum;
+    EXPECT_EQ(gate->btnGate->interactable, look != Look::Locked);
+    EXPECT_EQ(gate->arrow->gameObject()->activeSelf(), look == Look::Open);
+    EXPECT_EQ(gate->lockImg->gameObject()->activeSelf(), look == Look::Locked);
+    EXPECT_EQ(gate->stageNumTxt->gameObject()->activeSelf(), look != Look::Locked);
+    if (look != Look::Locked) {
+        EXPECT_EQ(gate->stageNumTxt->GetText(), std::to_string(gate->stageNum));
+    }
+    auto* img = gate->gameObject()->GetComponent<eng::Image>();
+    ASSERT_NE(img, nullptr);
+    ASSERT_NE(img->sprite, nullptr);
+    const std::string& want = look == Look::Locked ? gate->lockedSprite
+                              : look == Look::Open ? gate->openSprite
+                                                   : gate->finishedSprite;
+    EXPECT_EQ(img->sprite->Path(), want);
+}
+
+TEST_F(StageMapTest, MapHoldsTheGatesOfAreaOneAndTheFirstOfAreaTwo) {
+    LoadMap();
+    auto gates = eng::World::ActiveScene()->Find("Map/Near/Gates")->GetComponentsInChildren<Stage1GateScript>(true);
+    ASSERT_EQ(gates.size(), 22u);
+    for (int i = 0; i < 21; ++i) {
+        EXPECT_EQ(gates[i]->area, 1);
+        EXPECT_EQ(gates[i]->stageNum, i + 1);
+    }
+    EXPECT_EQ(gates[21]->area, 2);
+    EXPECT_EQ(gates[21]->stageNum, 1);
+    EXPECT_EQ(Gate("1-10")->openSprite, "Sprites/Map/BossGate");
+    EXPECT_EQ(Gate("1-20")->openSprite, "Sprites/Map/BossGate");
+    EXPECT_EQ(Gate("1-9")->openSprite, "Sprites/Map/GateOpen");
+}
+
+struct LookCase {
+    const char* name;
+    void (*prepare)();
+    std::vector<std::pair<const char*, Look>> looks;
+};
+
+class GateLookTest : public StageMapTest, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(GateLookTest, GatesShowTheirRecords) {
+    GetParam().prepare();
+    LoadMap();
+    for (auto& [key, look] : GetParam().looks) ExpectLook(Gate(key), look);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, GateLookTest,
+    ::testing::Values(
+        LookCase{"FreshSave",
+                 [] {},
+                 {{"1-1", Look::Open}, {"1-2", Look::Locked}, {"1-10", Look::Locked}, {"1-21", Look::Locked},
+                  {"2-1", Look::Open}}},
+        LookCase{"AfterWinningOneOne",
+                 [] { WinStage(1, 1); },
+                 {{"1-1", Look::Finished}, {"1-2", Look::Open}, {"1-3", Look::Locked}, {"2-1", Look::Open}}},
+        LookCase{"NoneRecordIsLocked",
+                 [] {
+                     Record(1, 1, StageStatus::Finished);
+                     Record(1, 2, StageStatus::None);
+                 },
+                 {{"1-1", Look::Finished}, {"1-2", Look::Locked}}},
+        LookCase{"AreaRecordWithoutTheStage",
+                 [] { Record(2, 3, StageStatus::Unlocked); },
+                 {{"2-1", Look::Locked}, {"1-1", Look::Open}}},
+        LookCase{"DeveloperEditionOpensEverything",
+                 [] {
+                     WinStage(1, 1);
+                     GameManager::Instance().DevelopVersion = true;
+                 },
+                 {{"1-1", Look::Open}, {"1-2", Look::Open}, {"1-20", Look::Open}, {"1-21", Look::Open},
+                  {"2-1", Look::Open}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct HeartCase {
+    int hpMax, hp;
+    float scale, width;
+};
+
+class HeartRowTest : public StageMapTest, public ::testing::WithParamInterface<HeartCase> {};
+
+TEST_P(HeartRowTest, HeartsFollowThePlayerRecord) {
+    auto& basic = GameManager::Instance().PlayerBasic;
+    basic.HPMax = GetParam().hpMax;
+    basic.HP = GetParam().hp;
+    LoadMap();
+    auto* m = StageSceneManager::Find();
+    ASSERT_EQ(m->playerHearts.size(), static_cast<size_t>(GetParam().hpMax));
+    EXPECT_FLOAT_EQ(m->heartContainer->size.x, GetParam().width);
+    EXPECT_FLOAT_EQ(m->heartContainer->size.y, 240.f);
+    for (int i = 0; i < GetParam().hpMax; ++i) {
+        auto* h = m->playerHearts[i].Get();
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->ShowsFull(), i < GetParam().hp) << "heart " << i;
+        EXPECT_FLOAT_EQ(h->transform().localScale().x, GetParam().scale);
+        EXPECT_EQ(h->gameObject()->parent(), m->heartContainer->gameObject());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HeartRowTest,
+                         ::testing::Values(HeartCase{3, 3, 0.7f, 310}, HeartCase{5, 2, 0.7f, 470},
+                                           HeartCase{6, 6, 0.6f, 550}, HeartCase{6, 0, 0.6f, 550}));
+
+TEST_F(StageMapTest, RedPointOnlyForAnUnreadBuildingBlueprint) {
+    LoadMap();
+    auto* point = StageSceneManager::Find()->redPoint.Get();
+    ASSERT_NE(point, nullptr);
+    EXPECT_FALSE(point->gameObject()->activeSelf());
+
+    GameManager::Instance().RedPoints.PointList().push_back({"IronSwordBlueprint", ItemType::WeaponBlueprint});
+    LoadMap();
+    EXPECT_FALSE(StageSceneManager::Find()->redPoint->gameObject()->activeSelf());
+
+    GameManager::Instance().RedPoints.PointList().push_back({"CabinBlueprint", ItemType::BuildingBlueprint});
+    LoadMap();
+    EXPECT_TRUE(StageSceneManager::Find()->redPoint->gameObject()->activeSelf());
+}
+
+TEST_F(StageMapTest, ChoosingAGateStoresItsStageAndOpensTheBattle) {
+    Record(1, 1, StageStatus::Finished);
+    GameManager::Instance().StagesRecord.AreaList()[0].StageList()[0].Tag = "1";
+    Record(1, 2, StageStatus::Unlocked);
+    LoadMap();
+    auto* m = StageSceneManager::Find();
+
+    // A locked gate does nothing.
+    EXPECT_FALSE(Gate("1-3")->btnGate->Click());
+    EXPECT_TRUE(m->CanOperat);
+
+    ASSERT_TRUE(Gate("1-1")->btnGate->Click());
+    EXPECT_FALSE(m->CanOperat);
+    EXPECT_EQ(GameManager::Instance().CurrentBattleStage, "1-1");
+    EXPECT_EQ(GameManager::Instance().CurrentBattleStageTag, "1");
+
+    // A second quick tap on another gate opens nothing more.
+    Gate("1-2")->btnGate->Click();
+    Gate("2-1")->SelectStage();
+    EXPECT_EQ(GameManager::Instance().CurrentBattleStage, "1-1");
+    EXPECT_EQ(GameManager::Instance().CurrentBattleStageTag, "1");
+
+    eng::Engine::Instance().Advance(1.0, 0.02);
+    EXPECT_EQ(eng::World::ActiveScene()->name(), "Battle");
+}
+
+TEST_F(StageMapTest, CampButtonGoesToTheCampAndItsBackButtonReturns) {
+    LoadMap();
+    auto* m = StageSceneManager::Find();
+    ASSERT_TRUE(m->btnCamp->Click());
+    EXPECT_FALSE(m->CanOperat);
+    m->Back();  // refused: a scene change is already running
+    eng::Engine::Instance().Advance(1.0, 0.02);
+    ASSERT_EQ(eng::World::ActiveScene()->name(), "Camp");
+    auto* back = eng::World::ActiveScene()->Find("Canvas/btnBack");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->GetComponent<eng::Button>()->Click());
+    eng::Engine::Instance().Advance(1.0, 0.02);
+    EXPECT_EQ(eng::World::ActiveScene()->name(), "Stage");
+}
+
+TEST_F(StageMapTest, BackButtonLogsOutAndReturnsToTheStartScreen) {
+    LoadMap();
+    ComplianceService::Initialise({});
+    ComplianceService::EnterGame();
+    ASSERT_TRUE(ComplianceService::Entered());
+    ASSERT_TRUE(StageSceneManager::Find()->btnBack->Click());
+    EXPECT_FALSE(ComplianceService::Entered());
+    eng::Engine::Instance().Advance(1.0, 0.02);
+    EXPECT_EQ(eng::World::ActiveScene()->name(), "Logo");
+}
+
+}  // namespace

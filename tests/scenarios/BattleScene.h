@@ -1,0 +1,95 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/app/Engine.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/core/Scene.h"
+#include "game/GameRegistration.h"
+#include "game/battle/BattleGemManager.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Global.h"
+#include "game/battle/ObjectBase.h"
+#include "game/state/GameManager.h"
+#include "tests/support/EngineFixture.h"
+
+// The real "Battle" scene, headless, on a stage written by the test.
+class BattleSceneTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Global::ResetToDefaults();
+        GameManager::Reset();
+        game::RegisterGame();
+        eng::World::Reset();
+    }
+    void TearDown() override {
+        Global::ResetToDefaults();
+        GameManager::Reset();
+        EngineFixture::TearDown();
+    }
+
+    // A 9 x 9 single-power stage "9-1": the player at (3, 0), blue gems at
+    // (3, 1) and (3, 2), the rest filled from red, yellow and green gems.
+    void WriteStage(int goal) {
+        WriteAsset("Data/Stage/area9/9-1.json", R"({
+  "name": "9-1",
+  "components": [{
+    "type": "SinglePowerStage",
+    "baseGem": ["Prefabs/Battle/Gem/RedGem", "Prefabs/Battle/Gem/YellowGem", "Prefabs/Battle/Gem/GreenGem"],
+    "BattleBack": "Prefabs/Battle/Background/Area1BattleBack",
+    "powerType": "SinglePower", "powersMax": [)" + std::to_string(goal) + R"(], "MapSize": 9,
+    "PlayerStartPos": [3, 0],
+    "InitObjs": [{"BattlePos": [3, 1], "ObjectPrefab": "Prefabs/Battle/Gem/BlueGem"},
+                 {"BattlePos": [3, 2], "ObjectPrefab": "Prefabs/Battle/Gem/BlueGem"}],
+    "singlePowerPrefab": "Prefabs/Battle/PowerBar/SinglePowerBar"
+  }]
+})");
+        // A bare win screen, so the battle's own timing is what is tested.
+        WriteAsset("Prefabs/Result/WinResult.json", R"({
+  "name": "WinResult",
+  "components": [{"type": "Canvas", "sortingOrder": 20}, {"type": "UIRect", "size": [1080, 1920]}],
+  "children": [{"name": "title", "components": [{"type": "UIRect", "size": [600, 200]},
+      {"type": "Text", "text": "", "fontSize": 96},
+      {"type": "TranslateText", "localtype": "UIText", "uiText": "WinStage"}]}]
+})");
+    }
+
+    void OpenBattle(int goal) {
+        WriteStage(goal);
+        GameManager::Instance().CurrentBattleStage = "9-1";
+        Run("scene Battle");
+        battle_ = FindBattle();
+        ASSERT_NE(battle_, nullptr);
+    }
+
+    static BattleManager* FindBattle() {
+        for (auto& root : eng::World::ActiveScene()->Roots())
+            if (auto* b = root->GetComponentInChildren<BattleManager>()) return b;
+        return nullptr;
+    }
+
+    // Runs automation lines; the test fails on the first one that does not work.
+    void Run(const std::string& lines) {
+        eng::ScriptRunner runner;
+        ASSERT_TRUE(runner.RunText(lines, "test")) << runner.Error();
+    }
+
+    // Frames of 1/60 s until `done` holds, for at most `seconds`.
+    bool RunWhile(const std::function<bool()>& busy, double seconds) {
+        double end = eng::Time::time() + seconds;
+        while (busy()) {
+            if (eng::Time::time() > end) return false;
+            eng::Engine::Instance().Frame(1.0 / 60.0);
+        }
+        return true;
+    }
+
+    ObjectBase* At(int x, int y) const {
+        for (auto& o : battle_->ObjList())
+            if (o && !o->WaitDestory && o->BattlePosX() == x && o->BattlePosY() == y) return o.Get();
+        return nullptr;
+    }
+
+    BattleManager* battle_ = nullptr;
+};
