@@ -34,7 +34,8 @@ TEST(LetterboxTest, PictureIsCentredNineBySixteenAndPointsMapToTheReferenceScree
         near(b.ToScreen({x + w / 2, y + h / 2}), {540, 960});
         near(b.ToOutput(b.ToScreen({x + 17, y + 33})), {x + 17, y + 33});
         EXPECT_TRUE(b.Contains({x + 1, y + 1})) << c.name;
-        EXPECT_EQ(b.Contains({x - 1, y + h / 2}), c.x > 0) << c.name;
-        EXPECT_EQ(b.Contains({x + w / 2, y - 1}), c.y > 0) << c.name;
+        // The bars (or the space beyond the edge) are not part of it.
+        EXPECT_FALSE(b.Contains({x - 1, y + h / 2})) << c.name;
+        EXPECT_FALSE(b.Contains({x + w / 2, y + h})) << c.name;
     }
 }

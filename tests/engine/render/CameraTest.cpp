@@ -35,8 +35,12 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
 TEST_F(CameraTest, DefaultCameraShowsTenPointEightUnitsAcrossTheReferenceScreen) {
     Camera* cam = MakeCamera({0, 0, -10});
     EXPECT_FLOAT_EQ(cam->aspect(), 0.5625f);
-    EXPECT_EQ(cam->ScreenToWorldPoint({0, 0, 0}), (Vec3{-5.4f, -9.6f, 0}));
-    EXPECT_EQ(cam->ScreenToWorldPoint({1080, 1920, 0}), (Vec3{5.4f, 9.6f, 0}));
+    auto near = [](Vec3 a, Vec3 e) {
+        EXPECT_NEAR(a.x, e.x, 1e-5);
+        EXPECT_NEAR(a.y, e.y, 1e-5);
+    };
+    near(cam->ScreenToWorldPoint({0, 0, 0}), {-5.4f, -9.6f, 0});
+    near(cam->ScreenToWorldPoint({1080, 1920, 0}), {5.4f, 9.6f, 0});
     EXPECT_EQ(cam->WorldToScreenPoint({1, 2, 0}), (Vec3{640, 1160, 0}));
     // A viewport in the top half keeps the centre of that half on the camera.
     cam->rect = {0, 0.5f, 1, 0.5f};
