@@ -17,7 +17,7 @@ void RegisterGame() {
     RegisterProgressCommands();
 }
 
-// Until the start-up scenes exist, the game opens on a battle.
-const char* StartScene() { return "Battle"; }
+// The start screen signs in and loads the progress before anything else.
+const char* StartScene() { return "Logo"; }
 
 }  // namespace game

@@ -13,6 +13,13 @@ Stage1GateScript::Look Stage1GateScript::LookOf(StageStatus status) {
     }
 }
 
+void Stage1GateScript::Awake() {
+    FindGateWidget(gameObject(), btnGate, ".");
+    FindGateWidget(gameObject(), arrow, "arrow");
+    FindGateWidget(gameObject(), lockImg, "lock");
+    FindGateWidget(gameObject(), stageNumTxt, "num");
+}
+
 void Stage1GateScript::Init() {
     if (!wired_) {
         wired_ = true;

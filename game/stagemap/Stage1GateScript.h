@@ -24,6 +24,7 @@ public:
     static Look LookOf(StageStatus status);
     Look CurrentLook() const { return look_; }
 
+    void Awake() override;
     void Init() override;
 
     void Fields(eng::FieldIO& io) override;

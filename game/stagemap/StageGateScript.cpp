@@ -10,6 +10,13 @@
 #include "game/stagemap/StageGateBase.h"
 #include "game/stagemap/StageSceneManager.h"
 
+void StageGateScript::Awake() {
+    FindGateWidget(gameObject(), btnGate, ".");
+    FindGateWidget(gameObject(), arrow, "arrow");
+    FindGateWidget(gameObject(), lockImg, "lock");
+    FindGateWidget(gameObject(), stageNumTxt, "num");
+}
+
 void StageGateScript::Start() { Refresh(); }
 
 void StageGateScript::Refresh() {

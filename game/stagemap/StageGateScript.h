@@ -30,6 +30,7 @@ public:
     StageSceneManager* Manager() const { return manager_.Get(); }
     const std::string& StageTag() const { return stageTag_; }
 
+    void Awake() override;
     void Start() override;
     void Refresh();
     void Init();

@@ -1,5 +1,6 @@
 #pragma once
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include "engine/platform/Random.h"

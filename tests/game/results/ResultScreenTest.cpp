@@ -187,6 +187,7 @@ TEST_P(WinAdvanceTest, ExtraRewardsFollowTheRecord) {
     stage->firstWinRewards = c.firstWin();
     stage->stageWinRewards = c.laterWin();
     auto* win = OpenScreen<WinResultScript>("Prefabs/Result/WinResult");
+    ASSERT_NE(win, nullptr);
     win->Init(stage, &life);
     EXPECT_EQ(Held("Wood"), c.wood);
     RunEntrance(win);
@@ -245,11 +246,13 @@ TEST_P(ResultConfirmTest, ConfirmReturnsToTheMapOnceWired) {
     std::function<bool()> ready;
     if (GetParam().win) {
         auto* w = OpenScreen<WinResultScript>("Prefabs/Result/WinResult");
+        ASSERT_NE(w, nullptr);
         w->Init(stage, &life);
         button = w->btnConfirm.Get();
         ready = [w] { return w->ConfirmReady(); };
     } else {
         auto* l = OpenScreen<LoseResultScript>("Prefabs/Result/LoseResult");
+        ASSERT_NE(l, nullptr);
         l->Init(stage, &life);
         button = l->btnConfirm.Get();
         ready = [l] { return l->ConfirmReady(); };
