@@ -130,3 +130,24 @@ TEST_F(LogoManagerTest, AnAnswerOtherThan500DoesNothing) {
     EXPECT_EQ(eng::World::ActiveScene()->name(), "Logo");
     EXPECT_FALSE(Shown(logo->errorMsg));
 }
+
+TEST_F(LogoManagerTest, ComingBackSignsInAnewAndReloadsTheSaves) {
+    auto* logo = OpenLogo();
+    ASSERT_NE(logo, nullptr);
+    const std::string firstToken = logo->at;
+    auto* back = GameManager::Instance().MainBack.Get();
+    ASSERT_NE(back, nullptr);
+
+    PlayerBasicModel saved = GameManager::Instance().PlayerBasic;
+    saved.HP = 1;
+    ASSERT_TRUE(UserData::SavePlayerBasic(saved));
+    back->Jump("Logo");
+    Frames(60);
+
+    logo = eng::World::ActiveScene()->Find("LogoManager")->GetComponent<LogoManager>();
+    ASSERT_TRUE(Shown(logo->btnStart));
+    EXPECT_FALSE(logo->at.empty());
+    EXPECT_NE(logo->at, firstToken);
+    EXPECT_EQ(GameManager::Instance().PlayerBasic.HP, 1);
+    EXPECT_EQ(GameManager::Instance().MainBack.Get(), back) << "the background is kept";
+}
