@@ -121,26 +121,27 @@ int main(int argc, char** argv) {
     engine.SetBackend(std::move(backend));
 
     // A script opens its own scenes unless one is named here.
+    int rc = 0;
     std::string first = opt.scene.empty() && opt.script.empty() ? game::StartScene() : opt.scene;
     if (!first.empty()) {
         eng::World::LoadScene(first);
         engine.Frame();
         if (!eng::World::LastSceneError().empty() || eng::World::ActiveScene()->name() != first) {
             std::cerr << "liuyan: scene " << first << " not loaded: " << eng::World::LastSceneError() << "\n";
-            return 1;
+            rc = 1;
         }
     }
-
-    int rc = 0;
-    if (!opt.script.empty()) {
+    if (rc == 0 && !opt.script.empty()) {
         eng::ScriptRunner runner;
         if (!runner.RunFile(opt.script)) {
             std::cerr << "liuyan: " << runner.Error() << "\n";
             rc = 1;
         }
-    } else {
+    } else if (rc == 0) {
         engine.Run();
     }
+    // Scenes, routines and tweens go before the backend and the sound output.
+    engine.Reset();
     engine.SetBackend(nullptr);
     return rc;
 }

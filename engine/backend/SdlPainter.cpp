@@ -27,18 +27,45 @@ Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * 
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), pictures_(renderer), texts_(renderer) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), pictures_(renderer), texts_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 SdlPainter::~SdlPainter() = default;
 
-void SdlPainter::Submit(SDL_Texture* texture, const Vec2* pos, const Vec2* uv, const Color* colors, int count,
-                        const int* indices, int indexCount) {
+void SdlPainter::Triangles(const Vec2* pos, const Color* colors, int count, const int* indices, int indexCount,
+                           SDL_Texture* texture, const Vec2* uv) {
     vertices_.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const Color& c = colors[i];
-        vertices_[static_cast<size_t>(i)] = {{pos[i].x, pos[i].y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)},
-                                             {uv[i].x, uv[i].y}};
+        Vec2 t = uv ? uv[i] : Vec2{0, 0};
+        vertices_[static_cast<size_t>(i)] = {{pos[i].x, pos[i].y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, {t.x, t.y}};
     }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), count, indices, indexCount);
+}
+
+void SdlPainter::CopyQuad(SDL_Texture* texture, const Vec2* q, const Color& color, Vec2 uv0, Vec2 uv1) {
+    Vec2 u = q[1] - q[0], v = q[3] - q[0];
+    float w = u.Length(), h = v.Length();
+    if (w < 0.01f || h < 0.01f) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Which way the picture runs: a rising v runs up the picture, and a quad
+    // whose "up" side is mirrored on the output flips.
+    bool flipH = uv1.x < uv0.x, flipV = uv1.y > uv0.y;
+    if (u.x * v.y - u.y * v.x > 0) flipV = !flipV;
+    float ul = std::min(uv0.x, uv1.x), ur = std::max(uv0.x, uv1.x);
+    float vt = std::min(uv0.y, uv1.y), vb = std::max(uv0.y, uv1.y);
+    SDL_Rect src{static_cast<int>(std::floor(ul * tw)), static_cast<int>(std::floor(vt * th)), 0, 0};
+    src.w = std::max(1, static_cast<int>(std::ceil(ur * tw)) - src.x);
+    src.h = std::max(1, static_cast<int>(std::ceil(vb * th)) - src.y);
+    Vec2 c = (q[0] + q[2]) * 0.5f;
+    SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+    double angle = std::atan2(u.y, u.x) * 180.0 / 3.14159265358979323846;
+    int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(color.a));
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h) {
@@ -79,16 +106,16 @@ void SdlPainter::DrawQuad(const DrawCmd& c, const Target& t) {
     if (c.color.a <= 0) return;
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = t.Map(c, c.corners[i]);
-    SDL_Texture* tex = nullptr;
-    if (c.sprite) {
-        tex = pictures_.Get(*c.sprite, (p[1] - p[0]).Length(), (p[3] - p[0]).Length());
-        if (!tex) return;
+    if (!c.sprite) {
+        Color col[4] = {c.color, c.color, c.color, c.color};
+        Triangles(p, col, 4, kQuadIndices, 6);
+        return;
     }
+    SDL_Texture* tex = pictures_.Get(*c.sprite, (p[1] - p[0]).Length(), (p[3] - p[0]).Length());
+    if (!tex) return;
     // Picture rows run downwards: the bottom corners take v = 1.
-    float u0 = c.flipX ? 1.f : 0.f, u1 = 1 - u0, v0 = c.flipY ? 0.f : 1.f, v1 = 1 - v0;
-    Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    Color col[4] = {c.color, c.color, c.color, c.color};
-    Submit(tex, p, uv, col, 4, kQuadIndices, 6);
+    Vec2 uv0{c.flipX ? 1.f : 0.f, c.flipY ? 0.f : 1.f};
+    CopyQuad(tex, p, c.color, uv0, {1 - uv0.x, 1 - uv0.y});
 }
 
 void SdlPainter::DrawText(const DrawCmd& c, const Target& t) {
@@ -117,9 +144,7 @@ void SdlPainter::DrawText(const DrawCmd& c, const Target& t) {
         Vec2 bl = base - ux * grow - vy * grow;
         float qw = tw + 2 * grow, qh = th + 2 * grow;
         Vec2 q[4] = {bl, bl + ux * qw, bl + ux * qw + vy * qh, bl + vy * qh};
-        Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-        Color col[4] = {color, color, color, color};
-        Submit(tex, q, uv, col, 4, kQuadIndices, 6);
+        CopyQuad(tex, q, color, {0, 1}, {1, 0});
     };
     if (img->outline && c.outline.a > 0) quad(img->outline, static_cast<float>(img->outlinePx), c.outline);
     quad(img->fill, 0, c.color);
@@ -142,8 +167,19 @@ void SdlPainter::DrawGeometry(const DrawCmd& c, const Target& t) {
         uv[i] = c.vertices[i].uv;
         col[i] = Mul(c.vertices[i].color, c.color);
     }
-    Submit(tex, pos.data(), uv.data(), col.data(), static_cast<int>(n), c.indices.data(),
-           static_cast<int>(c.indices.size()));
+    bool quads = n % 4 == 0 && c.indices.size() == n / 4 * 6;
+    if (tex && software_ && quads) {
+        // Each quad as a rectangle in its mean colour: near enough for pictures of a frame.
+        for (size_t q = 0; q < n; q += 4) {
+            Color m{0, 0, 0, 0};
+            for (size_t i = q; i < q + 4; ++i) m = {m.r + col[i].r / 4, m.g + col[i].g / 4, m.b + col[i].b / 4, m.a + col[i].a / 4};
+            if (m.a > 0) CopyQuad(tex, &pos[q], m, uv[q], uv[q + 2]);
+        }
+        return;
+    }
+    if (tex && software_) return;  // no safe way to draw it here
+    Triangles(pos.data(), col.data(), static_cast<int>(n), c.indices.data(), static_cast<int>(c.indices.size()), tex,
+              uv.data());
 }
 
 }  // namespace eng

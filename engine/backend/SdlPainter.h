@@ -14,9 +14,10 @@ namespace eng {
 class RenderList;
 struct DrawCmd;
 
-// Draws a sorted render list with an SDL renderer: every quad, polyline and
-// particle batch as triangles (colour-modulated, alpha-blended), texts from
-// the glyph cache. Shared by the window and the off-screen pictures.
+// Draws a sorted render list with an SDL renderer: pictures and texts as
+// turned, flipped, colour-modulated rectangles, flat shapes, polylines and
+// particles as triangles, all alpha-blended. Shared by the window and the
+// off-screen pictures.
 class SdlPainter {
 public:
     explicit SdlPainter(SDL_Renderer* renderer);
@@ -34,12 +35,18 @@ private:
     void DrawQuad(const DrawCmd& cmd, const Target& t);
     void DrawText(const DrawCmd& cmd, const Target& t);
     void DrawGeometry(const DrawCmd& cmd, const Target& t);
-    void Submit(SDL_Texture* texture, const Vec2* pos, const Vec2* uv, const Color* colors, int count,
-                const int* indices, int indexCount);
+    void Triangles(const Vec2* pos, const Color* colors, int count, const int* indices, int indexCount,
+                   SDL_Texture* texture = nullptr, const Vec2* uv = nullptr);
+    // A textured quad (bottom-left, bottom-right, top-right, top-left) as a
+    // turned rectangle; `uv0`-`uv1` is the part of the picture it shows.
+    void CopyQuad(SDL_Texture* texture, const Vec2* q, const Color& color, Vec2 uv0, Vec2 uv1);
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;
     TextCache texts_;
+    // Textured triangles crash SDL 2.26's software renderer for some
+    // magnified pictures, so there textured batches go quad by quad.
+    bool software_ = false;
     std::vector<SDL_Vertex> vertices_;
 };
 

@@ -60,9 +60,10 @@ eng::Routine LogoManager::StartUp() {
     ComplianceService::Initialise(std::move(compliance));
 
     auto signIn = SignInService::SignIn();
-    // g++ 12 destroys a lambda written inside a co_await twice, so the
-    // predicates capture plain pointers; the calls live in this frame.
-    co_await eng::Until([call = signIn.get()] { return call->Done(); });
+    // g++ 12 destroys temporaries of a co_await expression twice (a captured
+    // shared pointer loses a reference each time), so the waits are named.
+    auto signedIn = eng::Until([signIn] { return signIn->Done(); });
+    co_await signedIn;
     if (!signIn->Succeeded()) {
         ShowError();
         LogServiceFailure(signIn->Failure());
@@ -88,7 +89,8 @@ eng::Routine LogoManager::StartUp() {
     }
 
     auto profile = SignInService::FetchProfile();
-    co_await eng::Until([call = profile.get()] { return call->Done(); });
+    auto fetched = eng::Until([profile] { return profile->Done(); });
+    co_await fetched;
     if (!profile->Succeeded()) {
         ShowError();
         LogServiceFailure(profile->Failure());

@@ -95,14 +95,12 @@ eng::Routine LoseResultScript::setNormalReward(RewardList list) {
 }
 
 void LoseResultScript::setReward(const std::string& sprite, const RewardItemModel& model) {
-    RewardTileHelper::MakeTile(normalRewardPrefab, normalRewardContainer.Get(), sprite, model, RareBorder,
-                               LengdaryBorder);
+    auto* tile = RewardTileHelper::MakeTile(normalRewardPrefab, normalRewardContainer.Get(), sprite, model);
+    setBorder(RewardTileHelper::BorderOf(tile), model);
 }
 
 void LoseResultScript::setBorder(eng::Image* img, const RewardItemModel& model) {
-    if (!img) return;
-    std::string b = RewardTileHelper::BorderFor(model, RareBorder, LengdaryBorder);
-    if (!b.empty()) img->SetSprite(b);
+    RewardTileHelper::SetBorder(img, model, RareBorder, LengdaryBorder);
 }
 
 void LoseResultScript::Confirm() {

@@ -37,23 +37,27 @@ void RewardTileHelper::CenterRow(eng::GameObject* container) {
 }
 
 eng::GameObject* RewardTileHelper::MakeTile(const eng::TemplateRef& tilePrefab, eng::GameObject* container,
-                                            const std::string& sprite, const RewardItemModel& model,
-                                            const std::string& rareBorder, const std::string& lengdaryBorder) {
+                                            const std::string& sprite, const RewardItemModel& model) {
     if (!tilePrefab.tpl) return nullptr;
     auto* tile = eng::GameObject::Instantiate(*tilePrefab.tpl, container);
-    auto* icon = tile->Find("icon");
-    auto* border = tile->Find("border");
-    auto* num = tile->Find("num");
-    if (border) {
-        std::string b = BorderFor(model, rareBorder, lengdaryBorder);
-        if (auto* img = border->GetComponent<eng::Image>(); img && !b.empty()) img->SetSprite(b);
-    }
-    if (icon)
+    if (auto* icon = tile->Find("icon"))
         if (auto* img = icon->GetComponent<eng::Image>()) img->SetSprite(sprite);
-    if (num)
+    if (auto* num = tile->Find("num"))
         if (auto* t = num->GetComponent<eng::Text>()) t->SetText(NumText(model));
     tile->transform().SetLocalScale({1, 1, 1});
     tile->SetActive(true);
     if (container) CenterRow(container);
     return tile;
+}
+
+eng::Image* RewardTileHelper::BorderOf(eng::GameObject* tile) {
+    auto* border = tile ? tile->Find("border") : nullptr;
+    return border ? border->GetComponent<eng::Image>() : nullptr;
+}
+
+void RewardTileHelper::SetBorder(eng::Image* border, const RewardItemModel& model, const std::string& rareBorder,
+                                 const std::string& lengdaryBorder) {
+    if (!border) return;
+    std::string b = BorderFor(model, rareBorder, lengdaryBorder);
+    if (!b.empty()) border->SetSprite(b);
 }

@@ -22,11 +22,15 @@ public:
     // borders, any other level keeps the template's ("" means keep).
     static std::string BorderFor(const RewardItemModel& model, const std::string& rareBorder,
                                  const std::string& lengdaryBorder);
-    // Copies `tilePrefab` (children "icon", "border", "num") into `container`;
-    // null when the template is missing.
+    // Copies `tilePrefab` (children "icon", "border", "num") into `container`
+    // with the icon and the count or name; null when the template is missing.
     static eng::GameObject* MakeTile(const eng::TemplateRef& tilePrefab, eng::GameObject* container,
-                                     const std::string& sprite, const RewardItemModel& model,
-                                     const std::string& rareBorder, const std::string& lengdaryBorder);
+                                     const std::string& sprite, const RewardItemModel& model);
+    // The tile's "border" image, or null.
+    static eng::Image* BorderOf(eng::GameObject* tile);
+    // Puts the rarity's border on `border` (nothing for a model without item).
+    static void SetBorder(eng::Image* border, const RewardItemModel& model, const std::string& rareBorder,
+                          const std::string& lengdaryBorder);
     // Lays the container's tiles out in one centred row.
     static void CenterRow(eng::GameObject* container);
     static constexpr float TileSpacing = 180.f;

@@ -121,19 +121,17 @@ eng::Routine WinResultScript::setNormalReward(RewardList list, RewardList normal
 }
 
 void WinResultScript::setReward(const std::string& sprite, const RewardItemModel& model) {
-    RewardTileHelper::MakeTile(normalRewardPrefab, normalRewardContainer.Get(), sprite, model, RareBorder,
-                               LengdaryBorder);
+    auto* tile = RewardTileHelper::MakeTile(normalRewardPrefab, normalRewardContainer.Get(), sprite, model);
+    setBorder(RewardTileHelper::BorderOf(tile), model);
 }
 
 void WinResultScript::setExtraReward(const std::string& sprite, const RewardItemModel& model) {
-    RewardTileHelper::MakeTile(extraRewardPrefab, ExtraRewardContainer.Get(), sprite, model, RareBorder,
-                               LengdaryBorder);
+    auto* tile = RewardTileHelper::MakeTile(extraRewardPrefab, ExtraRewardContainer.Get(), sprite, model);
+    setBorder(RewardTileHelper::BorderOf(tile), model);
 }
 
 void WinResultScript::setBorder(eng::Image* border, const RewardItemModel& model) {
-    if (!border) return;
-    std::string b = RewardTileHelper::BorderFor(model, RareBorder, LengdaryBorder);
-    if (!b.empty()) border->SetSprite(b);
+    RewardTileHelper::SetBorder(border, model, RareBorder, LengdaryBorder);
 }
 
 void WinResultScript::Confirm() {

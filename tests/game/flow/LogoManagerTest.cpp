@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/flow/LogoManager.h"
+#include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/services/ComplianceService.h"
 #include "game/services/ServiceQueue.h"
 #include "game/services/SignInService.h"

@@ -1,0 +1,72 @@
+// One battle frame while the hero walks a chain on a 9 x 9 board, headless:
+// the board, the player's moves, gem bursts, power balls, the chain line and
+// the canvas, built into a render list each frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/app/Engine.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "game/GameRegistration.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Global.h"
+#include "game/state/GameManager.h"
+
+namespace {
+
+BattleManager* FindBattle() {
+    for (auto& root : eng::World::ActiveScene()->Roots())
+        if (auto* b = root->GetComponentInChildren<BattleManager>()) return b;
+    return nullptr;
+}
+
+// Opens stage 1-3 (9 x 9, a red chain of three in front of the hero) and
+// confirms the chain; returns the battle, now in link activation.
+BattleManager* StartActivation() {
+    auto& engine = eng::Engine::Instance();
+    engine.Reset();
+    eng::Random::Seed(3);
+    Global::ResetToDefaults();
+    GameManager::Reset();
+    GameManager::Instance().CurrentBattleStage = "1-3";
+    eng::ScriptRunner runner;
+    if (!runner.RunText("scene Battle\nwait 0.5\ncells 4,0 4,1 3,2 4,3\nconfirm", "bench")) return nullptr;
+    BattleManager* battle = FindBattle();
+    return battle && battle->CurrentStep == BattleManager::Step::LinkActive ? battle : nullptr;
+}
+
+void BM_BattleLinkActiveFrame(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    game::RegisterGame();
+    auto& engine = eng::Engine::Instance();
+    engine.SetBackend(std::make_unique<eng::HeadlessBackend>());
+    BattleManager* battle = StartActivation();
+    if (!battle) {
+        state.SkipWithError("the battle did not reach link activation");
+        return;
+    }
+    for (auto _ : state) {
+        engine.Frame(1.0 / 60);
+        if (battle->CurrentStep != BattleManager::Step::LinkActive) {
+            // The walk is over: set up the next one outside the measurement.
+            state.PauseTiming();
+            battle = StartActivation();
+            state.ResumeTiming();
+            if (!battle) {
+                state.SkipWithError("the battle did not reach link activation");
+                break;
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+    engine.SetBackend(nullptr);
+    engine.Reset();
+}
+BENCHMARK(BM_BattleLinkActiveFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

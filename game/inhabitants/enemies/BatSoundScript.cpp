@@ -1,0 +1,12 @@
+#include "game/inhabitants/enemies/BatSoundScript.h"
+
+#include "engine/core/GameObject.h"
+#include "game/presentation/helpers/ObjectAudioHelper.h"
+
+LIUYAN_COMPONENT(BatSoundScript)
+
+void BatSoundScript::PlayFootClip() { ObjectAudioHelper::PlayClipOneShot(gameObject(), slimFootClip); }
+
+void BatSoundScript::OnAnimationEvent(const std::string& name) {
+    if (name == "PlayFootClip") PlayFootClip();
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/render/Animator.h"
+
+// Plays a bat's wing beat when its animation says so.
+class BatSoundScript : public eng::Component, public eng::AnimationEventReceiver {
+public:
+    eng::AudioClipRef slimFootClip;
+
+    void PlayFootClip();
+    void OnAnimationEvent(const std::string& name) override;
+    void Fields(eng::FieldIO& io) override { io("slimFootClip", slimFootClip); }
+};

@@ -1,0 +1,12 @@
+#include "game/inhabitants/enemies/SlimSoundScript.h"
+
+#include "engine/core/GameObject.h"
+#include "game/presentation/helpers/ObjectAudioHelper.h"
+
+LIUYAN_COMPONENT(SlimSoundScript)
+
+void SlimSoundScript::PlayFootClip() { ObjectAudioHelper::PlayClipOneShot(gameObject(), slimFootClip); }
+
+void SlimSoundScript::OnAnimationEvent(const std::string& name) {
+    if (name == "PlayFootClip") PlayFootClip();
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "game/inhabitants/enemies/EnemyBase.h"
+
+// The square slime: strikes all eight neighbours.
+class SquareSlimManager : public EnemyBase {
+public:
+    eng::Ref<eng::Animator> animator;
+
+    void Init() override;
+    bool CheckAttackRange(int xrange, int xdir, int yrange, int ydir) override;
+    void StartAttack(float& ReadyTime, float& FinishTime) override;
+    void PlayAnimation(LiveAnimStatus status) override;
+    void ShowInfo() override;
+
+    void Fields(eng::FieldIO& io) override;
+};

@@ -1,0 +1,76 @@
+#include "game/presentation/DialogScript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/helpers/ControlHelper.h"
+#include "game/presentation/helpers/UIAnimationHelper.h"
+
+LIUYAN_COMPONENT(DialogScript)
+
+void DialogScript::Fields(eng::FieldIO& io) {
+    io("border", border)("trigger", trigger)("message", message)("Contents", Contents)("AutoCloseTime", AutoCloseTime)(
+        "showtime", showtime)("hidetime", hidetime);
+}
+
+void DialogScript::Init(eng::Vec3 pos, std::vector<std::string> contents, std::function<void()> finishAction) {
+    Contents = std::move(contents);
+    FinishAction = std::move(finishAction);
+    index = 0;
+    transform().SetLocalPosition({pos.x, pos.y, 0});
+    UI::AnimationHelper::Hide(border.Get());
+    UI::AnimationHelper::Hide(trigger.Get());
+    UI::AnimationHelper::Hide(message.Get());
+    startShow();
+}
+
+void DialogScript::startShow() {
+    currentTime = 0;
+    isRunning = true;
+    if (index < 0 || index >= static_cast<std::int32_t>(Contents.size())) {
+        // Nothing (left) to say: end as if the last text had closed.
+        hideContent();
+        return;
+    }
+    if (auto* m = message.Get()) m->SetText(Contents[index]);
+    UI::AnimationHelper::Show(border.Get(), showtime, 0);
+    UI::AnimationHelper::Show(trigger.Get(), showtime, 0);
+    eng::Ref<DialogScript> self(this);
+    auto shown = [self] {
+        if (!self) return;
+        self->isRunning = false;
+        self->index += 1;
+    };
+    if (message)
+        UI::AnimationHelper::Show(message.Get(), showtime, 0, 1, shown);
+    else
+        shown();
+}
+
+void DialogScript::Update() {
+    if (isRunning) return;
+    currentTime += eng::Time::deltaTime();
+    if (currentTime >= AutoCloseTime || ControlHelper::TouchDown()) hideContent();
+}
+
+void DialogScript::hideContent() {
+    isRunning = true;
+    currentTime = 0;
+    UI::AnimationHelper::Hide(border.Get(), hidetime, 0);
+    UI::AnimationHelper::Hide(trigger.Get(), hidetime, 0);
+    eng::Ref<DialogScript> self(this);
+    auto hidden = [self] {
+        if (!self) return;
+        if (self->index < static_cast<std::int32_t>(self->Contents.size())) {
+            self->startShow();
+            return;
+        }
+        if (auto finish = std::exchange(self->FinishAction, nullptr)) finish();
+        if (self) eng::GameObject::Destroy(self->gameObject(), 0.5f);
+    };
+    if (message)
+        UI::AnimationHelper::Hide(message.Get(), hidetime, 0, hidden);
+    else
+        hidden();
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class Image;
+class Text;
+}  // namespace eng
+
+// The speech bubble: shows its texts one after another at a point of the
+// battle canvas, each closing after a few seconds or at a touch.
+class DialogScript : public eng::Component {
+public:
+    eng::Ref<eng::Image> border;
+    // The "tap" hint.
+    eng::Ref<eng::Image> trigger;
+    eng::Ref<eng::Text> message;
+    std::vector<std::string> Contents;
+    std::function<void()> FinishAction;
+    // The next text to show.
+    std::int32_t index = 0;
+    float AutoCloseTime = 3.f;
+    float showtime = 0.1f;
+    float hidetime = 0.2f;
+    // A fade is in progress.
+    bool isRunning = false;
+    // How long the current text has stood fully shown.
+    float currentTime = 0;
+
+    // `pos` is the bubble's local position under the canvas its caller put it in.
+    void Init(eng::Vec3 pos, std::vector<std::string> contents, std::function<void()> finishAction);
+    void startShow();
+    void hideContent();
+    void Update() override;
+
+    void Fields(eng::FieldIO& io) override;
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "game/stages/SinglePowerStage.h"
+
+// Reaching the power goal calls the boss; only the boss's death wins.
+class Stage_1_10_Script : public SinglePowerStage {
+public:
+    bool bossStage = false;
+    bool bossBorn = false;
+    bool bossKill = false;
+    std::string bossName;
+    // EnemyBase template of the boss.
+    eng::TemplateRef elite;
+
+    void AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
+    std::vector<eng::TemplateRef> CheckEnemy(int blankslot, int enemylive) override;
+    void AddEnemykill(ObjectBase* enemyObj) override;
+    bool CheckStageFinish(bool& isWin) override;
+
+    void Fields(eng::FieldIO& io) override;
+
+protected:
+    std::string CheckTemplate() const override;
+};

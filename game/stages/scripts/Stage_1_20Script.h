@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "game/stages/StageBase.h"
+
+class CountBarManager;
+class BossHpBarManager;
+
+// A boss stage: a bar counts the rounds down, then the boss comes and its
+// hit point bar replaces the count. Every collected gem feeds the colour bombs.
+class Stage_1_20Script : public StageBase {
+public:
+    // BigSquareSlimManager template.
+    eng::TemplateRef bossPrefab;
+    // CountBarManager template.
+    eng::TemplateRef cdBarPrefab;
+    std::int32_t CDMax = 3;
+    // BossHpBarManager template.
+    eng::TemplateRef bossHpBarPrefab;
+    std::shared_ptr<const eng::Sprite> bossIcon;
+    eng::Ref<CountBarManager> CDBar;
+    eng::Ref<BossHpBarManager> bossHpBar;
+    bool isStageWin = false;
+    // 0 counting down, 1 boss due, 2 boss on the board.
+    std::int32_t step = 0;
+    std::int32_t cd = 0;
+    std::string bossName;
+    eng::Ref<eng::GameObject> progresscanvas;
+    eng::Vec2 powerbarpos;
+    std::int32_t bossHpMax = 0;
+
+    void Init() override;
+    bool CheckStageFinish(bool& isWin) override;
+    void LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos) override;
+    void AddRound() override;
+    std::vector<eng::TemplateRef> CheckEnemy(int slot, int enemylive) override;
+    void AddEnemyBorn(ObjectBase* enemyObj) override;
+    void AddEnemykill(ObjectBase* enemyObj) override;
+    void AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
+    std::vector<RewardItemModel> GetGemReward(bool win) override;
+
+    // The boss's displayed hit points changed.
+    void HpChange(ObjectBase* sender, int hp);
+
+    void Fields(eng::FieldIO& io) override;
+
+protected:
+    std::string CheckTemplate() const override;
+
+private:
+    eng::Event<std::int32_t>::Connection bossHpConnection_;
+};
