@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -72,6 +73,7 @@ void Engine::Reset() {
     Input::Reset();
     Tween::CancelAll();
     Scheduler::Instance().StopAll();
+    Audio::Reset();
     Time::time_ = 0;
     Time::deltaTime_ = 0;
     Time::frameCount_ = 0;

@@ -221,6 +221,7 @@ void Animator::RegisterStateBehaviour(const std::string& name, StateBehaviour on
 bool Animator::HasStateBehaviour(const std::string& name) { return Behaviours().count(name) > 0; }
 
 void Animator::SetController(AnimatorControllerRef c) {
+    Unbind();
     controller_ = std::move(c);
     params_.clear();
     state_.clear();
@@ -345,8 +346,20 @@ void Animator::EnterState(const std::string& name, float time) {
             if (auto it = Behaviours().find(b); it != Behaviours().end()) it->second(*this, name);
 }
 
-void Animator::Bind() {
+void Animator::Unbind() {
+    // Takes back the offsets applied, leaving the objects where they are placed.
+    for (auto& b : bindings_)
+        if (GameObject* g = b.target.Get()) {
+            auto& tf = g->transform();
+            Vec3 p = tf.localPosition();
+            if (b.pos) tf.SetLocalPosition({p.x - b.appliedPos.x, p.y - b.appliedPos.y, p.z});
+            if (b.rot) tf.SetLocalRotation(tf.localRotation() - b.appliedRot);
+        }
     bindings_.clear();
+}
+
+void Animator::Bind() {
+    Unbind();
     bound_ = true;
     if (!controller_) return;
     for (auto& clip : controller_->clips)
@@ -373,8 +386,6 @@ void Animator::Bind() {
     // The rest pose is the placement now, before any clip touched it.
     for (auto& b : bindings_) {
         GameObject* g = b.target.Get();
-        b.restPos = g->transform().localPosition();
-        b.restRot = g->transform().localRotation();
         b.restScale = g->transform().localScale();
         for (auto& c : g->Components())
             if (auto* ct = dynamic_cast<ColorTarget*>(c.get())) {
@@ -414,11 +425,14 @@ void Animator::Apply() {
         auto& tf = g->transform();
         if (b.pos) {
             Vec2 off = track && !track->position.empty() ? Sample<Vec2Key, Vec2>(track->position, t, LerpV) : Vec2{};
-            tf.SetLocalPosition({b.restPos.x + off.x, b.restPos.y + off.y, b.restPos.z});
+            Vec3 p = tf.localPosition();
+            tf.SetLocalPosition({p.x - b.appliedPos.x + off.x, p.y - b.appliedPos.y + off.y, p.z});
+            b.appliedPos = off;
         }
         if (b.rot) {
             float r = track && !track->rotation.empty() ? Sample<FloatKey, float>(track->rotation, t, LerpF) : 0.f;
-            tf.SetLocalRotation(b.restRot + r);
+            tf.SetLocalRotation(tf.localRotation() - b.appliedRot + r);
+            b.appliedRot = r;
         }
         if (b.scale) {
             Vec2 s = track && !track->scale.empty() ? Sample<Vec2Key, Vec2>(track->scale, t, LerpV) : Vec2{1, 1};

@@ -163,7 +163,9 @@ public:
 
 // Runs a controller on its object: parameters drive transitions between
 // states, and the current state's clip poses the object and its children
-// relative to their rest pose (their placement when the animator woke up).
+// relative to their rest pose: position and rotation offsets are added to
+// wherever the object is placed, scale and colour multiply their values at
+// the time the animator woke up, sprites replace the picture.
 class Animator : public Component {
 public:
     // Called when an animator enters a state that lists the behaviour.
@@ -212,13 +214,16 @@ private:
         std::string path;
         Ref<GameObject> target;
         bool pos = false, rot = false, scale = false, color = false, sprite = false;
-        Vec3 restPos;
-        float restRot = 0;
+        // Offsets are added to what the object's placement is otherwise, so
+        // moves and tweens of the same object keep working under a clip.
+        Vec2 appliedPos;
+        float appliedRot = 0;
         Vec3 restScale{1, 1, 1};
         Color restColor;
         std::shared_ptr<const Sprite> restSprite;
     };
     void Bind();
+    void Unbind();
     void EnterState(const std::string& name, float time);
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIRect.h"
 
 namespace eng {
 
@@ -16,7 +17,8 @@ void Text::Populate(const UIDrawContext& ctx) {
     cmd.outline = outlineColor;
     cmd.outline.a *= cmd.color.a;
     cmd.outlineWidth = cmd.outline.a > 0 ? outlineWidth * scale : 0;
-    cmd.wrap = wrap;
+    // Without a rectangle there is no width to wrap at.
+    cmd.wrap = wrap && gameObject()->GetComponent<UIRect>();
     cmd.lineSpacing = lineSpacing;
     ctx.list.Add(std::move(cmd));
 }

@@ -8,7 +8,7 @@ namespace eng {
 
 // A UTF-8 text drawn in the CJK font inside its rectangle. Long lines wrap
 // at the rectangle's width (anywhere between Chinese characters, at spaces
-// in other scripts) unless `wrap` is off.
+// in other scripts) unless `wrap` is off or there is no UIRect.
 class Text : public Graphic {
 public:
     std::string text;

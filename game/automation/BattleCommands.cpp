@@ -11,6 +11,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/Global.h"
 #include "game/battle/ObjectBase.h"
+#include "game/inhabitants/enemies/EnemyBase.h"
 #include "game/presentation/BattleUIManager.h"
 #include "game/stages/StageBase.h"
 #include "game/state/GameManager.h"
@@ -37,10 +38,18 @@ bool ParseCell(const std::string& s, int& x, int& y) {
 }
 
 nlohmann::json ObjectEntry(ObjectBase* o) {
-    return {{"x", o->BattlePosX()},
-            {"y", o->BattlePosY()},
-            {"kind", eng::EnumName(o->ObjectType())},
-            {"key", o->TemplateKey()}};
+    nlohmann::json j = {{"x", o->BattlePosX()},
+                        {"y", o->BattlePosY()},
+                        {"kind", eng::EnumName(o->ObjectType())},
+                        {"key", o->TemplateKey()}};
+    if (auto* e = dynamic_cast<EnemyBase*>(o)) {
+        j["hp"] = e->HP();
+        j["LockFrom"] = e->LockFrom;
+        j["woundType"] = eng::EnumName(e->WoundType());
+        j["weakness"] = eng::EnumName(e->Weakness());
+        j["dead"] = e->IsDead();
+    }
+    return j;
 }
 
 std::string StageCommand(eng::ScriptRunner&, const eng::ScriptRunner::Args& a) {
@@ -90,6 +99,25 @@ std::string ConfirmCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::A
     return "";
 }
 
+// Runs frames until the step machine reaches the named step.
+std::string UntilStepCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Args& a) {
+    BattleManager::Step step;
+    double seconds = 0;
+    if (a.size() != 2 || !eng::EnumFromName(a[0], step) || !eng::ScriptRunner::ParseDouble(a[1], seconds) ||
+        seconds < 0)
+        return "expected: until-step NAME SECONDS (NAME a battle step such as PlayerLink)";
+    double waited = 0;
+    while (true) {
+        auto* battle = FindBattle();
+        if (battle && battle->CurrentStep == step) return "";
+        if (waited >= seconds) break;
+        double dt = runner.FrameTime();
+        runner.Frames(1);
+        waited += dt;
+    }
+    return "step " + a[0] + " not reached within " + a[1] + " s";
+}
+
 nlohmann::json BattleDump() {
     auto* battle = FindBattle();
     if (!battle) return nullptr;
@@ -120,5 +148,6 @@ void RegisterBattleCommands() {
     eng::ScriptRunner::RegisterCommand("stage", StageCommand);
     eng::ScriptRunner::RegisterCommand("cells", CellsCommand);
     eng::ScriptRunner::RegisterCommand("confirm", ConfirmCommand);
+    if (!eng::ScriptRunner::HasCommand("until-step")) eng::ScriptRunner::RegisterCommand("until-step", UntilStepCommand);
     eng::ScriptRunner::RegisterDumpHook("battle", BattleDump);
 }

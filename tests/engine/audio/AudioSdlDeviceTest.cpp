@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(AudioSdlDeviceTest, PlaysStopsAndFadesThroughSdlMixer) {
-    ASSERT_TRUE(Audio::UseDevice(CreateSdlAudioDevice())) << Log::Lines().back();
+    ASSERT_TRUE(Audio::UseDevice(CreateSdlAudioDevice())) << (Log::Lines().empty() ? "" : Log::Lines().back());
     EXPECT_EQ(Audio::Silent(), nullptr);
     AudioDevice& dev = Audio::Device();
     int voice = dev.PlayEffect(*clip, 0.5f, true, "test");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
@@ -184,6 +185,17 @@ TEST_F(AnimatorTest, ClipValuesAtGivenTimesAreRelativeToTheRestPose) {
     EXPECT_NEAR(tint->color.a, 0.4f, 1e-4);
 }
 
+TEST_F(AnimatorTest, OffsetsFollowAnObjectMovedWhileItAnimates) {
+    Step(0.25f);
+    ASSERT_NEAR(figure->transform().localPosition().y, 3.5f, 1e-4);
+    figure->transform().SetLocalPosition({7, 10.5f, 0});  // a tween or the board moves it, offset included
+    Step(0.25f);
+    EXPECT_NEAR(figure->transform().localPosition().x, 7, 1e-5);
+    EXPECT_NEAR(figure->transform().localPosition().y, 11, 1e-4) << "placed at 10, offset 1 at 0.5 s";
+    anim->SetController(nullptr);
+    EXPECT_NEAR(figure->transform().localPosition().y, 10, 1e-4) << "a new controller takes its offset back";
+}
+
 TEST_F(AnimatorTest, EventsFireOncePerPassAndStateBehavioursOnEntry) {
     Random::Seed(9);
     Step(0.125f, 20);  // 2.5 s of a 1 s loop with an event at 0.5
@@ -231,6 +243,38 @@ TEST_F(AnimatorTest, TemplateWithInlineControllerAndCopiesAreIndependent) {
     b->Step(0.02f);
     EXPECT_EQ(a->CurrentStateName(), "Walk");
     EXPECT_EQ(b->CurrentStateName(), "Idle");
+}
+
+TEST_F(AnimatorTest, SpriteFramesSwapAtTheirTimesAndTheRestPictureReturns) {
+    GameObject* bat = GameObject::Create("bat");
+    auto* sr = bat->AddComponent<SpriteRenderer>();
+    sr->SetSprite("Sprites/Enemies/CaveBat");
+    auto* a = bat->AddComponent<Animator>();
+    a->SetController(AnimatorController::Parse(nlohmann::json::parse(R"({
+      "parameters": [{"name": "Flap", "type": "Bool"}],
+      "states": [{"name": "Idle"}, {"name": "Flap", "clip": "flap"}],
+      "transitions": [
+        {"from": "Idle", "to": "Flap", "conditions": [{"parameter": "Flap", "mode": "True"}]},
+        {"from": "Flap", "to": "Idle", "conditions": [{"parameter": "Flap", "mode": "False"}]}],
+      "clips": [{"name": "flap", "length": 0.4, "tracks": [{"path": "", "sprite": [
+        {"time": 0, "sprite": "Sprites/Enemies/BlackBat"}, {"time": 0.2, "sprite": "Sprites/Enemies/SlimeCave"}]}]}]
+    })"), "Animations/Bat"));
+    auto path = [&] { return sr->sprite ? sr->sprite->Path() : std::string("none"); };
+    a->SetBool("Flap", true);
+    a->Step(0.01f);
+    EXPECT_EQ(path(), "Sprites/Enemies/BlackBat");
+    a->Step(0.25f);
+    EXPECT_EQ(path(), "Sprites/Enemies/SlimeCave");
+    a->Step(0.2f);  // 0.45 s: the loop is back on its first frame
+    EXPECT_EQ(path(), "Sprites/Enemies/BlackBat");
+    a->SetBool("Flap", false);
+    a->Step(0.01f);
+    EXPECT_EQ(path(), "Sprites/Enemies/CaveBat");
+
+    EXPECT_THROW(AnimatorController::Parse(nlohmann::json::parse(R"({"states": [{"name": "A", "clip": "c"}],
+        "clips": [{"name": "c", "tracks": [{"sprite": [{"time": 0, "sprite": "Sprites/None/Such"}]}]}]})"),
+                                           "Animations/Bad"),
+                 ContentError);
 }
 
 TEST_F(AnimatorTest, MalformedControllersAreRejectedNamingTheField) {

@@ -1,0 +1,59 @@
+#include "game/inhabitants/nature/FountainManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/battle/BattleManager.h"
+#include "game/inhabitants/nature/FountianDialogScript.h"
+#include "game/presentation/helpers/AnimationHelper.h"
+#include "game/stages/StageBase.h"
+
+LIUYAN_COMPONENT(FountainManager)
+
+void FountainManager::Fields(eng::FieldIO& io) {
+    NatureBase::Fields(io);
+    io("healIcon", healIcon)("dialog", dialog);
+}
+
+std::string FountainManager::StageTag() const {
+    StageBase* stage = BATTLE_MANAGER ? BATTLE_MANAGER->CurrentStage() : nullptr;
+    return stage ? stage->StageTag : std::string();
+}
+
+void FountainManager::Init() {
+    waitWoundAnimation = true;
+    AnimationHelper::Hide(healIcon.Get());
+}
+
+BattleActiveResult FountainManager::ActiveTest(bool& iskill) {
+    if (StageTag().empty()) AnimationHelper::Show(healIcon.Get(), 0.1f, 0);
+    return NatureBase::ActiveTest(iskill);
+}
+
+void FountainManager::FinishLink() {
+    if (StageTag().empty()) AnimationHelper::Hide(healIcon.Get(), 0.1f, 0);
+    NatureBase::FinishLink();
+}
+
+void FountainManager::PlayWoundAnimation(const AttackResult&) {
+    std::string tag = StageTag();
+    eng::Log::Info("tag:" + tag);
+    // Each dialog holds the walk until it closes, even on a fountain struck again.
+    hasDrink = false;
+    if (dialog) {
+        eng::GameObject* canvas = BATTLE_MANAGER ? BATTLE_MANAGER->MainCanvas() : nullptr;
+        eng::GameObject* d = eng::GameObject::Instantiate(*dialog.tpl, canvas);
+        openDialog = d->GetComponent<FountianDialogScript>();
+    }
+    if (auto* d = openDialog.Get()) {
+        eng::Ref<FountainManager> self(this);
+        d->Init(
+            [self] {
+                if (self) self->confirmDrink();
+            },
+            BATTLE_MANAGER, !tag.empty());
+    } else {
+        confirmDrink();
+    }
+    transform().SetLocalScale({0, 0, 0});
+}

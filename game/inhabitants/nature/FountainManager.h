@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/assets/Resources.h"
+#include "game/inhabitants/nature/NatureBase.h"
+
+class FountianDialogScript;
+
+// A fountain: struck, it vanishes and opens its dialog, and the whole link
+// activation waits until the dialog has closed. Its water heals once per
+// stage tag.
+class FountainManager : public NatureBase {
+public:
+    eng::Ref<eng::SpriteRenderer> healIcon;
+    // The dialog's template, and the dialog it made.
+    eng::TemplateRef dialog;
+    eng::Ref<FountianDialogScript> openDialog;
+    bool hasDrink = false;
+
+    std::string GetName() override { return ""; }
+    std::string GetDesc() override { return ""; }
+    void Init() override;
+    BattleActiveResult ActiveTest(bool& iskill) override;
+    void StartLink() override {}
+    void FinishLink() override;
+    void ShowKillStatus(bool) override {}
+    void PlayWoundAnimation(const AttackResult& ar) override;
+    bool WoundAnimationFinished() override { return hasDrink; }
+    void confirmDrink() { hasDrink = true; }
+
+    void Fields(eng::FieldIO& io) override;
+
+private:
+    // The stage's tag, "" when there is no stage.
+    std::string StageTag() const;
+};

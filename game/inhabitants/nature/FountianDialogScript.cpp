@@ -1,0 +1,84 @@
+#include "game/inhabitants/nature/FountianDialogScript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattleManager.h"
+#include "game/inhabitants/player/PlayerBattleManager.h"
+#include "game/presentation/helpers/ObjectAudioHelper.h"
+#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "game/progress/Local.h"
+#include "game/stages/StageBase.h"
+
+LIUYAN_COMPONENT(FountianDialogScript)
+
+void FountianDialogScript::Fields(eng::FieldIO& io) {
+    io("btnDrink", btnDrink)("btnText", btnText)("healPS", healPS)("healClip", healClip)("mask", mask)(
+        "dialog", dialog)("openClip", openClip)("closeClip", closeClip);
+}
+
+void FountianDialogScript::Init(std::function<void()> _action, BattleManager* battleManager, bool _hasDrink) {
+    action = std::move(_action);
+    _battleManager = battleManager;
+    hasDrink = _hasDrink;
+    UI::AnimationHelper::ChangeAlpha(mask.Get(), 0);
+    UI::AnimationHelper::ChangeAlpha(mask.Get(), 0.2f, 0, 0, 0.5f);
+    ObjectAudioHelper::PlayClipOneShot(gameObject(), openClip);
+    if (auto* panel = dialog.Get()) {
+        // z stays 1 so the panel keeps an invertible transform for touches.
+        panel->transform().SetLocalScale({1, 0, 1});
+        eng::Ref<FountianDialogScript> self(this);
+        eng::Tween::Scale(panel, {1, 1, 1}, 0.3f).SetEase(eng::EaseType::OutElastic).OnComplete([self] {
+            if (!self) return;
+            if (auto* b = self->btnDrink.Get()) b->AddListener([self] {
+                if (self) self->OnButton();
+            }, self.Get());
+        });
+    }
+    if (auto* t = btnText.Get())
+        t->SetText(Local::GetUILocal(hasDrink ? UIText::DrinkFountainInfoAgain : UIText::DrinkFountain));
+}
+
+void FountianDialogScript::OnButton() {
+    if (hasDrink) StartRoutine(drinkAgain());
+    else StartRoutine(drink());
+}
+
+void FountianDialogScript::Drink() {
+    if (auto* b = btnDrink.Get()) b->SetInteractable(false);
+    if (StageBase* stage = _battleManager ? _battleManager->CurrentStage() : nullptr) stage->StageTag = "1";
+    if (PlayerBattleManager* player = _battleManager ? _battleManager->Player() : nullptr) {
+        player->Heal(nullptr, 1);
+        player->RefreshStatusShow();
+    }
+    if (auto* p = healPS.Get()) p->Play();
+    ObjectAudioHelper::PlayClipOneShot(gameObject(), healClip);
+}
+
+eng::Routine FountianDialogScript::drink() {
+    Drink();
+    co_await eng::Wait(1.f);
+    Close();
+}
+
+eng::Routine FountianDialogScript::drinkAgain() {
+    if (auto* b = btnDrink.Get()) b->SetInteractable(false);
+    co_await eng::Wait(0.1f);
+    Close();
+}
+
+void FountianDialogScript::Close() {
+    UI::AnimationHelper::Hide(mask.Get(), 0.2f, 0);
+    eng::GameObject* self = gameObject();
+    auto done = [self, life = Life(), this] {
+        if (!*life) return;
+        if (action) std::exchange(action, nullptr)();
+        eng::GameObject::Destroy(self);
+    };
+    if (auto* panel = dialog.Get()) eng::Tween::Scale(panel, {1, 0, 1}, 0.2f).OnComplete(done);
+    else done();
+    ObjectAudioHelper::PlayClipOneShot(gameObject(), closeClip);
+}

@@ -1,0 +1,20 @@
+#include "game/inhabitants/nature/IronMineManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/presentation/helpers/AnimationHelper.h"
+#include "game/presentation/helpers/ObjectAudioHelper.h"
+
+LIUYAN_COMPONENT(IronMineManager)
+
+void IronMineManager::Fields(eng::FieldIO& io) {
+    NatureBase::Fields(io);
+    io("HitAudio", HitAudio)("ps", ps);
+}
+
+void IronMineManager::PlayWoundAnimation(const AttackResult& ar) {
+    if (auto* p = ps.Get()) p->Play();
+    ObjectAudioHelper::PlayClipOneShot(gameObject(), HitAudio);
+    if (ar.IsDead) AnimationHelper::Hide(ShowSprite(), 0.3f, 0);
+}

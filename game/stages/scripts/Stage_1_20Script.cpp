@@ -1,0 +1,134 @@
+#include "game/stages/scripts/Stage_1_20Script.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/battle/ILife.h"
+#include "game/battle/ObjectBase.h"
+#include "game/battle/ObjectHelper.h"
+#include "game/presentation/BossHpBarManager.h"
+#include "game/presentation/CountBarManager.h"
+
+LIUYAN_COMPONENT(Stage_1_20Script)
+
+void Stage_1_20Script::Fields(eng::FieldIO& io) {
+    StageBase::Fields(io);
+    io("bossPrefab", bossPrefab)("cdBarPrefab", cdBarPrefab)("CDMax", CDMax)("bossHpBarPrefab", bossHpBarPrefab)(
+        "bossIcon", bossIcon);
+}
+
+std::string Stage_1_20Script::CheckTemplate() const {
+    if (!bossPrefab.Get<ObjectBase>()) return "has no boss to call";
+    return StageBase::CheckTemplate();
+}
+
+void Stage_1_20Script::Init() { cd = CDMax; }
+
+void Stage_1_20Script::LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos) {
+    progresscanvas = canvas;
+    powerbarpos = {powerBarPos.x, powerBarPos.y};
+    CDBar = dynamic_cast<CountBarManager*>(MakeProgressBar(cdBarPrefab, canvas, powerBarPos));
+    if (auto* bar = CDBar.Get()) bar->SetCD(cd);
+}
+
+void Stage_1_20Script::AddRound() {
+    Round += 1;
+    if (step != 0) return;
+    if (auto* bar = CDBar.Get()) bar->SetCD(cd);
+    cd -= 1;
+    if (cd <= 0) step = 1;
+}
+
+std::vector<eng::TemplateRef> Stage_1_20Script::CheckEnemy(int slot, int) {
+    if (slot <= 0 || step != 1) return {};
+    if (auto* bar = CDBar.Get()) {
+        eng::Vec3 s = bar->transform().localScale();
+        eng::Tween::Scale(bar->gameObject(), {s.x, 0, s.z}, 0.3f);
+    }
+    if (bossHpBarPrefab) {
+        eng::GameObject* obj = eng::GameObject::Instantiate(*bossHpBarPrefab.tpl, progresscanvas.Get());
+        obj->transform().SetLocalPosition({powerbarpos.x, powerbarpos.y, 0});
+        obj->transform().SetLocalScale({1, 0, 0});
+        eng::Tween::Scale(obj, {1, 1, 0}, 0.3f).SetDelay(0.3f);
+        bossHpBar = obj->GetComponent<BossHpBarManager>();
+        if (auto* bar = bossHpBar.Get()) {
+            bar->Init(powersMax);
+            bar->SetIcon(bossIcon);
+        }
+    }
+    step = 2;
+    bossName = bossPrefab.Get<ObjectBase>()->TemplateKey();
+    return {bossPrefab};
+}
+
+void Stage_1_20Script::AddEnemyBorn(ObjectBase* enemyObj) {
+    EnemyBorn += 1;
+    if (!enemyObj || enemyObj->objectType != ObjectTypeEnum::Enemy || enemyObj->TemplateKey() != bossName) return;
+    auto* life = dynamic_cast<ILife*>(enemyObj);
+    if (!life) return;
+    bossHpMax = life->HPMax();
+    eng::Ref<Stage_1_20Script> self(this);
+    eng::Ref<ObjectBase> sender(enemyObj);
+    bossHpConnection_ = life->OnHpViewChanged.Subscribe([self, sender](std::int32_t hp) {
+        if (self) self->HpChange(sender.Get(), hp);
+    });
+}
+
+void Stage_1_20Script::HpChange(ObjectBase*, int hp) {
+    if (bossHpMax <= 0) return;
+    if (auto* bar = bossHpBar.Get()) bar->setRate(static_cast<float>(hp) / static_cast<float>(bossHpMax));
+}
+
+void Stage_1_20Script::AddEnemykill(ObjectBase* enemyObj) {
+    if (enemyObj && !bossName.empty() && enemyObj->TemplateKey() == bossName) isStageWin = true;
+}
+
+void Stage_1_20Script::AddPower(const eng::TemplateRef&, int, CollectPowerColor color, eng::Vec3 objPos) {
+    switch (color) {
+        case CollectPowerColor::Blue:
+        case CollectPowerColor::Red:
+        case CollectPowerColor::Yellow:
+        case CollectPowerColor::Green:
+            NotifyPowerFull(objPos, color);
+            break;
+        default:
+            break;
+    }
+}
+
+std::vector<RewardItemModel> Stage_1_20Script::GetGemReward(bool win) {
+    const StageColorCounts colors = Colors();
+    std::vector<RewardItemModel> out;
+    if (!win) {
+        for (size_t i = 0; i < colors.size() && i < 2; ++i) {
+            RewardItemModel r;
+            r.Item = ObjectHelper::LoadGemMaterial(colors[i].first);
+            r.Num = 1;
+            out.push_back(r);
+        }
+        return out;
+    }
+    int sum = 0;
+    for (const auto& [color, count] : colors) {
+        RewardItemModel r;
+        r.Item = ObjectHelper::LoadGemMaterial(color);
+        r.Num = r.Item ? count : 0;
+        sum += r.Num;
+        out.push_back(r);
+    }
+    const float ratio = static_cast<float>(normalRewardNum) / static_cast<float>(sum);
+    for (auto& r : out) {
+        if (!r.Item) continue;
+        r.Num = static_cast<std::int32_t>(ratio * static_cast<float>(r.Num));
+        if (r.Num <= 0) r.Num = 1;
+    }
+    return out;
+}
+
+bool Stage_1_20Script::CheckStageFinish(bool& isWin) {
+    if (PlayerHP() <= 0) {
+        isWin = false;
+        return true;
+    }
+    isWin = isStageWin;
+    return isStageWin;
+}
