@@ -6,6 +6,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
@@ -52,8 +53,33 @@ nlohmann::json ObjectEntry(ObjectBase* o) {
     return j;
 }
 
+// The last diagnostic line that starts with `prefix`, for a command's message.
+std::string LastLog(const std::string& prefix) {
+    auto& lines = eng::Log::Lines();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (it->rfind(prefix, 0) == 0) return *it;
+    return "";
+}
+
+// The battle of the scene, or why there is none to drive.
+BattleManager* RunningBattle(std::string& why) {
+    auto* battle = FindBattle();
+    if (!battle) {
+        why = "no battle in the scene";
+        return nullptr;
+    }
+    if (battle->CurrentStep == BattleManager::Step::StageReady) {
+        std::string reason = LastLog("battle:");
+        why = "the battle did not start" + (reason.empty() ? std::string() : " (" + reason + ")");
+        return nullptr;
+    }
+    return battle;
+}
+
 std::string StageCommand(eng::ScriptRunner&, const eng::ScriptRunner::Args& a) {
     if (a.empty() || a.size() > 2) return "expected: stage KEY [TAG]";
+    // A key without a template stops the script here, with the stage's reason.
+    if (!StageHelper::GetStagePrefab(a[0])) return "no stage '" + a[0] + "': " + LastLog("stage:");
     auto& gm = GameManager::Instance();
     gm.CurrentBattleStage = a[0];
     gm.CurrentBattleStageTag = a.size() == 2 ? a[1] : "";
@@ -62,8 +88,10 @@ std::string StageCommand(eng::ScriptRunner&, const eng::ScriptRunner::Args& a) {
 
 std::string CellsCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Args& a) {
     if (a.empty()) return "expected: cells X1,Y1 X2,Y2 ... (one cell or more)";
-    auto* battle = FindBattle();
-    if (!battle || !battle->_battleGemManager) return "no battle in the scene";
+    std::string why;
+    auto* battle = RunningBattle(why);
+    if (!battle) return why;
+    if (!battle->_battleGemManager) return "the battle has no board";
     auto* container = battle->_battleGemManager->GemContainer.Get();
     std::vector<eng::Vec2> pts;
     for (auto& s : a) {
@@ -89,8 +117,10 @@ std::string CellsCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Arg
 
 std::string ConfirmCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Args& a) {
     if (!a.empty()) return "expected: confirm";
-    auto* battle = FindBattle();
-    if (!battle || !battle->_battleUiManager) return "no battle in the scene";
+    std::string why;
+    auto* battle = RunningBattle(why);
+    if (!battle) return why;
+    if (!battle->_battleUiManager) return "the battle has no screen";
     auto* button = battle->_battleUiManager->BtnConfirmLink();
     if (!button) return "the battle has no confirm button";
     if (!button->interactable) return "the confirm button is disabled";

@@ -18,7 +18,7 @@ constexpr eng::Vec3 kOneIn{-2, 3, 0};
 constexpr eng::Vec3 kOtherIn{2, -3, 0};
 }  // namespace
 
-void VsShowScript::Fields(eng::FieldIO& io) { io("clip", clip)("mask", mask)("vsImg", vsImg)("vsPs", vsPs); }
+void VsShowScript::Fields(eng::FieldIO& io) { io("clip", clip)("mask", mask)("vsImg", vsImg)("vsPs", vsPs)("banner", banner); }
 
 float VsShowScript::Init(eng::GameObject* one, eng::GameObject* other) {
     if (auto* back = MainBackHelper::GetMainBack()) back->ChangeBossReady();
@@ -49,6 +49,8 @@ eng::Routine VsShowScript::show(eng::Ref<eng::GameObject> one, eng::Ref<eng::Gam
         img->transform().SetLocalScale({0, 0, 1});
         eng::Tween::Scale(img->gameObject(), {0.6f, 0.6f, 1}, 0.6f).SetEase(eng::EaseType::OutBack);
     }
+    UI::AnimationHelper::Hide(banner.Get());
+    UI::AnimationHelper::Show(banner.Get(), 0.5f, 0);
     co_await eng::Wait(0.1f);
 
     ObjectAudioHelper::PlayClipOneShot(gameObject(), clip);
@@ -68,6 +70,7 @@ eng::Routine VsShowScript::show(eng::Ref<eng::GameObject> one, eng::Ref<eng::Gam
             if (p) eng::GameObject::Destroy(p.Get(), 0.1f);
         });
     }
+    UI::AnimationHelper::Hide(banner.Get(), 0.5f, 0);
     UI::AnimationHelper::ChangeAlpha(mask.Get(), 0.5f, 0, 1, 0);
     if (auto* back = MainBackHelper::GetMainBack()) back->ChangeBoss();
     // The banner itself goes once the sign and the mask are gone.

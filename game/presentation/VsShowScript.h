@@ -27,6 +27,8 @@ public:
     // The versus sign.
     eng::Ref<eng::Image> vsImg;
     eng::Ref<eng::ParticleSystem> vsPs;
+    // The duel strip behind the sign; comes and goes with it.
+    eng::Ref<eng::Image> banner;
     // The sign's dissolve; drawn as its fade.
     float ShowObjectMaterial = 0;
 

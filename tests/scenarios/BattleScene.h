@@ -58,9 +58,16 @@ protected:
     void OpenBattle(int goal) {
         WriteStage(goal);
         GameManager::Instance().CurrentBattleStage = "9-1";
-        Run("scene Battle");
+        Run("scene Battle\nwait 0.1");
         battle_ = FindBattle();
         ASSERT_NE(battle_, nullptr);
+        ASSERT_EQ(battle_->CurrentStep, BattleManager::Step::PlayerLink) << LogText();
+    }
+
+    static std::string LogText() {
+        std::string all;
+        for (auto& l : eng::Log::Lines()) all += l + "\n";
+        return all;
     }
 
     static BattleManager* FindBattle() {

@@ -49,7 +49,7 @@ void FountianDialogScript::OnButton() {
 
 void FountianDialogScript::Drink() {
     if (auto* b = btnDrink.Get()) b->SetInteractable(false);
-    if (StageBase* stage = _battleManager ? _battleManager->CurrentStage() : nullptr) stage->StageTag = "1";
+    if (StageBase* stage = _battleManager ? _battleManager->CurrentStage() : nullptr) stage->StageTag = std::string(1, '1');
     if (PlayerBattleManager* player = _battleManager ? _battleManager->Player() : nullptr) {
         player->Heal(nullptr, 1);
         player->RefreshStatusShow();

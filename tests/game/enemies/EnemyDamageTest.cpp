@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "game/presentation/ObjStatusScript.h"
 #include "tests/game/enemies/EnemyKit.h"
 

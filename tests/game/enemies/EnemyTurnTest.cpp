@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/platform/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/game/enemies/EnemyKit.h"
 
 namespace {

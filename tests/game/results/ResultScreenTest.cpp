@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "game/results/LoseResultScript.h"
 #include "game/results/WinResultScript.h"
 #include "game/stages/StageBase.h"
+#include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -83,6 +86,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameManager::Reset();
+        // The save folder is looked up once; each test has its own.
+        UserData::Reset();
         WriteAsset("Data/Item/BuildingBlueprint/CabinBlueprint.json", R"({"name": "CabinBlueprint", "components": [
             {"type": "BuildingBlueprintItem", "ItemKey": "CabinBlueprint", "DisplayName": "CabinBlueprint",
              "ShowSprite": "Sprites/Items/CabinBlueprint", "ItemLevel": "Lengedary", "ItemType": "BuildingBlueprint"}]})");
@@ -95,6 +100,7 @@ protected:
     }
     void TearDown() override {
         GameManager::Reset();
+        UserData::Reset();
         EngineFixture::TearDown();
     }
     template <class T>
@@ -175,6 +181,7 @@ struct AdvanceCase {
     std::vector<std::string> extraTiles;
     int wood;  // held afterwards, -1 none
 };
+void PrintTo(const AdvanceCase& c, std::ostream* os) { *os << c.name; }
 
 class WinAdvanceTest : public ResultScreenTest, public ::testing::WithParamInterface<AdvanceCase> {};
 
@@ -236,6 +243,7 @@ struct ConfirmCase {
     const char* name;
     bool win;
 };
+void PrintTo(const ConfirmCase& c, std::ostream* os) { *os << c.name; }
 
 class ResultConfirmTest : public ResultScreenTest, public ::testing::WithParamInterface<ConfirmCase> {};
 

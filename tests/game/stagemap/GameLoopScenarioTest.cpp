@@ -11,6 +11,7 @@
 #include "game/services/ComplianceService.h"
 #include "game/services/SignInService.h"
 #include "game/stagemap/Stage1GateScript.h"
+#include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -49,6 +50,7 @@ protected:
     static void ResetGlobals() {
         Global::ResetToDefaults();
         GameManager::Reset();
+        UserData::Reset();
         ComplianceService::Reset();
         SignInService::Reset();
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/input/Input.h"
 #include "game/stagemap/StageCameraScript.h"
 #include "tests/support/EngineFixture.h"
@@ -46,6 +48,7 @@ struct DragCase {
     float nearStart, dy;
     float nearStep;  // what the near layer actually moves
 };
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 
 class StageDragCases : public StageDragTest, public ::testing::WithParamInterface<DragCase> {};
 

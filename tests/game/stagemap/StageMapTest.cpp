@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/stagemap/Stage1GateScript.h"
 #include "game/stagemap/StageCameraScript.h"
 #include "game/stagemap/StageSceneManager.h"
+#include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -47,10 +49,13 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameManager::Reset();
+        // The save folder is looked up once; each test has its own.
+        UserData::Reset();
         ComplianceService::Reset();
     }
     void TearDown() override {
         GameManager::Reset();
+        UserData::Reset();
         ComplianceService::Reset();
         EngineFixture::TearDown();
     }
@@ -107,6 +112,7 @@ struct LookCase {
     void (*prepare)();
     std::vector<std::pair<const char*, Look>> looks;
 };
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 
 class GateLookTest : public StageMapTest, public ::testing::WithParamInterface<LookCase> {};
 
@@ -148,6 +154,7 @@ struct HeartCase {
     int hpMax, hp;
     float scale, width;
 };
+void PrintTo(const HeartCase& c, std::ostream* os) { *os << "HPMax " << c.hpMax << ", HP " << c.hp; }
 
 class HeartRowTest : public StageMapTest, public ::testing::WithParamInterface<HeartCase> {};
 
@@ -171,7 +178,10 @@ TEST_P(HeartRowTest, HeartsFollowThePlayerRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, HeartRowTest,
                          ::testing::Values(HeartCase{3, 3, 0.7f, 310}, HeartCase{5, 2, 0.7f, 470},
-                                           HeartCase{6, 6, 0.6f, 550}, HeartCase{6, 0, 0.6f, 550}));
+                                           HeartCase{6, 6, 0.6f, 550}, HeartCase{6, 0, 0.6f, 550}),
+                         [](const auto& info) {
+                             return "HPMax" + std::to_string(info.param.hpMax) + "HP" + std::to_string(info.param.hp);
+                         });
 
 TEST_F(StageMapTest, RedPointOnlyForAnUnreadBuildingBlueprint) {
     LoadMap();

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+#include "game/inhabitants/player/PlayerBattleManager.h"
+#include "game/presentation/BattleUIManager.h"
+#include "game/presentation/PlayerHeartScript.h"
+#include "tests/scenarios/BattleScene.h"
+
+namespace {
+
+using Step = BattleManager::Step;
+
+TEST_F(BattleSceneTest, HeartsFollowTheSavedHitPoints) {
+    struct Case {
+        int hpMax, hp;
+        float scale, width;
+    };
+    const Case cases[] = {{5, 3, 0.7f, 470}, {6, 6, 0.6f, 550}};
+    for (auto& c : cases) {
+        GameManager::Reset();
+        GameManager::Instance().PlayerBasic.HPMax = c.hpMax;
+        GameManager::Instance().PlayerBasic.HP = c.hp;
+        OpenBattle(30);
+        auto* ui = battle_->_battleUiManager.Get();
+        ASSERT_EQ(ui->playerHearts.size(), static_cast<size_t>(c.hpMax));
+        EXPECT_FLOAT_EQ(ui->heartContainer->size.x, c.width);
+        EXPECT_FLOAT_EQ(ui->heartContainer->size.y, 240);
+        for (int i = 0; i < c.hpMax; ++i) {
+            auto* heart = ui->playerHearts[i].Get();
+            EXPECT_EQ(heart->ShowsFull(), i < c.hp) << i;
+            EXPECT_FLOAT_EQ(heart->transform().localScale().x, c.scale);
+            EXPECT_EQ(heart->gameObject()->parent(), ui->heartContainer->gameObject());
+        }
+        ui->RefreshPlayerStatus(nullptr);
+        for (auto& h : ui->playerHearts) EXPECT_FALSE(h->ShowsFull());
+        ui->RefreshPlayerStatus(battle_->Player());
+        EXPECT_EQ(ui->playerHearts[0]->ShowsFull(), battle_->Player()->HP() > 0);
+    }
+}
+
+TEST_F(BattleSceneTest, ConfirmButtonTurnsItsSwordsAndGuardsTheChain) {
+    OpenBattle(30);
+    auto* ui = battle_->_battleUiManager.Get();
+    auto* button = ui->BtnConfirmLink();
+    auto angles = [&] {
+        return std::pair(ui->confirmSword1->transform().localRotation(), ui->confirmSword2->transform().localRotation());
+    };
+
+    // Only the piece: the chain cannot be confirmed and the button stays on.
+    Run("cells 3,0\nwait 0.3");
+    EXPECT_EQ(angles(), std::pair(0.f, 90.f));
+    ASSERT_TRUE(button->interactable);
+    Run("confirm");
+    EXPECT_EQ(battle_->CurrentStep, Step::PlayerLink);
+    EXPECT_TRUE(button->interactable);
+
+    // While the settings dialog is open the button does nothing.
+    Run("cells 3,1\nwait 0.1");
+    battle_->Pause = true;
+    button->Click();
+    EXPECT_EQ(battle_->CurrentStep, Step::PlayerLink);
+    battle_->Pause = false;
+
+    Run("confirm\nwait 0.3");
+    EXPECT_EQ(battle_->CurrentStep, Step::LinkActive);
+    EXPECT_FALSE(button->interactable);
+    EXPECT_EQ(angles(), std::pair(-90.f, 180.f));
+    EXPECT_TRUE(eng::Log::Contains("anim 1"));
+}
+
+TEST_F(BattleSceneTest, SettingsButtonOpensOneDialogAtATime) {
+    OpenBattle(30);
+    auto* ui = battle_->_battleUiManager.Get();
+    ui->btnConfig->Click();
+    EXPECT_TRUE(battle_->Pause);
+    size_t objects = eng::World::Instance().ObjectCount();
+    ui->btnConfig->Click();
+    EXPECT_EQ(eng::World::Instance().ObjectCount(), objects);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleSceneTest, ScriptStopsOnAStageThatCannotStart) {
+    WriteStage(30);
+    // Same stage, no gems to fill the board with.
+    WriteAsset("Data/Stage/area9/9-2.json", R"({"name": "9-2", "components": [{"type": "SinglePowerStage",
+        "baseGem": [], "powersMax": [5], "MapSize": 7, "singlePowerPrefab": "Prefabs/Battle/PowerBar/SinglePowerBar",
+        "BattleBack": "Prefabs/Battle/Background/Area1BattleBack"}]})");
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"stage 9-9", "no stage '9-9'"},
+        {"stage 99", "no stage '99'"},
+        {"stage 9-2\nscene Battle\nwait 0.1\ncells 3,0 3,1", "the battle did not start"},
+        {"stage 9-1\nscene Battle\nwait 0.1\ncells 3,0 3,9", "cell 3,9 is off the 9x9 board"},
+        {"stage 9-1\nscene Battle\nwait 0.1\ncells 3-0", "bad cell '3-0'"},
+    };
+    for (auto& c : cases) {
+        eng::ScriptRunner runner;
+        EXPECT_FALSE(runner.RunText(c.script, "test")) << c.script;
+        EXPECT_NE(runner.Error().find(c.message), std::string::npos) << runner.Error();
+    }
+}
+
+TEST_F(BattleSceneTest, DumpCarriesTheBattle) {
+    OpenBattle(30);
+    Run("cells 3,0 3,1");
+    auto j = eng::ScriptRunner::Dump()["battle"];
+    EXPECT_EQ(j["step"], "PlayerLink");
+    EXPECT_EQ(j["Round"], 1);
+    EXPECT_EQ(j["Powers"], nlohmann::json::array({0}));
+    EXPECT_EQ(j["board"].size(), 81u);
+    ASSERT_EQ(j["chain"].size(), 2u);
+    EXPECT_EQ(j["chain"][0]["kind"], "Player");
+    EXPECT_EQ(j["chain"][1], (nlohmann::json{{"x", 3}, {"y", 1}, {"kind", "BlueGem"}, {"key", "BlueGem"}}));
+}
+
+}  // namespace
