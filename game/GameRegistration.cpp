@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderList.h"
 #include "game/automation/BattleCommands.h"
+#include "game/automation/CampCommands.h"
 #include "game/automation/ProgressCommands.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterGame() {
     done = true;
     RegisterBattleCommands();
     RegisterProgressCommands();
+    RegisterCampCommands();
 }
 
 // The start screen signs in and loads the progress before anything else.

@@ -85,24 +85,35 @@ struct WaitState {
     std::function<bool()> predicate;
 };
 
+// What a routine waits on. Trivially destructible on purpose: g++ 12 may
+// destroy temporaries of a co_await expression twice, so anything owning
+// memory is held by pointer and handed to the task on suspend.
+struct WaitAwaiter {
+    WaitKind kind = WaitKind::None;
+    double seconds = 0;
+    long long frame = 0;
+    std::function<bool()>* predicate = nullptr;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h);
+    void await_resume() const noexcept {}
+};
+
 namespace detail {
 // The task whose coroutine is running now (set by the scheduler).
 RoutineTask* CurrentTask();
 void Suspend(std::coroutine_handle<> leaf, WaitState wait);
+WaitAwaiter MakeUntil(std::function<bool()>* predicate);
 }  // namespace detail
-
-struct WaitAwaiter {
-    WaitState state;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) { detail::Suspend(h, std::move(state)); }
-    void await_resume() const noexcept {}
-};
 
 // Resumes once `seconds` have passed on the routine's own clock; the routine
 // carries exact deadlines forward, so consecutive waits never drift.
 WaitAwaiter Wait(float seconds);
 WaitAwaiter NextFrame();
 WaitAwaiter NextFixedStep();
-WaitAwaiter Until(std::function<bool()> predicate);
+// Resumes on the first frame the predicate holds (checked once per frame).
+template <class F>
+WaitAwaiter Until(F&& predicate) {
+    return detail::MakeUntil(new std::function<bool()>(std::forward<F>(predicate)));
+}
 
 }  // namespace eng

@@ -31,29 +31,44 @@ void Suspend(std::coroutine_handle<> leaf, WaitState wait) {
 }
 }  // namespace detail
 
-WaitAwaiter Wait(float seconds) {
+void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
     WaitState w;
-    w.kind = WaitKind::Seconds;
-    w.deadline = std::max(0.f, seconds);  // relative; made absolute on suspend
-    return {std::move(w)};
+    w.kind = kind;
+    w.deadline = seconds;
+    w.frame = frame;
+    if (predicate) {
+        w.predicate = std::move(*predicate);
+        delete predicate;
+        predicate = nullptr;
+    }
+    detail::Suspend(h, std::move(w));
+}
+
+WaitAwaiter Wait(float seconds) {
+    WaitAwaiter a;
+    a.kind = WaitKind::Seconds;
+    a.seconds = std::max(0.f, seconds);  // relative; made absolute on suspend
+    return a;
 }
 WaitAwaiter NextFrame() {
-    WaitState w;
-    w.kind = WaitKind::NextFrame;
-    w.frame = Time::frameCount();
-    return {std::move(w)};
+    WaitAwaiter a;
+    a.kind = WaitKind::NextFrame;
+    a.frame = Time::frameCount();
+    return a;
 }
 WaitAwaiter NextFixedStep() {
-    WaitState w;
-    w.kind = WaitKind::FixedStep;
-    return {std::move(w)};
+    WaitAwaiter a;
+    a.kind = WaitKind::FixedStep;
+    return a;
 }
-WaitAwaiter Until(std::function<bool()> predicate) {
-    WaitState w;
-    w.kind = WaitKind::Until;
-    w.predicate = std::move(predicate);
-    return {std::move(w)};
+namespace detail {
+WaitAwaiter MakeUntil(std::function<bool()>* predicate) {
+    WaitAwaiter a;
+    a.kind = WaitKind::Until;
+    a.predicate = predicate;
+    return a;
 }
+}  // namespace detail
 
 bool RoutineHandle::Running() const {
     auto t = task_.lock();

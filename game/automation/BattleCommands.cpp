@@ -13,6 +13,8 @@
 #include "game/battle/Global.h"
 #include "game/battle/ObjectBase.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
+#include "game/inhabitants/nature/BombManager.h"
+#include "game/inhabitants/nature/ColorBombManager.h"
 #include "game/presentation/BattleUIManager.h"
 #include "game/stages/StageBase.h"
 #include "game/state/GameManager.h"
@@ -49,6 +51,12 @@ nlohmann::json ObjectEntry(ObjectBase* o) {
         j["woundType"] = eng::EnumName(e->WoundType());
         j["weakness"] = eng::EnumName(e->Weakness());
         j["dead"] = e->IsDead();
+    }
+    if (auto* n = dynamic_cast<NatureBase*>(o)) {
+        j["hp"] = n->HP();
+        j["dead"] = n->IsDead();
+        if (auto* b = dynamic_cast<BombManager*>(o)) j["countdown"] = b->time;
+        if (auto* b = dynamic_cast<ColorBombManager*>(o)) j["countdown"] = b->time;
     }
     return j;
 }

@@ -18,7 +18,7 @@ void DialogScript::Init(eng::Vec3 pos, std::vector<std::string> contents, std::f
     Contents = std::move(contents);
     FinishAction = std::move(finishAction);
     index = 0;
-    transform().SetLocalPosition({pos.x, pos.y, 0});
+    transform().SetPosition({pos.x, pos.y, 0});
     UI::AnimationHelper::Hide(border.Get());
     UI::AnimationHelper::Hide(trigger.Get());
     UI::AnimationHelper::Hide(message.Get());

@@ -32,7 +32,7 @@ public:
     // How long the current text has stood fully shown.
     float currentTime = 0;
 
-    // `pos` is the bubble's local position under the canvas its caller put it in.
+    // `pos` is the world point the bubble stands at (its tail points there).
     void Init(eng::Vec3 pos, std::vector<std::string> contents, std::function<void()> finishAction);
     void startShow();
     void hideContent();

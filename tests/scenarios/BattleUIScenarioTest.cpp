@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/ui/Text.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
@@ -119,6 +123,60 @@ TEST_F(BattleSceneTest, DumpCarriesTheBattle) {
     ASSERT_EQ(j["chain"].size(), 2u);
     EXPECT_EQ(j["chain"][0]["kind"], "Player");
     EXPECT_EQ(j["chain"][1], (nlohmann::json{{"x", 3}, {"y", 1}, {"kind", "BlueGem"}, {"key", "BlueGem"}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleSceneTest, DamageNumberFloatsOverItsTargetAndGoes) {
+    OpenBattle(30);
+    auto* ui = battle_->_battleUiManager.Get();
+    ObjectBase* target = At(5, 5);
+    ASSERT_NE(target, nullptr);
+    double t0 = eng::Time::time();
+    ui->ShowDamage(7, target);
+    eng::GameObject* num = ui->mainCanvas->Children().back().get();
+    eng::Ref<eng::GameObject> ref(num);
+    auto* text = num->GetComponent<eng::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "7");
+    eng::Vec3 p = num->transform().position(), at = target->transform().position();
+    EXPECT_LE(std::abs(p.x - at.x), 0.3f + 1e-4f);
+    EXPECT_LE(std::abs(p.y - (at.y + 1)), 0.3f + 1e-4f);
+    EXPECT_FLOAT_EQ(num->transform().localScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(text->color.a, 0);
+    RunUntil(t0 + 0.25);
+    EXPECT_FLOAT_EQ(text->color.a, 1);
+    EXPECT_FLOAT_EQ(num->transform().localScale().x, 1);
+    RunUntil(t0 + 1.45);
+    EXPECT_FLOAT_EQ(text->color.a, 1);
+    RunUntil(t0 + 1.65);
+    EXPECT_FLOAT_EQ(text->color.a, 0);
+    RunUntil(t0 + 2.15);
+    EXPECT_TRUE(ref);
+    RunUntil(t0 + 2.25);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(BattleSceneTest, DroppedMaterialsShowOnePopUpEach) {
+    OpenBattle(30);
+    auto* ui = battle_->_battleUiManager.Get();
+    ObjectBase* obj = At(4, 4);
+    auto popUps = [&] {
+        size_t n = 0;
+        for (auto& ch : ui->mainCanvas->Children()) n += ch->name == "MaterialShow";
+        return n;
+    };
+    ui->AddItem(obj, {});
+    EXPECT_EQ(popUps(), 0u);
+    ui->AddItem(obj, {RewardItemModel{nullptr, 2, 100}});
+    EXPECT_EQ(popUps(), 1u);
+    eng::Vec3 on = ui->mainCanvas->Children().back()->transform().position();
+    EXPECT_NEAR(on.x, obj->transform().position().x, 1e-4);
+    EXPECT_NEAR(on.y, obj->transform().position().y, 1e-4);
+    ui->AddItem(obj, {RewardItemModel{nullptr, 1, 100}, RewardItemModel{nullptr, 3, 50}});
+    EXPECT_EQ(popUps(), 3u);
 }
 
 }  // namespace

@@ -19,5 +19,8 @@ public:
     // Declared; nothing reads it.
     std::int32_t MaxLv = 0;
 
+    // Whether every cost entry's material is held at least `num` times.
+    bool CheckMaterial() const;
+
     void Fields(eng::FieldIO& io) override;
 };

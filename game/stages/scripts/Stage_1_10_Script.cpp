@@ -42,8 +42,10 @@ void Stage_1_10_Script::AddEnemykill(ObjectBase* enemyObj) {
     if (enemyObj && !bossName.empty() && enemyObj->TemplateKey() == bossName) bossKill = true;
 }
 
-bool Stage_1_10_Script::CheckStageFinish(bool& isWin) {
-    if (PlayerHP() <= 0) {
+bool Stage_1_10_Script::CheckStageFinish(bool& isWin) { return CheckStageFinish(PlayerHP(), isWin); }
+
+bool Stage_1_10_Script::CheckStageFinish(int playerHp, bool& isWin) const {
+    if (playerHp <= 0) {
         isWin = false;
         return true;
     }

@@ -18,6 +18,8 @@ public:
     std::vector<eng::TemplateRef> CheckEnemy(int blankslot, int enemylive) override;
     void AddEnemykill(ObjectBase* enemyObj) override;
     bool CheckStageFinish(bool& isWin) override;
+    // The same test for given hit points.
+    bool CheckStageFinish(int playerHp, bool& isWin) const;
 
     void Fields(eng::FieldIO& io) override;
 

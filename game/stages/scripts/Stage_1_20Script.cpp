@@ -124,8 +124,10 @@ std::vector<RewardItemModel> Stage_1_20Script::GetGemReward(bool win) {
     return out;
 }
 
-bool Stage_1_20Script::CheckStageFinish(bool& isWin) {
-    if (PlayerHP() <= 0) {
+bool Stage_1_20Script::CheckStageFinish(bool& isWin) { return CheckStageFinish(PlayerHP(), isWin); }
+
+bool Stage_1_20Script::CheckStageFinish(int playerHp, bool& isWin) const {
+    if (playerHp <= 0) {
         isWin = false;
         return true;
     }

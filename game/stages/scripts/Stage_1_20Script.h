@@ -37,6 +37,8 @@ public:
 
     void Init() override;
     bool CheckStageFinish(bool& isWin) override;
+    // The same test for given hit points.
+    bool CheckStageFinish(int playerHp, bool& isWin) const;
     void LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos) override;
     void AddRound() override;
     std::vector<eng::TemplateRef> CheckEnemy(int slot, int enemylive) override;

@@ -130,3 +130,28 @@ TEST_F(RoutineTest, HandleStopsOneRoutine) {
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 5);
 }
+
+namespace {
+struct Waiter : Component {
+    std::vector<int> seen;
+    Routine WaitOn(std::shared_ptr<int> flag) {
+        // A capturing lambda right inside co_await: the shared state must
+        // survive however the compiler treats the expression's temporaries.
+        co_await Until([flag] { return *flag != 0; });
+        seen.push_back(*flag);
+    }
+};
+}  // namespace
+
+TEST_F(RoutineTest, UntilWithACapturingPredicateKeepsItsCaptureAlive) {
+    auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+    auto flag = std::make_shared<int>(0);
+    w->StartRoutine(w->WaitOn(flag));
+    Engine::Instance().Frame(0.02);
+    EXPECT_TRUE(w->seen.empty());
+    EXPECT_EQ(flag.use_count(), 2) << "one reference held by the waiting predicate";
+    *flag = 7;
+    Engine::Instance().Frame(0.02);
+    EXPECT_EQ(w->seen, std::vector<int>{7});
+    EXPECT_EQ(flag.use_count(), 1);
+}

@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "game/services/ComplianceService.h"
 #include "game/stagemap/Stage1GateScript.h"
 #include "game/stagemap/StageCameraScript.h"
+#include "game/stagemap/StageGateScript.h"
 #include "game/stagemap/StageSceneManager.h"
 #include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
@@ -248,6 +250,44 @@ TEST_F(StageMapTest, BackButtonLogsOutAndReturnsToTheStartScreen) {
     EXPECT_FALSE(ComplianceService::Entered());
     eng::Engine::Instance().Advance(1.0, 0.02);
     EXPECT_EQ(eng::World::ActiveScene()->name(), "Logo");
+}
+
+// The standalone gate kind: mirrored on request, and its taps open nothing.
+TEST_F(StageMapTest, SecondGateKindMirrorsAndOnlyLogsClick) {
+    Record(1, 1, StageStatus::Finished);
+    Record(1, 2, StageStatus::Unlocked);
+    auto make = [](int stageNum) {
+        auto* root = eng::GameObject::Create("Gate" + std::to_string(stageNum));
+        auto* btn = eng::GameObject::Create("btn", root);
+        btn->AddComponent<eng::UIRect>();
+        btn->AddComponent<eng::Image>();
+        btn->AddComponent<eng::Button>();
+        eng::GameObject::Create("arrow", root)->AddComponent<eng::Image>();
+        eng::GameObject::Create("lock", root)->AddComponent<eng::Image>();
+        eng::GameObject::Create("num", root)->AddComponent<eng::Text>();
+        root->Find("num")->transform().SetLocalPosition({-5, 7, 0});
+        auto* gate = root->AddComponent<StageGateScript>();
+        gate->btnGate = btn->GetComponent<eng::Button>();
+        gate->stageNum = stageNum;
+        gate->mirrior = true;
+        return gate;
+    };
+    auto* open = make(2);
+    auto* finished = make(1);
+    eng::Engine::Instance().Frame(0.02);
+    ASSERT_EQ(open->stageStatus(), StageStatus::Unlocked);
+    ASSERT_EQ(finished->stageStatus(), StageStatus::Finished);
+    EXPECT_TRUE(open->arrow->gameObject()->activeSelf());
+    EXPECT_LT(open->btnGate->transform().localScale().x, 0);
+    EXPECT_EQ(open->stageNumTxt->transform().localPosition(), eng::Vec3(20, 7, 0));
+    EXPECT_FLOAT_EQ(open->lockImg->transform().localPosition().x, 18);
+
+    eng::Log::Clear();
+    ASSERT_TRUE(finished->btnGate->Click());
+    EXPECT_FALSE(eng::Log::Contains("click"));
+    ASSERT_TRUE(open->btnGate->Click());
+    EXPECT_TRUE(eng::Log::Contains("click"));
+    EXPECT_TRUE(GameManager::Instance().CurrentBattleStage.empty());
 }
 
 }  // namespace

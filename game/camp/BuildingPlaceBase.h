@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Component.h"
+
+class Building;
+
+namespace eng {
+class Button;
+}
+
+// A building place of the camp: the lot while nothing stands there, the
+// building once it is recorded, and the building's dialog on a tap.
+class BuildingPlaceBase : public eng::Component {
+public:
+    // The Building template of this place.
+    eng::TemplateRef building;
+    eng::Ref<eng::GameObject> buildingShow;
+    eng::Ref<eng::GameObject> placeShow;
+    eng::Ref<eng::Button> btnSelect;
+
+    const ::Building* Building() const;
+    // Whether the building of this place has a record.
+    bool IsBuilt() const;
+
+    void Start() override;
+    // Turns the lot into the building, with a cross-fade.
+    virtual void Build();
+    void ShowMask();
+    void HideMask();
+
+    static constexpr float BuildFadeTime = 0.5f;
+
+    void Fields(eng::FieldIO& io) override;
+
+protected:
+    virtual void Init();
+    virtual void Select() = 0;
+
+    // The place's dialog: a fresh copy of `prefab` under the camp's canvas,
+    // handed to `init` and unfolded.
+    eng::GameObject* OpenDialog(const eng::TemplateRef& prefab, eng::Ref<eng::GameObject>& dialog,
+                                const std::function<void(eng::GameObject*)>& init);
+    // Hides the mask and folds the dialog away, then destroys it.
+    void CloseDialog(eng::Ref<eng::GameObject>& dialog, bool refreshHp);
+    void WireSelect();
+
+private:
+    bool wired_ = false;
+    bool started_ = false;
+};

@@ -1,0 +1,75 @@
+#include "game/camp/CabinDialogScript.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "game/camp/CampHelper.h"
+#include "game/camp/items/ItemBase.h"
+#include "game/presentation/PlayerHeartScript.h"
+#include "game/presentation/helpers/ObjectAudioHelper.h"
+#include "game/progress/PlayerItemModel.h"
+#include "game/state/GameManager.h"
+
+void CabinDialogScript::Init(std::function<void()> closeaction) {
+    closeAction = std::move(closeaction);
+    if (const auto* item = consumeItem.Get<ItemBase>(); item && materialIcon) materialIcon->SetSprite(item->ShowSprite);
+    RefreshHp();
+    if (auto* t = consumeTxt.Get()) t->SetText(std::to_string(consume));
+    if (auto* t = healTxt.Get()) t->SetText("+" + std::to_string(heal));
+    eng::Ref<CabinDialogScript> self(this);
+    if (auto* b = btnClose.Get())
+        b->AddListener(
+            [self] {
+                if (self) self->close();
+            },
+            this);
+    if (auto* b = btnHeal.Get())
+        b->AddListener(
+            [self] {
+                if (self) self->healplayer();
+            },
+            this);
+    RefreshHealButton();
+}
+
+void CabinDialogScript::RefreshHp() { CampHelper::LayoutHearts(heartContainer.Get(), heartPrefab, playerHearts); }
+
+void CabinDialogScript::RefreshHealButton() {
+    const auto* item = consumeItem.Get<ItemBase>();
+    const PlayerItemModel* held = item ? CampHelper::FindHeld(item->ItemKey) : nullptr;
+    const auto& basic = GameManager::Instance().PlayerBasic;
+    bool can = held && held->Num >= consume && basic.HP < basic.HPMax;
+    if (auto* b = btnHeal.Get()) b->SetInteractable(can);
+}
+
+void CabinDialogScript::healplayer() {
+    if (!canOperate) return;
+    auto& gm = GameManager::Instance();
+    gm.HealPlayer(heal);
+    if (auto* ps = healps.Get()) ps->Play();
+    ObjectAudioHelper::PlayClipOneShot(gameObject(), healClip);
+    // Healing first, then the price; the button's state says it is held.
+    if (const auto* item = consumeItem.Get<ItemBase>())
+        if (auto* held = CampHelper::FindHeld(item->ItemKey)) gm.ConsumeMaterial(held->Item->ItemKey, consume);
+    RefreshHp();
+    RefreshHealButton();
+}
+
+void CabinDialogScript::close() {
+    if (!canOperate) return;
+    canOperate = false;
+    if (closeAction) closeAction();
+}
+
+void CabinDialogScript::Fields(eng::FieldIO& io) {
+    io("heartContainer", heartContainer)("heartPrefab", heartPrefab)("btnHeal", btnHeal)("btnClose", btnClose)(
+        "consumeTxt", consumeTxt)("healTxt", healTxt)("consumeItem", consumeItem)("healps", healps)(
+        "healClip", healClip)("materialIcon", materialIcon);
+}
+
+LIUYAN_COMPONENT(CabinDialogScript)

@@ -1,0 +1,44 @@
+#include "game/camp/CampHelper.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/UIRect.h"
+#include "game/presentation/PlayerHeartScript.h"
+#include "game/presentation/helpers/AnimationHelper.h"
+#include "game/state/GameManager.h"
+
+PlayerItemModel* CampHelper::FindHeld(const std::string& key) {
+    for (auto& item : GameManager::Instance().PlayerItems)
+        if (item.Item && item.Item->ItemKey == key) return &item;
+    return nullptr;
+}
+
+std::int32_t CampHelper::HeldNum(const std::string& key) {
+    auto* held = FindHeld(key);
+    return held ? held->Num : 0;
+}
+
+void CampHelper::LayoutHearts(eng::UIRect* container, const eng::TemplateRef& heartPrefab,
+                              std::vector<eng::Ref<PlayerHeartScript>>& hearts) {
+    if (container) AnimationHelper::ClearChildren(&container->gameObject()->transform());
+    hearts.clear();
+    const auto& basic = GameManager::Instance().PlayerBasic;
+    int n = basic.HPMax > 0 ? basic.HPMax : 0;
+    if (container) container->SetSize({n * 80.f + 70.f, 240.f});
+    float s = n < 6 ? 0.7f : 0.6f;
+    for (int i = 0; i < n && heartPrefab.tpl; ++i) {
+        auto* obj = eng::GameObject::Instantiate(*heartPrefab.tpl, container ? container->gameObject() : nullptr);
+        obj->name = "Heart" + std::to_string(i + 1);
+        // Left to right from the container's top-left corner.
+        obj->transform().SetLocalPosition({75.f + 80.f * i, -120.f, 0});
+        obj->transform().SetLocalScale({s, s, 1});
+        auto* heart = obj->GetComponent<PlayerHeartScript>();
+        if (heart) heart->Init(i < basic.HP, false);
+        hearts.emplace_back(heart);
+    }
+}
+
+void CampHelper::OpenScale(eng::GameObject* dialog) {
+    if (!dialog) return;
+    dialog->transform().SetLocalScale({1, 0, 0});
+    eng::Tween::Scale(dialog, {1, 1, 1}, OpenTime).SetEase(eng::EaseType::OutBack);
+}

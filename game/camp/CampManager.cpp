@@ -1,0 +1,146 @@
+#include "game/camp/CampManager.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+#include "game/camp/BuildDialogScript.h"
+#include "game/camp/BuildingPlaceBase.h"
+#include "game/camp/CampBlueprintScript.h"
+#include "game/camp/CampHelper.h"
+#include "game/camp/items/Building.h"
+#include "game/camp/items/BuildingBlueprintItem.h"
+#include "game/flow/SceneHelper.h"
+#include "game/presentation/PlayerHeartScript.h"
+#include "game/presentation/helpers/AnimationHelper.h"
+#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "game/presentation/mainback/MainBackGroundManager.h"
+#include "game/presentation/mainback/MainBackHelper.h"
+#include "game/state/GameManager.h"
+
+CampManager* CampManager::Find() {
+    auto* scene = eng::World::ActiveScene();
+    if (!scene) return nullptr;
+    for (auto& root : scene->Roots())
+        if (auto* m = root->GetComponentInChildren<CampManager>(true)) return m;
+    return nullptr;
+}
+
+void CampManager::Start() {
+    if (started_) return;
+    started_ = true;
+    RefreshHp();
+    LoadBlueprint();
+    if (auto* dialog = buildDialog.Get()) {
+        dialog->InitHide();
+        eng::Ref<CampManager> self(this);
+        dialogLinks_.push_back(dialog->OnBuild.Subscribe([self](BuildDialogScript* s, Blueprint b) {
+            if (self) self->BuildDialog_OnBuild(s, std::move(b));
+        }));
+        dialogLinks_.push_back(dialog->OnCancel.Subscribe([self](BuildDialogScript* s, Blueprint b) {
+            if (self) self->BuildDialog_OnCancel(s, std::move(b));
+        }));
+        dialog->gameObject()->SetActive(false);
+    }
+    if (auto* b = btnEnterCave.Get()) {
+        eng::Ref<CampManager> self(this);
+        b->AddListener(
+            [self] {
+                if (self) self->enterCave();
+            },
+            this);
+    }
+}
+
+void CampManager::RefreshHp() { CampHelper::LayoutHearts(heartContainer.Get(), heartPrefab, playerHearts); }
+
+void CampManager::LoadBlueprint() {
+    blueprintLinks_.clear();
+    auto* container = blueprintContainer.Get();
+    if (container) AnimationHelper::ClearChildren(&container->transform());
+    if (!blueprintPrefab.tpl) return;
+    auto& gm = GameManager::Instance();
+    auto& buildings = gm.BuildingList.List();
+    for (auto& held : gm.PlayerItems) {
+        if (!held.Item || held.Item->ItemType != ItemType::BuildingBlueprint) continue;
+        auto blueprint = std::dynamic_pointer_cast<const BuildingBlueprintItem>(held.Item);
+        if (!blueprint) continue;
+        const auto* building = blueprint->GetBuilding();
+        bool built = building && std::any_of(buildings.begin(), buildings.end(), [&](const BuildingModel& m) {
+                         return m.BuildingKey == building->BuildingKey;
+                     });
+        if (built) continue;
+        auto* obj = eng::GameObject::Instantiate(*blueprintPrefab.tpl, container);
+        // Named by key so automation can tap a blueprint by path.
+        obj->name = blueprint->ItemKey;
+        obj->transform().SetLocalScale({1, 1, 1});
+        auto* button = obj->GetComponent<CampBlueprintScript>();
+        if (!button) continue;
+        button->Init(blueprint);
+        eng::Ref<CampManager> self(this);
+        blueprintLinks_.push_back(button->OnClick.Subscribe([self](CampBlueprintScript* s, Blueprint item) {
+            if (self) self->Blueprint_OnClick(s, std::move(item));
+        }));
+    }
+}
+
+void CampManager::Blueprint_OnClick(CampBlueprintScript* sender, Blueprint item) {
+    if (!canOperate || !item) return;
+    canOperate = false;
+    if (auto* dialog = buildDialog.Get()) {
+        dialog->gameObject()->SetActive(true);
+        dialog->Init(item);
+    }
+    GameManager::Instance().ReadPoint(item->ItemKey, item->ItemType);
+    if (sender) sender->RefreshRedPoint();
+}
+
+void CampManager::BuildDialog_OnBuild(BuildDialogScript*, Blueprint blueprint) {
+    if (auto* dialog = buildDialog.Get()) dialog->gameObject()->SetActive(false);
+    const auto* building = blueprint ? blueprint->GetBuilding() : nullptr;
+    if (building) {
+        for (auto& place : buildingPlaces) {
+            const auto* own = place ? place->Building() : nullptr;
+            if (own && own->BuildingKey == building->BuildingKey) {
+                place->Build();
+                break;
+            }
+        }
+        auto& gm = GameManager::Instance();
+        for (const auto& entry : building->materials)
+            if (const auto* material = entry.Material()) gm.ConsumeMaterial(material->ItemKey, entry.num);
+        gm.Build(building->BuildingKey);
+    }
+    LoadBlueprint();
+    canOperate = true;
+}
+
+void CampManager::BuildDialog_OnCancel(BuildDialogScript*, Blueprint) {
+    canOperate = true;
+    if (auto* dialog = buildDialog.Get()) dialog->gameObject()->SetActive(false);
+}
+
+void CampManager::enterCave() {
+    if (!canOperate) return;
+    canOperate = false;
+    if (auto* back = MainBackHelper::GetMainBack()) back->Jump(SceneHelper::StageSceneName);
+}
+
+void CampManager::ShowMask() {
+    if (auto* m = dialogMask.Get()) UI::AnimationHelper::Show(m, MaskFadeTime, 0, 1);
+}
+
+void CampManager::HideMask() {
+    if (auto* m = dialogMask.Get()) UI::AnimationHelper::ChangeAlpha(m, MaskFadeTime, 0, 0.5f, 0);
+}
+
+void CampManager::Fields(eng::FieldIO& io) {
+    io("heartContainer", heartContainer)("heartPrefab", heartPrefab)("blueprintPrefab", blueprintPrefab)(
+        "blueprintContainer", blueprintContainer)("buildingPlaces", buildingPlaces)("buildDialog", buildDialog)(
+        "btnEnterCave", btnEnterCave)("dialogMask", dialogMask)("canOperate", canOperate);
+}
+
+LIUYAN_COMPONENT(CampManager)

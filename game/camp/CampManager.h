@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+class BuildDialogScript;
+class BuildingBlueprintItem;
+class BuildingPlaceBase;
+class CampBlueprintScript;
+class PlayerHeartScript;
+
+namespace eng {
+class Button;
+class Image;
+class UIRect;
+}  // namespace eng
+
+// The camp: hearts, the blueprints held but not built, the building places,
+// the construction dialog and the way back to the map.
+class CampManager : public eng::Component {
+public:
+    using Blueprint = std::shared_ptr<const BuildingBlueprintItem>;
+
+    std::vector<eng::Ref<PlayerHeartScript>> playerHearts;
+    eng::Ref<eng::UIRect> heartContainer;
+    eng::TemplateRef heartPrefab;
+    // CampBlueprintScript template.
+    eng::TemplateRef blueprintPrefab;
+    eng::Ref<eng::GameObject> blueprintContainer;
+    std::vector<eng::Ref<BuildingPlaceBase>> buildingPlaces;
+    eng::Ref<BuildDialogScript> buildDialog;
+    eng::Ref<eng::Button> btnEnterCave;
+    // Darkens the camp behind the building dialogs.
+    eng::Ref<eng::Image> dialogMask;
+    bool canOperate = true;
+
+    static constexpr float MaskFadeTime = 0.2f;
+
+    // The camp of the active scene, or null.
+    static CampManager* Find();
+
+    void Start() override;
+
+    void RefreshHp();
+    void LoadBlueprint();
+    void Blueprint_OnClick(CampBlueprintScript* sender, Blueprint item);
+    void BuildDialog_OnBuild(BuildDialogScript* sender, Blueprint blueprint);
+    void BuildDialog_OnCancel(BuildDialogScript* sender, Blueprint blueprint);
+    void enterCave();
+    void ShowMask();
+    void HideMask();
+
+    void Fields(eng::FieldIO& io) override;
+
+private:
+    using BlueprintEvent = eng::Event<CampBlueprintScript*, Blueprint>;
+    std::vector<BlueprintEvent::Connection> blueprintLinks_;
+    std::vector<eng::Event<BuildDialogScript*, Blueprint>::Connection> dialogLinks_;
+    bool started_ = false;
+};

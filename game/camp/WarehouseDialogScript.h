@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Component.h"
+
+namespace eng {
+class Button;
+}
+
+// The warehouse: every material held, with its count.
+class WarehouseDialogScript : public eng::Component {
+public:
+    // WarehouseItemScript template.
+    eng::TemplateRef itemPrefab;
+    eng::Ref<eng::GameObject> itemContainer;
+    eng::Ref<eng::Button> btnClose;
+    std::function<void()> closeAction;
+
+    void Init(std::function<void()> closeaction);
+    void LoadItem();
+    void Close();
+
+    void Fields(eng::FieldIO& io) override;
+};
