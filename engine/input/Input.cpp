@@ -36,9 +36,19 @@ void Input::BeginFrame() {
             if (t.fingerId == finger) return &t;
         return nullptr;
     };
-    for (auto& e : s.raw) {
-        if (e.finger == 0 && e.type != RawEvent::Cancel) s.mouse = e.pos;
+    size_t used = 0;
+    for (; used < s.raw.size(); ++used) {
+        auto& e = s.raw[used];
         Touch* t = slot(e.finger);
+        // A press and release within one frame: report the press now and the
+        // release next frame, so a quick tap is never lost.
+        if ((e.type == RawEvent::Up || e.type == RawEvent::Cancel) && t && t->phase == TouchPhase::Began) {
+            bool beganThisFrame = true;
+            for (auto& h : s.held)
+                if (h.fingerId == e.finger) beganThisFrame = false;
+            if (beganThisFrame) break;
+        }
+        if (e.finger == 0 && e.type != RawEvent::Cancel) s.mouse = e.pos;
         switch (e.type) {
             case RawEvent::Down:
                 if (t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
@@ -66,7 +76,7 @@ void Input::BeginFrame() {
                 break;
         }
     }
-    s.raw.clear();
+    s.raw.erase(s.raw.begin(), s.raw.begin() + static_cast<long>(used));
     s.held.clear();
     for (auto& t : s.touches)
         if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) s.held.push_back(t);

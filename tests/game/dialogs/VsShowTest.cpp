@@ -41,7 +41,7 @@ TEST_F(VsShowTest, PicturesSlideInUnderTheSignAndTheMusicTurnsToTheBoss) {
     EXPECT_FLOAT_EQ(vs->ShowObjectMaterial, 0);
 
     RunFor(0.6);
-    EXPECT_EQ(back->audio->clip.path, back->BossReadyClip.path);
+    EXPECT_EQ(back->audio->clip, back->BossReadyClip);
     RunFor(0.6);
     EXPECT_NEAR(vs->mask->color.a, 0.75f, 0.01f);
     EXPECT_FLOAT_EQ(vs->vsImg->color.a, 1);
@@ -59,7 +59,7 @@ TEST_F(VsShowTest, PicturesSlideInUnderTheSignAndTheMusicTurnsToTheBoss) {
     EXPECT_FALSE(other);
     RunFor(0.5);
     EXPECT_FALSE(vs) << "the banner is gone before the refill stops waiting";
-    EXPECT_EQ(back->audio->clip.path, back->BossClip.path);
+    EXPECT_EQ(back->audio->clip, back->BossClip);
 }
 
 }  // namespace

@@ -85,9 +85,9 @@ TEST_P(WornEquipmentTest, EachBattleAppliesTheWornEffectsOnceToAFreshPiece) {
         PlayerBattleManager* piece = FreshPiece();
         EXPECT_EQ(piece->Attack(), c.attack) << battle;
         EXPECT_FLOAT_EQ(piece->BlockRate(), c.block) << battle;
-        if (c.weapon) EXPECT_EQ(piece->WeaponIcon->sprite->Path(), "Sprites/Player/IronSword");
-        else EXPECT_EQ(piece->WeaponIcon->sprite->Path(), "Sprites/Player/Weapon") << "the template picture stays";
-        if (c.shield) EXPECT_EQ(piece->ShieldIcon->sprite->Path(), "Sprites/Player/Buckler");
+        EXPECT_EQ(piece->WeaponIcon->sprite->Path(), c.weapon ? "Sprites/Player/IronSword" : "Sprites/Player/Weapon")
+            << "without a weapon the template picture stays";
+        EXPECT_EQ(piece->ShieldIcon->sprite->Path(), c.shield ? "Sprites/Player/Buckler" : "Sprites/Player/Shield");
     }
 }
 
