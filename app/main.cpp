@@ -7,7 +7,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
-#include "engine/assets/Validator.h"
+#include "engine/app/Validator.h"
 #include "engine/backend/CreateBackend.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DataFolder.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Validator.h"
+#include "engine/app/Validator.h"
 #include "game/battle/ObjectHelper.h"
 #include "engine/ui/Button.h"
 #include "game/inhabitants/nature/FountianDialogScript.h"

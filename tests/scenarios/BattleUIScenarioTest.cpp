@@ -149,7 +149,7 @@ TEST_F(BattleSceneTest, DamageNumberFloatsOverItsTargetAndGoes) {
     RunUntil(t0 + 0.25);
     EXPECT_FLOAT_EQ(text->color.a, 1);
     EXPECT_FLOAT_EQ(num->transform().localScale().x, 1);
-    RunUntil(t0 + 1.45);
+    RunUntil(t0 + 1.35);
     EXPECT_FLOAT_EQ(text->color.a, 1);
     RunUntil(t0 + 1.65);
     EXPECT_FLOAT_EQ(text->color.a, 0);

@@ -7,11 +7,8 @@ TEST_F(EnemyFixture, ZzDebug) {
     BuildWith(rows, {{'c', "CaveBat"}});
     EnemyBase* bat = Monster(3, 0);
     bat->ActiveRound = 1;
-    board->ObjRunning(ObjectTypeEnum::Enemy);
-    for (int i = 0; i < 10; ++i) {
-        Run(0.1);
-        printf("t=%.2f pos=%d ap=%d running=%zu lock=%s\n", eng::Time::time(), bat->BattlePos.x, bat->CurrentAP,
-               board->runningObjList.size(), At(2, 0) ? At(2, 0)->LockFrom.c_str() : "-");
-    }
+    double t0 = eng::Time::time();
+    bool ok = Turn();
+    printf("ok=%d dt=%.2f pos=%d ap=%d\n", ok, eng::Time::time() - t0, bat->BattlePos.x, bat->CurrentAP);
     for (auto& l : eng::Log::Lines()) printf("%s\n", l.c_str());
 }

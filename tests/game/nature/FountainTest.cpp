@@ -80,6 +80,8 @@ TEST_F(FountainFixture, ASecondFountainInTheSameStageHealsNothing) {
     ASSERT_EQ(bm->ConfirmLink(), 1);
     Run(1.5);
     FountianDialogScript* again = second->openDialog.Get();
+    for (auto& l : eng::Log::Lines()) std::cerr << l << "\n";
+    std::cerr << "step " << int(bm->CurrentStep) << " player " << board->Player->BattlePos.x << " second " << second->BattlePos.x << " hp " << second->hp << "\n";
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->btnText->GetText(), "你已经喝过了");
     again->btnDrink->Click();

@@ -193,7 +193,9 @@ TEST_F(StageScriptsTest, Stage_1_21_GivesAtMostOneMonsterPerRefill) {
             ASSERT_EQ(answer.size(), c.size) << c.key << " blank " << c.blank << " live " << c.live;
             if (!answer.empty() && answer[0]) ++monsters;
         }
-        if (c.always) EXPECT_EQ(monsters, calls) << c.key;
+        if (c.always) {
+            EXPECT_EQ(monsters, calls) << c.key;
+        }
         if (c.size == 1 && !c.always) {
             // Draws of 50 to 99 match nothing and leave the entry empty.
             EXPECT_GT(monsters, 40) << c.key;

@@ -13,6 +13,7 @@
 #include "engine/ui/UIRect.h"
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/services/ComplianceService.h"
+#include "game/stagemap/CampPlaceholderScript.h"
 #include "game/stagemap/Stage1GateScript.h"
 #include "game/stagemap/StageCameraScript.h"
 #include "game/stagemap/StageGateScript.h"
@@ -226,17 +227,27 @@ TEST_F(StageMapTest, ChoosingAGateStoresItsStageAndOpensTheBattle) {
     EXPECT_EQ(eng::World::ActiveScene()->name(), "Battle");
 }
 
-TEST_F(StageMapTest, CampButtonGoesToTheCampAndItsBackButtonReturns) {
+TEST_F(StageMapTest, CampButtonGoesToTheCamp) {
     LoadMap();
     auto* m = StageSceneManager::Find();
     ASSERT_TRUE(m->btnCamp->Click());
     EXPECT_FALSE(m->CanOperat);
     m->Back();  // refused: a scene change is already running
     eng::Engine::Instance().Advance(1.0, 0.02);
-    ASSERT_EQ(eng::World::ActiveScene()->name(), "Camp");
-    auto* back = eng::World::ActiveScene()->Find("Canvas/btnBack");
-    ASSERT_NE(back, nullptr);
-    ASSERT_TRUE(back->GetComponent<eng::Button>()->Click());
+    EXPECT_EQ(eng::World::ActiveScene()->name(), "Camp");
+}
+
+TEST_F(StageMapTest, CampStandInReturnsToTheMapOnce) {
+    auto* canvas = eng::GameObject::Create("Canvas");
+    auto* btn = eng::GameObject::Create("btnBack", canvas);
+    btn->AddComponent<eng::UIRect>();
+    btn->AddComponent<eng::Image>();
+    auto* button = btn->AddComponent<eng::Button>();
+    auto* camp = canvas->AddComponent<CampPlaceholderScript>();
+    camp->btnBack = button;
+    eng::Engine::Instance().Frame(0.02);
+    ASSERT_TRUE(button->Click());
+    EXPECT_FALSE(camp->CanOperat);
     eng::Engine::Instance().Advance(1.0, 0.02);
     EXPECT_EQ(eng::World::ActiveScene()->name(), "Stage");
 }

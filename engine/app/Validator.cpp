@@ -1,9 +1,10 @@
-#include "engine/assets/Validator.h"
+#include "engine/app/Validator.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/Resources.h"
+#include "engine/render/Animator.h"
 
 namespace eng {
 
@@ -12,7 +13,7 @@ std::vector<std::string> ValidateContent() {
     if (Resources::Roots().empty()) return {"no asset folder"};
     auto root = Resources::Roots().front();
     std::vector<std::string> paths;
-    for (const char* top : {"Prefabs", "Data", "Scenes"}) {
+    for (const char* top : {"Prefabs", "Data", "Scenes", "Animations"}) {
         std::error_code ec;
         if (!std::filesystem::is_directory(root / top, ec)) continue;
         for (auto& e : std::filesystem::recursive_directory_iterator(root / top, ec)) {
@@ -23,7 +24,13 @@ std::vector<std::string> ValidateContent() {
     }
     std::sort(paths.begin(), paths.end());
     for (auto& p : paths) {
-        if (p.rfind("Scenes/", 0) == 0) {
+        if (p.rfind("Animations/", 0) == 0) {
+            try {
+                AnimatorController::Load(p);
+            } catch (const ContentError& e) {
+                problems.push_back(e.what());
+            }
+        } else if (p.rfind("Scenes/", 0) == 0) {
             try {
                 auto json = Resources::LoadJson(p);
                 const auto& objs = json.contains("objects") ? json["objects"] : json;
