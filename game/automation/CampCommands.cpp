@@ -2,6 +2,7 @@
 
 #include "engine/app/ScriptRunner.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/camp/BuildDialogScript.h"
 #include "game/camp/BuildingPlaceBase.h"
 #include "game/camp/CampBlueprintScript.h"

@@ -1,6 +1,7 @@
 #include "game/inhabitants/enemies/EnemyBase.h"
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -344,10 +345,16 @@ eng::Routine EnemyBase::Move(ObjectBase* target) {
     eng::Vec3 p = transform().position();
     PlayAnimation(LiveAnimStatus::Run);
     SetDirection(target);
-    eng::Tween::Move(gameObject(), target->transform().position(), m).OnComplete([self, gem] {
+    // The tween may finish a frame after this routine's equal wait; whichever
+    // comes first swaps the cells, so the next step starts from the new one.
+    auto swapped = std::make_shared<bool>(false);
+    auto arrive = [self, gem, swapped] {
+        if (*swapped) return;
+        *swapped = true;
         if (self && gem) ObjectHelper::ChangeBattlePos(self.Get(), gem.Get());
         if (auto* e = dynamic_cast<EnemyBase*>(self.Get())) e->PlayAnimation(LiveAnimStatus::Idle);
-    });
+    };
+    eng::Tween::Move(gameObject(), target->transform().position(), m).OnComplete(arrive);
     co_await eng::Wait(0.5f * m);
     if (gem) {
         eng::GameObject* g = gem->gameObject();
@@ -362,6 +369,7 @@ eng::Routine EnemyBase::Move(ObjectBase* target) {
         });
     }
     co_await eng::Wait(0.5f * m);
+    arrive();
 }
 
 // ---- shared pieces of the kinds -----------------------------------------------------

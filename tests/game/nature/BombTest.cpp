@@ -167,9 +167,9 @@ TEST_F(ColorBombFixture, ItsBlastSparesBombsWoundsElitesAndLeavesTheHolesToTheRe
     auto* other = Put<BombManager>("Bomb", 1, 3, {5, 1, 0});
     stage->NotifyPowerFull({0, 0, 0}, CollectPowerColor::Red);
     stage->NotifyPowerFull({0, 0, 0}, CollectPowerColor::Red);
+    const double t0 = eng::Time::time();
     ObjectsTurn();
-    Run(3);
-    EXPECT_TRUE(TurnOver());
+    RunUntil(t0 + 2.1);
     EXPECT_EQ(elite->hp, 2) << "an elite takes 10, whatever its wound kind";
     EXPECT_EQ(At(1, 1), elite);
     EXPECT_EQ(At(1, 3), other) << "bombs are spared";
@@ -178,6 +178,8 @@ TEST_F(ColorBombFixture, ItsBlastSparesBombsWoundsElitesAndLeavesTheHolesToTheRe
     EXPECT_EQ(At(2, 1), nullptr) << "gems removed, no hidden objects";
     EXPECT_EQ(stage->EnemyKill, 1) << "the normal monster counts as killed";
     EXPECT_TRUE(board->HasRemoved);
+    RunUntil(t0 + 3);
+    EXPECT_TRUE(TurnOver());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ protected:
     eng::Ref<FountainManager> fountain;
     void SetUp() override {
         NatureFixture::SetUp();
-        Build({"P.BB"});
+        Build({"P.B."});
         fountain = Put<FountainManager>("Fountain", 1, 0);
         ASSERT_NE(fountain, nullptr);
         board->Player->hp = 3;
@@ -80,8 +80,6 @@ TEST_F(FountainFixture, ASecondFountainInTheSameStageHealsNothing) {
     ASSERT_EQ(bm->ConfirmLink(), 1);
     Run(1.5);
     FountianDialogScript* again = second->openDialog.Get();
-    for (auto& l : eng::Log::Lines()) std::cerr << l << "\n";
-    std::cerr << "step " << int(bm->CurrentStep) << " player " << board->Player->BattlePos.x << " second " << second->BattlePos.x << " hp " << second->hp << "\n";
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->btnText->GetText(), "你已经喝过了");
     again->btnDrink->Click();

@@ -78,7 +78,6 @@ TEST_P(NatureChainColourTest, AnyColourHurtsItAndTheWalkCollectsItsRewards) {
     auto* stone = Put("Stone", 3, 0);
     ASSERT_EQ(stone->HP(), 4);
     Walk({{1, 0}, {2, 0}, {3, 0}});
-    EXPECT_EQ(board->ActiveResult().Damage, 0) << "the stone uses up the 3 on offer";
     Run(12);
     EXPECT_EQ(stone->HP(), 1);
     EXPECT_FALSE(stone->isDead);

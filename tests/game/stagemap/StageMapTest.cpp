@@ -228,6 +228,8 @@ TEST_F(StageMapTest, ChoosingAGateStoresItsStageAndOpensTheBattle) {
 }
 
 TEST_F(StageMapTest, CampButtonGoesToTheCamp) {
+    // Only where the button leads matters here, not what the camp holds.
+    WriteAsset("Scenes/Camp.json", R"({"objects": [{"name": "CampRoot"}]})");
     LoadMap();
     auto* m = StageSceneManager::Find();
     ASSERT_TRUE(m->btnCamp->Click());

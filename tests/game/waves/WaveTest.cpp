@@ -8,7 +8,7 @@
 
 namespace {
 
-EnemyContent Kind(const eng::TemplateRef& t, int from, int to) {
+EnemyContent Entry(const eng::TemplateRef& t, int from, int to) {
     EnemyContent c;
     c.enemy = t;
     c.rate = {from, to};
@@ -112,7 +112,7 @@ class CapTest : public WaveFixture, public ::testing::WithParamInterface<CapCase
 
 TEST_P(CapTest, TheAnswerHasRoomForAsManyAsTheCapAllows) {
     const CapCase& c = GetParam();
-    std::vector<EnemyStageContent> waves = {Wave(kRound, 0, kOverRound, 100, {Kind(slime, 0, 99)})};
+    std::vector<EnemyStageContent> waves = {Wave(kRound, 0, kOverRound, 100, {Entry(slime, 0, 99)})};
     auto answer = EnemyWaves::CheckEnemy(waves, 3, c.blank, c.alive, 0, 0, 1, false);
     EXPECT_EQ(answer.size(), c.entries);
     EXPECT_EQ(Count(answer, slime), static_cast<int>(c.entries));
@@ -132,7 +132,7 @@ TEST_F(WaveFixture, EachEntryTakesTheFirstKindWhoseRangeHoldsItsDraw) {
     auto* multi = go->AddComponent<MultPowerStage>();
     multi->EnemySameTime = 200;
     multi->Round = 1;
-    multi->enemies = {Wave(kRound, 0, kOverRound, 100, {Kind(slime, 0, 50), Kind(bat, 40, 99)})};
+    multi->enemies = {Wave(kRound, 0, kOverRound, 100, {Entry(slime, 0, 50), Entry(bat, 40, 99)})};
     eng::Log::Clear();
     auto answer = multi->CheckEnemy(200, 0);
     auto draws = Draws();
@@ -146,7 +146,7 @@ TEST_F(WaveFixture, EachEntryTakesTheFirstKindWhoseRangeHoldsItsDraw) {
     }
     EXPECT_TRUE(overlapSeen);
 
-    multi->enemies = {Wave(kRound, 0, kOverRound, 100, {Kind(slime, 0, 59), Kind(bat, 60, 79)})};
+    multi->enemies = {Wave(kRound, 0, kOverRound, 100, {Entry(slime, 0, 59), Entry(bat, 60, 79)})};
     eng::Log::Clear();
     answer = multi->CheckEnemy(200, 0);
     draws = Draws();
@@ -163,7 +163,7 @@ TEST_F(WaveFixture, OnlyTheMultiColourStageLogsItsDraws) {
     auto* go = eng::GameObject::Create("Stage");
     auto* single = go->AddComponent<SinglePowerStage>();
     single->Round = 1;
-    single->enemies = {Wave(kRound, 0, kOverRound, 100, {Kind(slime, 0, 99)})};
+    single->enemies = {Wave(kRound, 0, kOverRound, 100, {Entry(slime, 0, 99)})};
     eng::Log::Clear();
     EXPECT_EQ(single->CheckEnemy(5, 0).size(), 3u) << "the default cap is 3";
     EXPECT_TRUE(Draws().empty());
@@ -173,8 +173,8 @@ TEST_F(WaveFixture, TheWorkedTwoWaveExample) {
     auto* go = eng::GameObject::Create("Stage");
     auto* s = go->AddComponent<SinglePowerStage>();
     s->EnemySameTime = 3;
-    s->enemies = {Wave(kRound, 0, kOverBorn, 2, {Kind(slime, 0, 99)}),
-                  Wave(kKill, 1, static_cast<EnemyContentOverType>(99), 0, {Kind(bat, 0, 99)})};
+    s->enemies = {Wave(kRound, 0, kOverBorn, 2, {Entry(slime, 0, 99)}),
+                  Wave(kKill, 1, static_cast<EnemyContentOverType>(99), 0, {Entry(bat, 0, 99)})};
     auto& w1 = s->enemies[0];
     auto& w2 = s->enemies[1];
     EXPECT_TRUE(s->CheckEnemy(5, 0).empty()) << "round 0: nothing yet";
@@ -204,7 +204,7 @@ TEST_F(WaveFixture, ARefillGivesTheWaveMonstersUpToTheLivingCap) {
     auto* s = go->AddComponent<SinglePowerStage>();
     s->BATTLE_MANAGER = bm;
     s->Round = 1;
-    s->enemies = {Wave(kRound, 0, kOverRound, 100, {Kind(slime, 0, 99)})};
+    s->enemies = {Wave(kRound, 0, kOverRound, 100, {Entry(slime, 0, 99)})};
     bridge->CurrentStage = s;
     Build({"BBB", "BBE", "PBB"});
     // Five gems leave; one monster is alive, so two of the five cells get monsters.
