@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds and runs with (only those missing).
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+packages=(build-essential cmake pkg-config python3 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libssl-dev fonts-wqy-microhei libgtest-dev googletest libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -126,7 +126,11 @@ std::unique_ptr<GameObject> TemplateBuilder::Object(const nlohmann::json& j, Loa
     if (depth > 32) ctx.Fail("template", "templates nest too deeply (a template that includes itself?)");
     if (!j.is_object()) ctx.Fail("", "expected an object");
     std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
-    LoadContext saved = ctx;
+    LoadContext saved;
+    saved.file = ctx.file;
+    saved.objectPath = ctx.objectPath;
+    saved.component = ctx.component;
+    saved.root = ctx.root;
     ctx.objectPath = path.empty() ? name : path + "/" + name;
     for (auto& [k, v] : j.items())
         if (!kObjectKeys.count(k)) ctx.Fail(k, "no such object member");
@@ -151,8 +155,8 @@ std::unique_ptr<GameObject> TemplateBuilder::Object(const nlohmann::json& j, Loa
     }
     GameObject* root = ctx.root;
     auto fixups = std::move(ctx.fixups);
-    ctx = saved;
-    ctx.root = saved.root ? saved.root : root;
+    ctx = std::move(saved);
+    ctx.root = ctx.root ? ctx.root : root;
     ctx.fixups = std::move(fixups);
     return g;
 }

@@ -166,7 +166,11 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
         if (!j.is_string()) ctx.Fail(f, "expected a child path");
         std::string path = j.get<std::string>();
         GameObject* root = ctx.root;
-        LoadContext where = ctx;
+        // Only the place, never the pending fixups: copying those nests them.
+        LoadContext where;
+        where.file = ctx.file;
+        where.objectPath = ctx.objectPath;
+        where.component = ctx.component;
         Ref<T>* slot = &v;
         ctx.fixups.push_back([slot, path, root, where, f]() {
             GameObject* g = (path.empty() || path == ".") ? root : (root ? root->Find(path) : nullptr);

@@ -186,6 +186,6 @@ void RegisterBattleCommands() {
     eng::ScriptRunner::RegisterCommand("stage", StageCommand);
     eng::ScriptRunner::RegisterCommand("cells", CellsCommand);
     eng::ScriptRunner::RegisterCommand("confirm", ConfirmCommand);
-    if (!eng::ScriptRunner::HasCommand("until-step")) eng::ScriptRunner::RegisterCommand("until-step", UntilStepCommand);
+    eng::ScriptRunner::RegisterCommand("until-step", UntilStepCommand);
     eng::ScriptRunner::RegisterDumpHook("battle", BattleDump);
 }

@@ -378,7 +378,8 @@ eng::Routine BattleGemManager::StartLinkActive() {
                 life->PlayWoundAnimation(ar);
                 if (life->WaitWoundAnimation()) {
                     if (move == ::ActiveResult::AttackStopMove && player) player->StopMove();
-                    co_await eng::Until([m, life] { return !m || life->WoundAnimationFinished(); });
+                    auto woundOver = eng::Until([m, life] { return !m || life->WoundAnimationFinished(); });
+                    co_await woundOver;
                 } else if (ar.IsDead && BATTLE_MANAGER) {
                     BATTLE_MANAGER->Shake();
                 }

@@ -33,6 +33,12 @@ size_t CountObjects(const eng::GameObject* g) {
     return n;
 }
 
+std::string AllLog() {
+    std::string out;
+    for (auto& l : eng::Log::Lines()) out += l + "\n";
+    return out;
+}
+
 size_t SceneObjects() {
     size_t n = 0;
     for (auto& root : eng::World::ActiveScene()->Roots()) n += CountObjects(root.get());
@@ -126,15 +132,18 @@ TEST_F(Area1RunTest, TwentyRoundsOfEveryStageRunWithoutAHangOrALeak) {
     std::set<int> sizes;
     for (auto& key : AreaOneKeys()) {
         SCOPED_TRACE(key);
+        fprintf(stderr, "stage %s\n", key.c_str());
         eng::World::Reset();
         Global::ResetToDefaults();
         GameManager::Reset();
         eng::Log::Clear();
         GameManager::Instance().CurrentBattleStage = key;
         Run("scene Battle");
+        // The battle starts with the scene's first update.
+        eng::Engine::Instance().Frame(1.0 / 60.0);
         battle_ = FindBattle();
         ASSERT_NE(battle_, nullptr);
-        ASSERT_NE(battle_->CurrentStage(), nullptr) << eng::Log::Lines().back();
+        ASSERT_NE(battle_->CurrentStage(), nullptr) << AllLog() << " step " << static_cast<int>(battle_->CurrentStep) << " key " << GameManager::Instance().CurrentBattleStage << " lines " << eng::Log::Lines().size();
         const int n = Global::BattleXNum;
         sizes.insert(n);
         size_t objectsAtRound5 = 0;
@@ -142,6 +151,7 @@ TEST_F(Area1RunTest, TwentyRoundsOfEveryStageRunWithoutAHangOrALeak) {
         ASSERT_TRUE(WaitForTurn(120)) << "no first turn";
         for (int round = 1; round <= 20 && battle_->CurrentStep != Step::Result; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
+            fprintf(stderr, " round %d\n", round);
             // A full board: one object per cell.
             auto cells = Cells();
             EXPECT_EQ(cells.size(), static_cast<size_t>(n * n));

@@ -316,7 +316,8 @@ eng::Routine EnemyBase::PathSelect(int xrange, int yrange, int xdir, int ydir) {
         if (free.empty()) continue;
         std::vector<ObjectBase*> approach;
         for (ObjectBase* o : free)
-            if ((o->BattlePos.x == x || o->BattlePos.x == x + xdir) && (o->BattlePos.y == y || o->BattlePos.y == y + ydir))
+            if ((o->BattlePos.x == x || o->BattlePos.x == x + xdir) &&
+                (o->BattlePos.y == y || o->BattlePos.y == y + ydir))
                 approach.push_back(o);
         ObjectBase* pick = nullptr;
         if (!approach.empty()) {

@@ -104,7 +104,8 @@ eng::Routine Stage_1_1_Script::startShowLine() {
             link();
         co_await eng::Wait(kHandSpeed);
         // The wait and the hand's move end together; let the move report first.
-        co_await eng::Until([linked] { return *linked; });
+        auto linkReported = eng::Until([linked] { return *linked; });
+        co_await linkReported;
     }
     ObjectBase* last = demoPath_.back().Get();
     BATTLE_MANAGER->OnLinkOver(last);

@@ -171,3 +171,16 @@ TEST_F(TemplateTest, BadSceneIsReportedNotCrashed) {
     Engine::Instance().Frame(0.02);
     EXPECT_NE(World::LastSceneError().find("unknown component type 'Nope'"), std::string::npos);
 }
+
+TEST_F(TemplateTest, ManyChildReferencesInOneTree) {
+    // Each reference once cost twice the one before it; 120 would never load.
+    nlohmann::json j = {{"name", "Root"}, {"children", nlohmann::json::array()}};
+    for (int i = 0; i < 120; ++i)
+        j["children"].push_back({{"name", "c" + std::to_string(i)},
+                                 {"components", {{{"type", "TestCreature"}, {"status", "."}}}}});
+    WriteAsset("Prefabs/T/Many.json", j.dump());
+    auto tpl = Resources::LoadTemplate("Prefabs/T/Many");
+    ASSERT_TRUE(tpl) << Resources::LastError();
+    GameObject* g = GameObject::Instantiate(*tpl);
+    EXPECT_EQ(g->Find("c119")->GetComponent<TestCreature>()->status.Get(), g);
+}

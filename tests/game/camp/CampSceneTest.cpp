@@ -120,7 +120,7 @@ protected:
     void WriteSword(const std::string& key) {
         WriteAsset("Data/Equipment/Weapon/" + key + ".json",
                    R"({"name":")" + key + R"(","components":[{"type":"IronSwordScript","ShowSprite":"Sprites/Player/IronSword",)"
-                   R"("EquipmentKey":")" + key + R"(","DisplayName":"IronSword","EquipmentType":"Weapon"}]}");
+                   R"("EquipmentKey":")" + key + R"(","DisplayName":"IronSword","EquipmentType":"Weapon"}]})");
         WriteAsset("Data/Item/WeaponBlueprint/" + key + "Blueprint.json",
                    R"({"name":"B","components":[{"type":"EquipmentBlueprintItem","ItemKey":")" + key +
                        R"(Blueprint","DisplayName":"IronSwordBlueprint","ShowSprite":"Sprites/Items/IronSwordBlueprint",)"

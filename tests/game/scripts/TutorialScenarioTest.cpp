@@ -42,6 +42,8 @@ protected:
 })");
         GameManager::Instance().CurrentBattleStage = "9-1";
         Run("scene Battle");
+        // The battle starts with the scene's first update.
+        eng::Engine::Instance().Frame(1.0 / 60.0);
         battle_ = FindBattle();
         ASSERT_NE(battle_, nullptr);
         stage_ = dynamic_cast<Stage_1_1_Script*>(battle_->CurrentStage());
