@@ -24,6 +24,7 @@ using Step = BattleManager::Step;
 std::vector<std::string> AreaOneKeys() {
     std::vector<std::string> keys;
     for (int i = 1; i <= 21; ++i) keys.push_back("1-" + std::to_string(i));
+    if (const char* only = getenv("TMP_ONLY")) keys = {only};
     return keys;
 }
 

@@ -131,6 +131,4 @@ protected:
     bool TryLock(ObjectBase* gem);
     void ShowWound();
     eng::Routine RunningOverNextFrame();
-
-    std::string lastStepLog_;
 };
