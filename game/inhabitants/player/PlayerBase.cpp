@@ -9,6 +9,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/Global.h"
 #include "game/battle/ObjectHelper.h"
+#include "game/inhabitants/equipment/EquipmentBase.h"
 #include "game/presentation/helpers/ObjectAudioHelper.h"
 #include "game/state/GameManager.h"
 
@@ -36,10 +37,7 @@ void PlayerBase::loadData() {
     attackRange = basic.AttackRange;
 }
 
-void PlayerBase::loadEquipment() {
-    // Equipment effects arrive with the equipment templates; until then the
-    // icons keep their template pictures.
-}
+void PlayerBase::loadEquipment() { EquipmentBase::LoadWorn(*this); }
 
 bool PlayerBase::CheckNextLink(ObjectTypeEnum, ObjectBase* next) {
     return next && ObjectHelper::IsLinkable(next) && ObjectHelper::IsNearby(this, next, 1);
