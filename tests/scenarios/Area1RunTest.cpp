@@ -24,7 +24,6 @@ using Step = BattleManager::Step;
 std::vector<std::string> AreaOneKeys() {
     std::vector<std::string> keys;
     for (int i = 1; i <= 21; ++i) keys.push_back("1-" + std::to_string(i));
-    if (const char* only = getenv("TMP_ONLY")) keys = {only};
     return keys;
 }
 
@@ -133,7 +132,6 @@ TEST_F(Area1RunTest, TwentyRoundsOfEveryStageRunWithoutAHangOrALeak) {
     std::set<int> sizes;
     for (auto& key : AreaOneKeys()) {
         SCOPED_TRACE(key);
-        fprintf(stderr, "stage %s\n", key.c_str());
         eng::World::Reset();
         Global::ResetToDefaults();
         GameManager::Reset();
@@ -152,7 +150,6 @@ TEST_F(Area1RunTest, TwentyRoundsOfEveryStageRunWithoutAHangOrALeak) {
         ASSERT_TRUE(WaitForTurn(120)) << "no first turn";
         for (int round = 1; round <= 20 && battle_->CurrentStep != Step::Result; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
-            fprintf(stderr, " round %d\n", round);
             // A full board: one object per cell.
             auto cells = Cells();
             EXPECT_EQ(cells.size(), static_cast<size_t>(n * n));
@@ -174,6 +171,13 @@ TEST_F(Area1RunTest, TwentyRoundsOfEveryStageRunWithoutAHangOrALeak) {
                 size_t now = SceneObjects();
                 EXPECT_LT(now, objectsAtRound5 + 200) << "objects pile up";
             }
+        }
+        {
+            bool w = false;
+            auto* st = battle_->CurrentStage();
+            bool fin = battle_->CurrentStep == Step::Result && st->CheckStageFinish(w);
+            fprintf(stderr, "TMPOUT %s result=%d win=%d hp=%d round=%d power=%d born=%d\n", key.c_str(), (int)fin, (int)w,
+                    battle_->Player() ? battle_->Player()->HP() : -1, st->Round, st->Powers.empty() ? -1 : st->Powers[0], st->EnemyBorn);
         }
         for (auto& line : eng::Log::Lines()) {
             EXPECT_EQ(line.find("error"), std::string::npos) << line;

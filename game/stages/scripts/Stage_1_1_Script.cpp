@@ -104,8 +104,7 @@ eng::Routine Stage_1_1_Script::startShowLine() {
             link();
         co_await eng::Wait(kHandSpeed);
         // The wait and the hand's move end together; let the move report first.
-        auto linkReported = eng::Until([linked] { return *linked; });
-        co_await linkReported;
+        while (!*linked) co_await eng::NextFrame();
     }
     ObjectBase* last = demoPath_.back().Get();
     BATTLE_MANAGER->OnLinkOver(last);
