@@ -121,11 +121,20 @@ TEST_F(Area1RunTest, EveryStageTemplateLoadsAndValidates) {
         for (const char* mine : {"Data/Stage/area1/", "Prefabs/Dialog/", "Prefabs/Battle/VsShow",
                                  "Prefabs/Battle/PowerBar/CountBar", "Prefabs/Battle/PowerBar/BossHpBar"})
             EXPECT_EQ(p.find(mine), std::string::npos) << p;
+    std::string all;
     for (auto& key : AreaOneKeys()) {
         auto tpl = StageHelper::GetStagePrefab(key);
         ASSERT_TRUE(tpl) << key << ": " << eng::Resources::LastError();
         EXPECT_EQ(tpl->Prototype().name, key);
+        all += tpl->Json().dump();
     }
+    // The area shows every monster kind and every lifeless object at least once.
+    for (const char* kind : {"Enemies/NormalSlime\"", "Enemies/BlueSlime\"", "Enemies/RedSlime\"", "Enemies/WhiteSlime\"",
+                             "Enemies/SmallSlime\"", "Enemies/SquareSlime\"", "Enemies/BigSquareSlime\"",
+                             "Enemies/CaveBat\"", "Enemies/BlackBat\"", "Enemies/SlimeCave\"", "Enemies/AncientSlime\"",
+                             "Nature/Bomb\"", "Nature/ColorBomb", "Nature/Barrel\"", "Nature/Fountain\"",
+                             "Nature/Hidden\"", "Nature/IronOre\"", "Nature/Stone\"", "Nature/Wall\""})
+        EXPECT_NE(all.find(std::string("Prefabs/Battle/") + kind), std::string::npos) << kind;
 }
 
 TEST_F(Area1RunTest, TwentyRoundsOfEveryStageRunWithoutAHangOrALeak) {
@@ -142,7 +151,7 @@ TEST_F(Area1RunTest, TwentyRoundsOfEveryStageRunWithoutAHangOrALeak) {
         eng::Engine::Instance().Frame(1.0 / 60.0);
         battle_ = FindBattle();
         ASSERT_NE(battle_, nullptr);
-        ASSERT_NE(battle_->CurrentStage(), nullptr) << AllLog() << " step " << static_cast<int>(battle_->CurrentStep) << " key " << GameManager::Instance().CurrentBattleStage << " lines " << eng::Log::Lines().size();
+        ASSERT_NE(battle_->CurrentStage(), nullptr) << AllLog();
         const int n = Global::BattleXNum;
         sizes.insert(n);
         size_t objectsAtRound5 = 0;
@@ -171,13 +180,6 @@ TEST_F(Area1RunTest, TwentyRoundsOfEveryStageRunWithoutAHangOrALeak) {
                 size_t now = SceneObjects();
                 EXPECT_LT(now, objectsAtRound5 + 200) << "objects pile up";
             }
-        }
-        {
-            bool w = false;
-            auto* st = battle_->CurrentStage();
-            bool fin = battle_->CurrentStep == Step::Result && st->CheckStageFinish(w);
-            fprintf(stderr, "TMPOUT %s result=%d win=%d hp=%d round=%d power=%d born=%d\n", key.c_str(), (int)fin, (int)w,
-                    battle_->Player() ? battle_->Player()->HP() : -1, st->Round, st->Powers.empty() ? -1 : st->Powers[0], st->EnemyBorn);
         }
         for (auto& line : eng::Log::Lines()) {
             EXPECT_EQ(line.find("error"), std::string::npos) << line;
