@@ -41,8 +41,9 @@ void Input::BeginFrame() {
         auto& e = s.raw[used];
         Touch* t = slot(e.finger);
         // A press and release within one frame: report the press now and the
-        // release next frame, so a quick tap is never lost.
-        if ((e.type == RawEvent::Up || e.type == RawEvent::Cancel) && t && t->phase == TouchPhase::Began) {
+        // release next frame, so a quick tap is never lost. A cancel is no
+        // tap: it lands at once, so nothing acts on a press the system took back.
+        if (e.type == RawEvent::Up && t && t->phase == TouchPhase::Began) {
             bool beganThisFrame = true;
             for (auto& h : s.held)
                 if (h.fingerId == e.finger) beganThisFrame = false;

@@ -1,19 +1,12 @@
 #include "game/inhabitants/nature/BombManager.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
-#include "game/inhabitants/nature/ColorBombManager.h"
 #include "game/inhabitants/player/PlayerBase.h"
-#include "game/presentation/helpers/AnimationHelper.h"
-#include "game/presentation/helpers/ObjectAudioHelper.h"
 
 LIUYAN_COMPONENT(BombManager)
 
@@ -23,121 +16,34 @@ void BombManager::Fields(eng::FieldIO& io) {
         "exploClip", exploClip)("hiddenTemplate", hiddenTemplate)("time", time)("range", range)("mapType", mapType);
 }
 
-float BombManager::RingDelay(int r) { return r > 0 ? 0.5f / static_cast<float>(r) : 0.f; }
-
-void BombManager::Init() {
-    if (auto* e = explo1.Get()) e->SetActive(false);
-    if (auto* e = explo2.Get()) e->SetActive(false);
-    if (auto* t = CDText.Get()) t->SetText(std::to_string(time));
-}
-
-void BombManager::SetTag(const std::vector<std::int32_t>& tags) {
-    if (tags.size() != 3) return;
-    time = tags[0];
-    if (auto* t = CDText.Get()) t->SetText(std::to_string(time));
-    range = tags[1];
-    if (auto* e = explo2.Get())
-        e->transform().SetLocalScale({static_cast<float>(range) / 3.f, static_cast<float>(range) / 3.f * 1.2f, 0});
-    mapType = AttackMapsScript::MapType::Square;
-}
-
-void BombManager::ShowInfo() {
-    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapsScript::MapType::Square, range);
-}
-
 void BombManager::Running(int) {
-    turnPending_ = true;
-    turnManager_ = BATTLE_MANAGER;
+    BeginTurn();
     time -= 1;
+    ShowCountdown();
     if (auto* t = CDText.Get()) {
-        t->SetText(std::to_string(time));
         eng::GameObject* text = t->gameObject();
         eng::Tween::Scale(text, {1.2f, 1.2f, 1}, 0.3f).OnComplete([text] {
             eng::Tween::Scale(text, {1, 1, 1}, 0.3f);
         });
     }
-    ObjectAudioHelper::PlayClipOneShot(gameObject(), CDClip);
-    if (auto* p = ps.Get()) p->Play();
-    if (time <= 0) StartRoutine(explo());
-    else StartRoutine(RunningOver(1));
+    PlayTick();
+    ExplodeOrPass(1);
 }
 
-eng::Routine BombManager::explo() {
-    co_await eng::Wait(1.f);
-    if (WaitDestory) {
-        FinishTurn();
-        co_return;
+void BombManager::BlastStarted(int bx, int by) { cleared_ = {{bx, by}}; }
+
+void BombManager::BlastReach(ObjectBase* o, BattleManager*) {
+    if (auto* player = dynamic_cast<PlayerBase*>(o)) {
+        eng::Log::Info("player bomb");
+        HitPlayer(player);
+        return;
     }
-    if (auto* e = explo1.Get()) e->SetActive(true);
-    co_await eng::Wait(0.4f);
-    if (WaitDestory) {
-        FinishTurn();
-        co_return;
-    }
-    ObjectAudioHelper::PlayClipOneShot(gameObject(), exploClip);
-    co_await eng::Wait(0.4f);
-    // Caught in another blast meanwhile: removed without a blast of its own.
-    if (WaitDestory) {
-        FinishTurn();
-        co_return;
-    }
-    StartRoutine(destory());
-    if (auto* e = explo2.Get()) e->SetActive(true);
+    // Silently off the board: the hidden objects take the cells, not the refill.
+    cleared_.push_back(o->BattlePos);
+    Sweep(o, false);
 }
 
-eng::Routine BombManager::destory() {
-    const int bx = BattlePos.x, by = BattlePos.y, r = range;
-    const float ringDelay = RingDelay(r);
-    AnimationHelper::Hide(ShowSprite(), 0.2f, 0);
-    if (auto* t = CDText.Get()) t->SetEnabled(false);
-    BattleManager* bm = BATTLE_MANAGER;
-    DestorySelf(false, 5);
-    std::vector<BattleIntPair> cleared{{bx, by}};
-    eng::GameObject* board = gameObject()->parent();
-    for (int i = 1; i <= r; ++i) {
-        std::vector<eng::Ref<ObjectBase>> ring;
-        if (bm)
-            for (const auto& o : bm->ObjList())
-                if (o && std::max(std::abs(o->BattlePos.x - bx), std::abs(o->BattlePos.y - by)) == i) ring.push_back(o);
-        for (auto& ref : ring) {
-            ObjectBase* o = ref.Get();
-            if (!o || o->WaitDestory) continue;
-            if (auto* player = dynamic_cast<PlayerBase*>(o)) {
-                eng::Log::Info("player bomb");
-                BattleActiveResult hit;
-                hit.Damage = 99;
-                AttackResult ar = player->DirectDamage(this, ObjectTypeEnum::NatureObject, hit, false);
-                player->RefreshStatusShow();
-                player->PlayWoundAnimation(ar);
-                continue;
-            }
-            if (auto wound = exploWound.tpl) {
-                eng::GameObject* fx = eng::GameObject::Instantiate(*wound, board);
-                fx->transform().SetPosition(o->transform().position());
-                fx->SetActive(true);
-                for (auto* p : fx->GetComponentsInChildren<eng::ParticleSystem>()) p->Play();
-                eng::GameObject::Destroy(fx, 2);
-            }
-            cleared.push_back(o->BattlePos);
-            eng::Tween::Scale(o->gameObject(), {0, 0, 0}, 0.2f);
-            o->DestorySelf(false, 2);
-        }
-        co_await eng::Wait(ringDelay);
-    }
+void BombManager::BlastOver(BattleManager* bm) {
     if (bm && hiddenTemplate)
-        for (const auto& c : cleared) bm->genrateObj(*hiddenTemplate.tpl, c.x, c.y);
-    StartRoutine(RunningOver(0.3f));
+        for (const auto& c : cleared_) bm->genrateObj(*hiddenTemplate.tpl, c.x, c.y);
 }
-
-eng::Routine BombManager::RunningOver(float delay) {
-    co_await eng::Wait(delay);
-    FinishTurn();
-}
-
-void BombManager::FinishTurn() {
-    if (!turnPending_) return;
-    turnPending_ = false;
-    if (auto* bm = turnManager_.Get()) bm->FinishRunning(InstanceID);
-}
-
-void BombManager::OnDestroy() { FinishTurn(); }

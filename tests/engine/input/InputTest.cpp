@@ -44,6 +44,17 @@ TEST(InputTest, ATapWithinOneFrameIsPressThenRelease) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST(InputTest, APressCancelledWithinItsFrameIsNoTap) {
+    Input::Reset();
+    Input::PointerDown(0, {5, 5});
+    Input::PointerCancel(0);
+    Input::BeginFrame();
+    EXPECT_EQ(Phases(), std::vector<TouchPhase>{TouchPhase::Canceled});
+    EXPECT_FALSE(Input::GetMouseButtonDown());
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
 TEST(InputTest, CancelEndsTheTouchWithoutARelease) {
     Input::Reset();
     Input::PointerDown(1, {5, 5});

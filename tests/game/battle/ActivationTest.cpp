@@ -29,15 +29,21 @@ class StrikeTest : public ActivationFixture, public ::testing::WithParamInterfac
 TEST_P(StrikeTest, TheDamageOnOfferDecidesTheStrikeAndWhereThePieceEnds) {
     const StrikeCase& c = GetParam();
     Build({"PBBE"});
-    auto* enemy = AtAs<TestEnemy>(3, 0);
+    // A handle: a killed monster is destroyed while the round runs.
+    eng::Ref<TestEnemy> enemy = AtAs<TestEnemy>(3, 0);
     enemy->hp = c.hp;
     if (c.unChangeable) enemy->attrs.push_back(ObjectAttr::UnChangeable);
     for (int x = 1; x <= 3; ++x) Link(x, 0);
     bm->CurrentStep = Step::PlayerLink;
     ASSERT_EQ(bm->ConfirmLink(), 1);
     Run(12);
-    EXPECT_EQ(enemy->isDead, c.dead);
-    EXPECT_EQ(enemy->hp, c.dead ? 0 : c.hp - 3) << "piece 1 + two gems";
+    if (c.dead) {
+        EXPECT_FALSE(enemy) << "a killed monster leaves the board";
+    } else {
+        ASSERT_TRUE(enemy);
+        EXPECT_FALSE(enemy->isDead);
+        EXPECT_EQ(enemy->hp, c.hp - 3) << "piece 1 + two gems";
+    }
     EXPECT_EQ(PlayerCell(), (BattleIntPair{c.playerX, 0}));
     EXPECT_TRUE(board->LinkList().empty());
     EXPECT_EQ(bm->CurrentStep, Step::PlayerLink) << "the round went on to the next player turn";

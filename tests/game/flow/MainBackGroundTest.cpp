@@ -106,21 +106,23 @@ TEST_F(MainBackGroundTest, WinningAndConfirmingCrossFadesTheMusic) {
     };
     struct Case {
         const char* name;
-        void (MainBackGroundManager::*change)();
+        // A plain function, not a member pointer: g++ 12's sanitizer misreads
+        // a call through a member pointer read from a local table.
+        void (*change)(MainBackGroundManager&);
         const char* clip;
         bool loop;
         float volume;
     };
     const Case cases[] = {
-        {"win", &MainBackGroundManager::ChangeWin, "Audio/Music/Win", false, 1.f},
-        {"back to the map", &MainBackGroundManager::ChangeMain, "Audio/Music/Main", true, 0.3f},
-        {"boss ready", &MainBackGroundManager::ChangeBossReady, "Audio/Music/BossReady", false, 0.8f},
-        {"boss", &MainBackGroundManager::ChangeBoss, "Audio/Music/Boss", true, 0.8f},
+        {"win", [](MainBackGroundManager& b) { b.ChangeWin(); }, "Audio/Music/Win", false, 1.f},
+        {"back to the map", [](MainBackGroundManager& b) { b.ChangeMain(); }, "Audio/Music/Main", true, 0.3f},
+        {"boss ready", [](MainBackGroundManager& b) { b.ChangeBossReady(); }, "Audio/Music/BossReady", false, 0.8f},
+        {"boss", [](MainBackGroundManager& b) { b.ChangeBoss(); }, "Audio/Music/Boss", true, 0.8f},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string before = Playing();
-        (back_->*c.change)();
+        c.change(*back_);
         // Each fade-out starts at the normal volume, whatever played before.
         const Step steps[] = {
             {0.0, before.c_str(), 0.3f},

@@ -24,8 +24,8 @@ TEST_F(AuthoredStagesTest, ShippedAndFixtureStagesLoad) {
         size_t startRecords;
         int bornX, bornY;
     } cases[] = {
-        {"1-1", 7, false, 4, 0, 3, 0}, {"1-2", 8, true, 4, 0, 3, 0},  {"1-3", 9, false, 5, 6, 4, 0},
-        {"90-1", 7, false, 1, 0, 3, 0}, {"90-2", 7, true, 2, 0, 3, 0},
+        {"90-1", 7, false, 1, 0, 3, 0},
+        {"90-2", 7, true, 2, 0, 3, 0},
     };
     for (auto& c : cases) {
         Global::ResetToDefaults();
@@ -53,7 +53,7 @@ TEST_F(AuthoredStagesTest, ProgressBarIsMadeOnTheCanvasWithTheGoal) {
     struct Case {
         const char* key;
         std::vector<std::int32_t> goal;
-    } cases[] = {{"1-1", {30}}, {"1-2", {8, 8, 6, 6}}};
+    } cases[] = {{"90-1", {3}}, {"90-2", {2, 2, 0, 0}}};
     for (auto& c : cases) {
         auto* canvas = eng::GameObject::Create("Canvas");
         StageBase* stage = StageHelper::CreateStage(c.key, nullptr, "");

@@ -50,7 +50,7 @@ TEST_F(StageBaseTest, BadStagesAreLoggedAndNeverStart) {
         const char* key;
         const char* logged;
     } cases[] = {
-        {"1-9", "cannot load stage template Data/Stage/area1/1-9"},
+        {"1-99", "cannot load stage template Data/Stage/area1/1-99"},
         {"19", "key '19' is not area-stage"},
         {"1-2-3", "key '1-2-3' is not area-stage"},
         {"../1-2", "key '../1-2' is not area-stage"},
