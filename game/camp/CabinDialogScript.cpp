@@ -11,6 +11,7 @@
 #include "game/camp/CampHelper.h"
 #include "game/camp/items/ItemBase.h"
 #include "game/presentation/PlayerHeartScript.h"
+#include "game/presentation/helpers/HeartRowHelper.h"
 #include "game/presentation/helpers/ObjectAudioHelper.h"
 #include "game/progress/PlayerItemModel.h"
 #include "game/state/GameManager.h"
@@ -37,7 +38,7 @@ void CabinDialogScript::Init(std::function<void()> closeaction) {
     RefreshHealButton();
 }
 
-void CabinDialogScript::RefreshHp() { CampHelper::LayoutHearts(heartContainer.Get(), heartPrefab, playerHearts); }
+void CabinDialogScript::RefreshHp() { HeartRowHelper::Layout(heartContainer.Get(), heartPrefab, playerHearts); }
 
 void CabinDialogScript::RefreshHealButton() {
     const auto* item = consumeItem.Get<ItemBase>();

@@ -16,6 +16,7 @@
 #include "game/flow/SceneHelper.h"
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/presentation/helpers/AnimationHelper.h"
+#include "game/presentation/helpers/HeartRowHelper.h"
 #include "game/presentation/helpers/UIAnimationHelper.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
@@ -55,7 +56,7 @@ void CampManager::Start() {
     }
 }
 
-void CampManager::RefreshHp() { CampHelper::LayoutHearts(heartContainer.Get(), heartPrefab, playerHearts); }
+void CampManager::RefreshHp() { HeartRowHelper::Layout(heartContainer.Get(), heartPrefab, playerHearts); }
 
 void CampManager::LoadBlueprint() {
     blueprintLinks_.clear();
