@@ -98,6 +98,8 @@ eng::Routine BombBase::destory() {
         co_await eng::Wait(ringDelay);
     }
     BlastOver(bm);
+    // The blast picture would otherwise hang over the board into the next turn.
+    if (auto* e = explo2.Get()) eng::Tween::Fade(e, 0, 0.3f);
     StartRoutine(RunningOver(0.3f));
 }
 
