@@ -75,7 +75,7 @@ class NatureChainColourTest : public NatureFixture, public ::testing::WithParamI
 
 TEST_P(NatureChainColourTest, AnyColourHurtsItAndTheWalkCollectsItsRewards) {
     Build({std::string(GetParam()) + "."});
-    auto* stone = Put("Stone", 3, 0);
+    eng::Ref<NatureBase> stone(Put("Stone", 3, 0));
     ASSERT_EQ(stone->HP(), 4);
     Walk({{1, 0}, {2, 0}, {3, 0}});
     Run(12);
@@ -85,7 +85,7 @@ TEST_P(NatureChainColourTest, AnyColourHurtsItAndTheWalkCollectsItsRewards) {
     ASSERT_EQ(board->Player->BattlePos, (BattleIntPair{2, 0})) << "the survivor stopped the walk";
     Walk({{3, 0}});
     Run(12);
-    EXPECT_TRUE(stone->isDead);
+    EXPECT_FALSE(stone) << "the killed stone has left the board and been destroyed";
     EXPECT_EQ(bridge->ColorCount(CollectPowerColor::White), 1) << "a lifeless object yields white power";
     ASSERT_FALSE(bridge->Items.empty()) << "its rewards are rolled";
     EXPECT_EQ(bridge->Items[0].Item->ItemKey, "Stone");
