@@ -1,5 +1,6 @@
 #include "game/results/RewardTileHelper.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -43,7 +44,17 @@ eng::GameObject* RewardTileHelper::MakeTile(const eng::TemplateRef& tilePrefab, 
     if (auto* icon = tile->Find("icon"))
         if (auto* img = icon->GetComponent<eng::Image>()) img->SetSprite(sprite);
     if (auto* num = tile->Find("num"))
-        if (auto* t = num->GetComponent<eng::Text>()) t->SetText(NumText(model));
+        if (auto* t = num->GetComponent<eng::Text>()) {
+            std::string text = NumText(model);
+            t->SetText(text);
+            if (model.Item && model.Item->ItemType != ItemType::Material) {
+                // A name stays on one line within the tile's pitch.
+                size_t chars = 0;
+                for (unsigned char c : text) chars += (c & 0xC0) != 0x80;
+                t->wrap = false;
+                if (chars > 0) t->fontSize = std::min(t->fontSize, (TileSpacing - 8.f) / static_cast<float>(chars));
+            }
+        }
     tile->transform().SetLocalScale({1, 1, 1});
     tile->SetActive(true);
     if (container) CenterRow(container);
