@@ -29,7 +29,7 @@ struct Vec3 {
     static Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 };
 
-// Colour with components 0..1, as the design states colours on a 0..255 scale
+// Colour with components 0..1; colours given on a 0..255 scale
 // use FromBytes.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
