@@ -20,7 +20,7 @@
 #include "game/services/ComplianceService.h"
 #include "game/services/SignInService.h"
 #include "game/state/GameManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFlowFixture.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ struct WearCase {
 };
 void PrintTo(const WearCase& c, std::ostream* os) { *os << c.name; }
 
-class EquipmentLoopScenarioTest : public EngineFixture, public ::testing::WithParamInterface<WearCase> {
+class EquipmentLoopScenarioTest : public GameFlowFixture, public ::testing::WithParamInterface<WearCase> {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFlowFixture::SetUp();
         ResetGlobals();
         auto roots = eng::Resources::Roots();
         roots.push_back(LIUYAN_FIXTURE_DIR);
@@ -52,30 +52,7 @@ protected:
         game::RegisterGame();
         eng::World::Reset();
     }
-    void TearDown() override {
-        ResetGlobals();
-        EngineFixture::TearDown();
-    }
-    static void ResetGlobals() {
-        Global::ResetToDefaults();
-        GameManager::Reset();
-        UserData::Reset();
-        ComplianceService::Reset();
-        SignInService::Reset();
-    }
-    void Run(const std::string& lines) {
-        eng::ScriptRunner runner;
-        ASSERT_TRUE(runner.RunText(lines, "equipment loop")) << runner.Error();
-    }
-    bool RunUntilTrue(const std::function<bool()>& done, double seconds) {
-        double end = eng::Time::time() + seconds;
-        while (!done()) {
-            if (eng::Time::time() > end) return false;
-            eng::Engine::Instance().Frame(1.0 / 60.0);
-        }
-        return true;
-    }
-    static std::string SceneName() { return eng::World::ActiveScene()->name(); }
+    void Run(const std::string& lines) { GameFlowFixture::Run(lines, "equipment loop"); }
     template <class C>
     static C* Get(const std::string& path) {
         auto* g = eng::ScriptRunner::FindObject(path);

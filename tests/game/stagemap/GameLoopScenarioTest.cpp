@@ -13,17 +13,17 @@
 #include "game/stagemap/Stage1GateScript.h"
 #include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFlowFixture.h"
 
 namespace {
 
 // The whole loop headless, through the automation script as a player would
 // tap it: start screen, map, gate 1-1, a battle won by one chain, the win
 // screen, back to the map; then a fresh start over the same data folder.
-class GameLoopScenarioTest : public EngineFixture {
+class GameLoopScenarioTest : public GameFlowFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFlowFixture::SetUp();
         ResetGlobals();
         game::RegisterGame();
         eng::World::Reset();
@@ -43,30 +43,7 @@ protected:
   }]
 })");
     }
-    void TearDown() override {
-        ResetGlobals();
-        EngineFixture::TearDown();
-    }
-    static void ResetGlobals() {
-        Global::ResetToDefaults();
-        GameManager::Reset();
-        UserData::Reset();
-        ComplianceService::Reset();
-        SignInService::Reset();
-    }
-    void Run(const std::string& lines) {
-        eng::ScriptRunner runner;
-        ASSERT_TRUE(runner.RunText(lines, "loop")) << runner.Error();
-    }
-    bool RunUntilTrue(const std::function<bool()>& done, double seconds) {
-        double end = eng::Time::time() + seconds;
-        while (!done()) {
-            if (eng::Time::time() > end) return false;
-            eng::Engine::Instance().Frame(1.0 / 60.0);
-        }
-        return true;
-    }
-    static std::string SceneName() { return eng::World::ActiveScene()->name(); }
+    void Run(const std::string& lines) { GameFlowFixture::Run(lines, "loop"); }
     static Stage1GateScript* Gate(const std::string& key) {
         auto* g = eng::ScriptRunner::FindObject("Map/Near/Gates/Gate" + key);
         return g ? g->GetComponent<Stage1GateScript>() : nullptr;

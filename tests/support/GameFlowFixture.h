@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/app/ScriptRunner.h"
+#include "engine/core/Scene.h"
+#include "game/battle/Global.h"
+#include "game/progress/UserData.h"
+#include "game/services/ComplianceService.h"
+#include "game/services/SignInService.h"
+#include "game/state/GameManager.h"
+#include "tests/support/EngineFixture.h"
+
+// A clean engine plus a clean game state, for tests that play whole scenes
+// through the automation script.
+class GameFlowFixture : public EngineFixture {
+protected:
+    void TearDown() override {
+        ResetGlobals();
+        EngineFixture::TearDown();
+    }
+    static void ResetGlobals() {
+        Global::ResetToDefaults();
+        GameManager::Reset();
+        UserData::Reset();
+        ComplianceService::Reset();
+        SignInService::Reset();
+    }
+    void Run(const std::string& lines, const std::string& what = "scenario") {
+        eng::ScriptRunner runner;
+        ASSERT_TRUE(runner.RunText(lines, what)) << runner.Error();
+    }
+    bool RunUntilTrue(const std::function<bool()>& done, double seconds) {
+        double end = eng::Time::time() + seconds;
+        while (!done()) {
+            if (eng::Time::time() > end) return false;
+            eng::Engine::Instance().Frame(1.0 / 60.0);
+        }
+        return true;
+    }
+    static std::string SceneName() { return eng::World::ActiveScene()->name(); }
+};
