@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +11,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -142,6 +146,28 @@ std::optional<std::string> GenerateKey() {
     return key;
 }
 
+// The newest settings copy kept aside as damaged that still names a key of the
+// right form. Read as plain text: the file is damaged, not necessarily its key.
+std::optional<std::string> RecoverKeyFromDamagedSettings() {
+    namespace fs = std::filesystem;
+    fs::path settings = eng::Settings::FilePath();
+    std::error_code ec;
+    if (!fs::is_directory(settings.parent_path(), ec)) return std::nullopt;
+    std::vector<fs::path> copies;
+    std::string prefix = settings.filename().string() + ".damaged-";
+    for (auto& e : fs::directory_iterator(settings.parent_path(), ec))
+        if (e.is_regular_file() && e.path().filename().string().rfind(prefix, 0) == 0) copies.push_back(e.path());
+    std::sort(copies.begin(), copies.end(), [](const fs::path& a, const fs::path& b) { return a.string() > b.string(); });
+    const std::regex pattern("\"" + std::string(FileHelper::KeySetting) + "\"\\s*:\\s*\"([0-9a-z]{32})\"");
+    for (auto& c : copies) {
+        std::ifstream in(c, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::smatch m;
+        if (std::regex_search(text, m, pattern) && FileHelper::IsValidKey(m[1].str())) return m[1].str();
+    }
+    return std::nullopt;
+}
+
 void ResolveKey() {
     auto& s = Keys();
     s.resolved = true;
@@ -184,7 +210,11 @@ void ResolveKey() {
         return;
     }
 
-    auto fresh = GenerateKey();
+    // A settings file that could not be read was kept aside; its key still
+    // opens the saves, so take it back before making a new one.
+    std::optional<std::string> fresh = RecoverKeyFromDamagedSettings();
+    bool recovered = fresh.has_value();
+    if (!fresh) fresh = GenerateKey();
     if (!fresh) {
         fail("no random source for a new save key; progress will not be saved");
         return;
@@ -197,7 +227,9 @@ void ResolveKey() {
     }
     s.key = std::move(*fresh);
     s.ready = true;
-    eng::Log::Info(std::string("created a new save key; it is kept as '") + FileHelper::KeySetting + "' in " + where);
+    eng::Log::Info(std::string(recovered ? "recovered the save key from a damaged settings file"
+                                         : "created a new save key") +
+                   "; it is kept as '" + FileHelper::KeySetting + "' in " + where);
 }
 
 std::string Timestamp() {

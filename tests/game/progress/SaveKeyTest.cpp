@@ -120,3 +120,25 @@ TEST_F(SaveKeyTest, CipherIsAes256EcbWithPkcs7InBase64) {
     EXPECT_EQ(FileHelper::RijndaelDecrypt(FileHelper::RijndaelEncrypt("琉岩", key), key), "琉岩");
     EXPECT_THROW(FileHelper::RijndaelEncrypt("x", "short"), std::exception);
 }
+
+// A settings file damaged by hand or by a crash is kept aside; the key in it
+// still opens the saves, so the progress comes back.
+TEST_F(SaveKeyTest, KeyComesBackFromADamagedSettingsFile) {
+    ASSERT_TRUE(FileHelper::KeyReady());
+    std::string key = SettingsFile()[FileHelper::KeySetting];
+    PlayerBasicModel hurt;
+    hurt.HP = 2;
+    ASSERT_TRUE(UserData::SavePlayerBasic(hurt));
+
+    {
+        std::ofstream out(eng::Settings::FilePath(), std::ios::trunc);
+        out << "{\"fullscreen\": true, \"saveKey\": \"" << key << "\", oops";
+    }
+    eng::Settings::Reset();
+    UserData::Reset();
+    FileHelper::Reset();
+    EXPECT_EQ(UserData::GetPlayerBasic().HP, 2);
+    EXPECT_EQ(SettingsFile()[FileHelper::KeySetting], key);
+    EXPECT_TRUE(LogContains("recovered the save key"));
+    EXPECT_FALSE(LogContains(key));
+}
