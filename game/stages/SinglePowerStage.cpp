@@ -43,6 +43,11 @@ void SinglePowerStage::AddPower(const eng::TemplateRef& powerPrefab, int power, 
 std::vector<RewardItemModel> SinglePowerStage::GetGemReward(bool win) { return GetGemReward(win, Colors()); }
 
 std::vector<RewardItemModel> SinglePowerStage::GetGemReward(bool win, const StageColorCounts& colors) const {
+    return GemRewardOf(win, colors, normalRewardNum);
+}
+
+std::vector<RewardItemModel> SinglePowerStage::GemRewardOf(bool win, const StageColorCounts& colors,
+                                                          std::int32_t normalRewardNum) {
     std::vector<RewardItemModel> out;
     if (!win) {
         for (size_t i = 0; i < colors.size() && i < 2; ++i) {

@@ -25,6 +25,10 @@ public:
     std::vector<RewardItemModel> GetGemReward(bool win) override;
     // The same for given colour counts.
     std::vector<RewardItemModel> GetGemReward(bool win, const StageColorCounts& colors) const;
+    // The gem reward of one battle's colour counts; shared by every stage
+    // that rewards gems by a single power goal.
+    static std::vector<RewardItemModel> GemRewardOf(bool win, const StageColorCounts& colors,
+                                                    std::int32_t normalRewardNum);
     std::vector<eng::TemplateRef> CheckEnemy(int blankslot, int enemylive) override;
 
     void Fields(eng::FieldIO& io) override;

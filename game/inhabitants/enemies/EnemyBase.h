@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
-#include "game/battle/ILife.h"
+#include "game/battle/LifeValues.h"
 #include "game/battle/ObjectBase.h"
 
 class ObjStatusScript;
@@ -20,25 +20,14 @@ class Animator;
 //
 // ILife exposes the hit points and friends as methods, so the fields behind
 // them are spelled in lower case (`hp`, `isDead`, `attackRange`, ...).
-class EnemyBase : public ObjectBase, public ILife {
+class EnemyBase : public ObjectBase, public LifeValues {
 public:
-    // Template values.
+    // Template values (with woundType and weakness of LifeValues).
     std::int32_t hpMax = 1;
-    ObjectTypeEnum woundType = ObjectTypeEnum::None;
     ::EnemyLevel Level = ::EnemyLevel::Normal;
-    WeaknessEnum weakness = WeaknessEnum::None;
 
     // Live values, set at birth (a kind's Init may overwrite them).
     std::int32_t currentHpMax = 0;
-    std::int32_t hp = 0;
-    std::int32_t shieldMax = 0;
-    std::int32_t shield = 0;
-    std::int32_t attack = 1;
-    std::int32_t attackRange = 1;
-    bool isDead = false;
-    float moveSpeed = 0.5f;
-    float blockRate = 0;
-    bool waitWoundAnimation = false;
     // Whom it strikes and walks towards: the player's piece.
     eng::Ref<ObjectBase> AttackTarget;
     bool IsCountOnEnemyLive = true;
@@ -57,17 +46,6 @@ public:
 
     // ILife.
     std::int32_t HPMax() const override { return currentHpMax; }
-    std::int32_t HP() const override { return hp; }
-    std::int32_t ShieldMax() const override { return shieldMax; }
-    std::int32_t Shield() const override { return shield; }
-    std::int32_t Attack() const override { return attack; }
-    std::int32_t AttackRange() const override { return attackRange; }
-    bool IsDead() const override { return isDead; }
-    float MoveSpeed() const override { return moveSpeed; }
-    float BlockRate() const override { return blockRate; }
-    ObjectTypeEnum WoundType() const override { return woundType; }
-    WeaknessEnum Weakness() const override { return weakness; }
-    bool WaitWoundAnimation() const override { return waitWoundAnimation; }
     AttackResult DirectDamage(ObjectBase* source, ObjectTypeEnum sourceType, const BattleActiveResult& AR,
                               bool IgnoreSource) override;
     void Heal(ObjectBase* source, int heal) override;

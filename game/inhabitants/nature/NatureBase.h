@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Object.h"
-#include "game/battle/ILife.h"
+#include "game/battle/LifeValues.h"
 #include "game/battle/ObjectBase.h"
 
 class ObjStatusScript;
@@ -13,25 +13,15 @@ class SpriteRenderer;
 // The lifeless objects' shared rules: hit points, linking regardless of the
 // chain's colour, damage, destruction with rewards and the no-link mark of
 // immortal objects. Kinds add Init, their names and their hit display.
-class NatureBase : public ObjectBase, public ILife {
+class NatureBase : public ObjectBase, public LifeValues {
 public:
     // From the template.
     std::int32_t hpMax = 0;
     bool immortal = false;
-    ObjectTypeEnum woundType = ObjectTypeEnum::None;
+    // woundType comes from the template too (a LifeValues field).
 
     // Live values; set from hpMax when the board creates the object.
     std::int32_t hpMaxNow = 0;
-    std::int32_t hp = 0;
-    std::int32_t shieldMax = 0;
-    std::int32_t shield = 0;
-    std::int32_t attack = 1;
-    std::int32_t attackRange = 1;
-    bool isDead = false;
-    float blockRate = 0;
-    float moveSpeed = 0;
-    WeaknessEnum weakness = WeaknessEnum::None;
-    bool waitWoundAnimation = false;
     eng::Ref<ObjStatusScript> Status;
     eng::Ref<eng::SpriteRenderer> Forbidden;
     // Chain damage remembered while the object is in the chain being built; -1 = none.
@@ -43,17 +33,6 @@ public:
 
     // ILife.
     std::int32_t HPMax() const override { return hpMaxNow; }
-    std::int32_t HP() const override { return hp; }
-    std::int32_t ShieldMax() const override { return shieldMax; }
-    std::int32_t Shield() const override { return shield; }
-    std::int32_t Attack() const override { return attack; }
-    std::int32_t AttackRange() const override { return attackRange; }
-    bool IsDead() const override { return isDead; }
-    float MoveSpeed() const override { return moveSpeed; }
-    float BlockRate() const override { return blockRate; }
-    ObjectTypeEnum WoundType() const override { return woundType; }
-    WeaknessEnum Weakness() const override { return weakness; }
-    bool WaitWoundAnimation() const override { return waitWoundAnimation; }
     void RefreshStatusShow() override;
     AttackResult DirectDamage(ObjectBase* source, ObjectTypeEnum sourceType, const BattleActiveResult& AR,
                               bool IgnoreSource) override;
@@ -78,7 +57,7 @@ public:
     void Fields(eng::FieldIO& io) override;
 
 protected:
-    NatureBase() = default;
+    NatureBase() { moveSpeed = 0; }
     // The chain's current damage on offer, 0 outside a battle.
     std::int32_t ChainDamage() const;
 };

@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "game/battle/ILife.h"
+#include "game/battle/LifeValues.h"
 #include "game/battle/ObjectBase.h"
 
 namespace eng {
@@ -16,7 +16,7 @@ class SpriteRenderer;
 
 // The player's piece: heads every chain, walks it during activation, and
 // carries the player's hit points, attack and block chance into the battle.
-class PlayerBase : public ObjectBase, public ILife {
+class PlayerBase : public ObjectBase, public LifeValues {
 public:
     // How long one strike takes and how fast its animation plays.
     struct StrikeTiming {
@@ -24,22 +24,17 @@ public:
         float attackSpeed = 0;
     };
 
-    // Values of one battle, copied from the saved player at Init.
+    // Values of one battle, copied from the saved player at Init (the rest
+    // are the LifeValues; moveSpeed comes from the template).
     std::int32_t hpMax = 0;
-    std::int32_t hp = 0;
-    std::int32_t shieldMax = 0;
-    std::int32_t shield = 0;
-    std::int32_t attack = 0;
-    std::int32_t attackRange = 0;
-    bool isDead = false;
-    float blockRate = 0;
-    ObjectTypeEnum woundType = ObjectTypeEnum::None;
-    WeaknessEnum weakness = WeaknessEnum::None;
-    bool waitWoundAnimation = false;
+
+    PlayerBase() {
+        attack = 0;
+        attackRange = 0;
+    }
 
     // From the template.
     eng::Ref<eng::Animator> _anim;
-    float moveSpeed = 0.5f;
     eng::Ref<eng::ParticleSystem> moveSmoke;
     eng::Ref<eng::GameObject> unit;
     // Motion-blur effects under the piece; kept switched off.
@@ -49,17 +44,6 @@ public:
 
     // ILife.
     std::int32_t HPMax() const override { return hpMax; }
-    std::int32_t HP() const override { return hp; }
-    std::int32_t ShieldMax() const override { return shieldMax; }
-    std::int32_t Shield() const override { return shield; }
-    std::int32_t Attack() const override { return attack; }
-    std::int32_t AttackRange() const override { return attackRange; }
-    bool IsDead() const override { return isDead; }
-    float MoveSpeed() const override { return moveSpeed; }
-    float BlockRate() const override { return blockRate; }
-    ObjectTypeEnum WoundType() const override { return woundType; }
-    WeaknessEnum Weakness() const override { return weakness; }
-    bool WaitWoundAnimation() const override { return waitWoundAnimation; }
     AttackResult DirectDamage(ObjectBase* source, ObjectTypeEnum sourceType, const BattleActiveResult& AR,
                               bool IgnoreSource) override;
     void Heal(ObjectBase* source, int heal) override;

@@ -7,6 +7,7 @@
 #include "game/battle/ObjectHelper.h"
 #include "game/presentation/BossHpBarManager.h"
 #include "game/presentation/CountBarManager.h"
+#include "game/stages/SinglePowerStage.h"
 
 LIUYAN_COMPONENT(Stage_1_20Script)
 
@@ -96,32 +97,7 @@ void Stage_1_20Script::AddPower(const eng::TemplateRef&, int, CollectPowerColor 
 }
 
 std::vector<RewardItemModel> Stage_1_20Script::GetGemReward(bool win) {
-    const StageColorCounts colors = Colors();
-    std::vector<RewardItemModel> out;
-    if (!win) {
-        for (size_t i = 0; i < colors.size() && i < 2; ++i) {
-            RewardItemModel r;
-            r.Item = ObjectHelper::LoadGemMaterial(colors[i].first);
-            r.Num = 1;
-            out.push_back(r);
-        }
-        return out;
-    }
-    int sum = 0;
-    for (const auto& [color, count] : colors) {
-        RewardItemModel r;
-        r.Item = ObjectHelper::LoadGemMaterial(color);
-        r.Num = r.Item ? count : 0;
-        sum += r.Num;
-        out.push_back(r);
-    }
-    const float ratio = static_cast<float>(normalRewardNum) / static_cast<float>(sum);
-    for (auto& r : out) {
-        if (!r.Item) continue;
-        r.Num = static_cast<std::int32_t>(ratio * static_cast<float>(r.Num));
-        if (r.Num <= 0) r.Num = 1;
-    }
-    return out;
+    return SinglePowerStage::GemRewardOf(win, Colors(), normalRewardNum);
 }
 
 bool Stage_1_20Script::CheckStageFinish(bool& isWin) { return CheckStageFinish(PlayerHP(), isWin); }
