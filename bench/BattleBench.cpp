@@ -14,7 +14,7 @@
 #include "engine/platform/Random.h"
 #include "game/GameRegistration.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/state/GameManager.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/battle/ObjectBase.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 #include "game/inhabitants/nature/BombManager.h"

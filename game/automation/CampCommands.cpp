@@ -7,8 +7,8 @@
 #include "game/camp/BuildingPlaceBase.h"
 #include "game/camp/CampBlueprintScript.h"
 #include "game/camp/CampManager.h"
-#include "game/camp/items/Building.h"
-#include "game/camp/items/BuildingBlueprintItem.h"
+#include "game/items/Building.h"
+#include "game/items/BuildingBlueprintItem.h"
 #include "game/state/GameManager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/battle/ILife.h"
 #include "game/battle/ObjectBase.h"
 #include "game/battle/ObjectHelper.h"
@@ -14,7 +14,7 @@
 #include "game/inhabitants/nature/NatureBase.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/presentation/BattleUIManager.h"
-#include "game/presentation/helpers/SystemHelper.h"
+#include "game/common/SystemHelper.h"
 
 LIUYAN_COMPONENT(BattleGemManager)
 

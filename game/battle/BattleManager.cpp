@@ -11,8 +11,8 @@
 #include "game/presentation/BattleUIManager.h"
 #include "game/presentation/CameraShake.h"
 #include "game/presentation/ConfigDialogScript.h"
-#include "game/presentation/LoseResultScript.h"
-#include "game/presentation/WinResultScript.h"
+#include "game/results/LoseResultScript.h"
+#include "game/results/WinResultScript.h"
 #include "game/state/GameManager.h"
 
 LIUYAN_COMPONENT(BattleManager)

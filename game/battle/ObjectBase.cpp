@@ -8,9 +8,9 @@
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/battle/ObjectHelper.h"
-#include "game/presentation/helpers/ObjectAudioHelper.h"
+#include "game/common/ObjectAudioHelper.h"
 #if __has_include("engine/render/SpriteRenderer.h")
 #include "engine/render/SpriteRenderer.h"
 #define LIUYAN_HAS_SPRITE_RENDERER 1

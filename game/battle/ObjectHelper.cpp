@@ -2,9 +2,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
-#include "game/battle/Global.h"
-#include "game/camp/items/ItemBase.h"
-#include "game/presentation/helpers/SystemHelper.h"
+#include "game/common/Global.h"
+#include "game/items/ItemBase.h"
+#include "game/common/SystemHelper.h"
 #include "game/state/GameManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/battle/RewardItemModel.h"
 
 #include "engine/assets/Resources.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 
 void RewardItemModel::Fields(eng::FieldIO& io) { io("Item", Item)("Num", Num)("Rate", Rate); }
 

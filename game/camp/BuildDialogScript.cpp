@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/camp/materialScript.h"
-#include "game/camp/items/Building.h"
-#include "game/camp/items/BuildingBlueprintItem.h"
-#include "game/presentation/helpers/AnimationHelper.h"
-#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "game/items/Building.h"
+#include "game/items/BuildingBlueprintItem.h"
+#include "game/common/AnimationHelper.h"
+#include "game/common/UIAnimationHelper.h"
 #include "game/progress/Local.h"
 
 void BuildDialogScript::InitHide() {

@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "game/camp/CampHelper.h"
 #include "game/camp/CampManager.h"
-#include "game/camp/items/Building.h"
-#include "game/presentation/helpers/AnimationHelper.h"
+#include "game/items/Building.h"
+#include "game/common/AnimationHelper.h"
 #include "game/state/GameManager.h"
 
 const ::Building* BuildingPlaceBase::Building() const { return building.Get<::Building>(); }

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/camp/items/Building.h"
-#include "game/camp/items/BuildingBlueprintItem.h"
+#include "game/items/Building.h"
+#include "game/items/BuildingBlueprintItem.h"
 #include "game/progress/Local.h"
 #include "game/state/GameManager.h"
 

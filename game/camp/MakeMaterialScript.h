@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/camp/items/MakeMaterial.h"
+#include "game/items/MakeMaterial.h"
 
 namespace eng {
 class Image;

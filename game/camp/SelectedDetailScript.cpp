@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/camp/MakeMaterialScript.h"
-#include "game/camp/items/ItemBase.h"
+#include "game/items/ItemBase.h"
 #include "game/inhabitants/equipment/EquipmentBase.h"
 #include "game/progress/Local.h"
 #include "game/progress/UserData.h"

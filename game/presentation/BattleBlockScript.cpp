@@ -4,8 +4,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/helpers/ObjectAudioHelper.h"
-#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "game/common/ObjectAudioHelper.h"
+#include "game/common/UIAnimationHelper.h"
 
 void BattleBlockScript::Init() {
     UI::AnimationHelper::Hide(Icon.Get());

@@ -20,8 +20,8 @@
 #include "game/presentation/MaterialShowScript.h"
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/presentation/VsShowScript.h"
-#include "game/presentation/helpers/TransformHelper.h"
-#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "game/common/TransformHelper.h"
+#include "game/common/UIAnimationHelper.h"
 #include "game/state/GameManager.h"
 
 eng::Button* BattleUIManager::BtnConfirmLink() const { return btnConfirm.Get(); }

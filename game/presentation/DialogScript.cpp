@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/helpers/ControlHelper.h"
-#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "game/common/ControlHelper.h"
+#include "game/common/UIAnimationHelper.h"
 
 LIUYAN_COMPONENT(DialogScript)
 

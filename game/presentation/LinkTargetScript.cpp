@@ -6,8 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/helpers/AnimationHelper.h"
-#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "game/common/AnimationHelper.h"
+#include "game/common/UIAnimationHelper.h"
 
 void LinkTargetScript::Awake() {
     AnimationHelper::Hide(sprite.Get());

@@ -4,8 +4,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/presentation/helpers/ObjectAudioHelper.h"
-#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "game/common/ObjectAudioHelper.h"
+#include "game/common/UIAnimationHelper.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 

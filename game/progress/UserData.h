@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/camp/items/ItemBase.h"
+#include "game/items/ItemBase.h"
 #include "game/progress/BuildingListModel.h"
 #include "game/progress/EquipmentsModel.h"
 #include "game/progress/PlayerBasicModel.h"

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "game/common/UIAnimationHelper.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "game/results/RewardTileHelper.h"

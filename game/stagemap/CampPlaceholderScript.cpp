@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/flow/SceneHelper.h"
+#include "game/common/SceneHelper.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 

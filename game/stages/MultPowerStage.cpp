@@ -3,7 +3,7 @@
 #include "engine/platform/Random.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/presentation/ProgressBarBase.h"
-#include "game/presentation/helpers/SystemHelper.h"
+#include "game/common/SystemHelper.h"
 
 LIUYAN_COMPONENT(MultPowerStage)
 

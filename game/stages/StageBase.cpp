@@ -5,7 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/presentation/ProgressBarBase.h"
 #include "game/state/GameManager.h"

@@ -8,7 +8,7 @@
 #include "game/GameRegistration.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/battle/ObjectBase.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"

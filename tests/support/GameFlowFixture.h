@@ -4,7 +4,7 @@
 
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Scene.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/progress/UserData.h"
 #include "game/services/ComplianceService.h"
 #include "game/services/SignInService.h"

@@ -7,8 +7,8 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/presentation/ObjStatusScript.h"
-#include "game/presentation/helpers/ObjectAudioHelper.h"
-#include "game/presentation/helpers/SystemHelper.h"
+#include "game/common/ObjectAudioHelper.h"
+#include "game/common/SystemHelper.h"
 
 LIUYAN_COMPONENT(AncientSlimManager)
 

@@ -1,7 +1,7 @@
 #include "game/inhabitants/enemies/BatSoundScript.h"
 
 #include "engine/core/GameObject.h"
-#include "game/presentation/helpers/ObjectAudioHelper.h"
+#include "game/common/ObjectAudioHelper.h"
 
 LIUYAN_COMPONENT(BatSoundScript)
 

@@ -7,9 +7,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/battle/ObjectHelper.h"
-#include "game/presentation/helpers/SystemHelper.h"
+#include "game/common/SystemHelper.h"
 
 LIUYAN_COMPONENT(BlackBatManager)
 

@@ -12,13 +12,13 @@
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/presentation/ObjStatusScript.h"
-#include "game/presentation/helpers/AnimationHelper.h"
-#include "game/presentation/helpers/ObjectAudioHelper.h"
-#include "game/presentation/helpers/SystemHelper.h"
+#include "game/common/AnimationHelper.h"
+#include "game/common/ObjectAudioHelper.h"
+#include "game/common/SystemHelper.h"
 
 namespace {
 int Sign(int v) { return (v > 0) - (v < 0); }

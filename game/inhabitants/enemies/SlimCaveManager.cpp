@@ -4,7 +4,7 @@
 #include "engine/render/Animator.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/battle/ObjectHelper.h"
 
 LIUYAN_COMPONENT(SlimCaveManager)

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
-#include "game/camp/items/MakeMaterial.h"
+#include "game/items/MakeMaterial.h"
 #include "game/progress/ItemEnums.h"
 #include "game/progress/Local.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/presentation/helpers/ObjectAudioHelper.h"
+#include "game/common/ObjectAudioHelper.h"
 
 LIUYAN_COMPONENT(BarrelManager)
 

@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/inhabitants/player/PlayerBase.h"
-#include "game/presentation/helpers/AnimationHelper.h"
-#include "game/presentation/helpers/ObjectAudioHelper.h"
+#include "game/common/AnimationHelper.h"
+#include "game/common/ObjectAudioHelper.h"
 
 float BombBase::RingDelay(int r) { return r > 0 ? 0.5f / static_cast<float>(r) : 0.f; }
 

@@ -5,7 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/BattleManager.h"
 #include "game/inhabitants/nature/FountianDialogScript.h"
-#include "game/presentation/helpers/AnimationHelper.h"
+#include "game/common/AnimationHelper.h"
 #include "game/stages/StageBase.h"
 
 LIUYAN_COMPONENT(FountainManager)

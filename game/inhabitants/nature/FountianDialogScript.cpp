@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
-#include "game/presentation/helpers/ObjectAudioHelper.h"
-#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "game/common/ObjectAudioHelper.h"
+#include "game/common/UIAnimationHelper.h"
 #include "game/progress/Local.h"
 #include "game/stages/StageBase.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/presentation/helpers/AnimationHelper.h"
-#include "game/presentation/helpers/ObjectAudioHelper.h"
+#include "game/common/AnimationHelper.h"
+#include "game/common/ObjectAudioHelper.h"
 
 LIUYAN_COMPONENT(IronMineManager)
 

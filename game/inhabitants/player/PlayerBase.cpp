@@ -7,10 +7,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/inhabitants/equipment/EquipmentBase.h"
-#include "game/presentation/helpers/ObjectAudioHelper.h"
+#include "game/common/ObjectAudioHelper.h"
 #include "game/state/GameManager.h"
 
 void PlayerBase::Fields(eng::FieldIO& io) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "game/flow/SceneHelper.h"
-#include "game/presentation/helpers/AnimationHelper.h"
+#include "game/common/SceneHelper.h"
+#include "game/common/AnimationHelper.h"
 #include "game/presentation/mainback/ShowConsumeScript.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
-#include "game/battle/Global.h"
-#include "game/flow/TagEnum.h"
+#include "game/common/Global.h"
+#include "game/common/TagEnum.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 
 MainBackGroundManager* MainBackHelper::GetMainBack(eng::GameObject*) {

@@ -12,7 +12,7 @@
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleStageManager.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/battle/ObjectBase.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 #include "game/inhabitants/nature/NatureBase.h"

@@ -22,7 +22,7 @@
 #include "game/camp/SelectedDetailScript.h"
 #include "game/camp/WarehouseItemScript.h"
 #include "game/camp/materialScript.h"
-#include "game/camp/items/BuildingBlueprintItem.h"
+#include "game/items/BuildingBlueprintItem.h"
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameRegistration.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/presentation/ConfigDialogScript.h"
 #include "game/progress/PlayerItemModel.h"
 #include "game/state/GameManager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/inhabitants/equipment/BucklerScript.h"
 #include "game/inhabitants/equipment/IronSwordScript.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Music.h"
 #include "engine/core/Scene.h"
-#include "game/flow/SceneHelper.h"
+#include "game/common/SceneHelper.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "tests/support/EngineFixture.h"

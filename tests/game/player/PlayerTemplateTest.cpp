@@ -3,7 +3,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/inhabitants/player/PlayerAnimatorScript.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/state/GameManager.h"

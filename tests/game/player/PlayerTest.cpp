@@ -5,7 +5,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/presentation/AttackMapsScript.h"
 #include "tests/support/EngineFixture.h"
 

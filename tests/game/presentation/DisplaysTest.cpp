@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/GameRegistration.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/presentation/BossHpBarManager.h"
 #include "game/presentation/LinkTargetScript.h"
 #include "game/presentation/MultProgressBarScript.h"

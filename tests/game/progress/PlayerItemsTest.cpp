@@ -1,5 +1,5 @@
-#include "game/camp/items/EquipmentBlueprintItem.h"
-#include "game/camp/items/MaterialItem.h"
+#include "game/items/EquipmentBlueprintItem.h"
+#include "game/items/MaterialItem.h"
 #include "tests/game/progress/SaveFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Scene.h"
 #include "game/GameRegistration.h"
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/results/WinResultScript.h"
 #include "game/services/ComplianceService.h"
 #include "game/services/SignInService.h"

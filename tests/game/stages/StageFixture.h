@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 #include "game/stages/MultPowerStage.h"
 #include "game/stages/SinglePowerStage.h"
 #include "game/state/GameManager.h"

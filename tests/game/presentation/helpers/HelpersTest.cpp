@@ -5,13 +5,13 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
-#include "game/presentation/helpers/AnimationHelper.h"
-#include "game/presentation/helpers/CameraAspect.h"
-#include "game/presentation/helpers/CanvasAspect.h"
-#include "game/presentation/helpers/ControlHelper.h"
-#include "game/presentation/helpers/SystemHelper.h"
-#include "game/presentation/helpers/TransformHelper.h"
-#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "game/common/AnimationHelper.h"
+#include "game/common/CameraAspect.h"
+#include "game/common/CanvasAspect.h"
+#include "game/common/ControlHelper.h"
+#include "game/common/SystemHelper.h"
+#include "game/common/TransformHelper.h"
+#include "game/common/UIAnimationHelper.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

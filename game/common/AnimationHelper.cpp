@@ -1,4 +1,4 @@
-#include "game/presentation/helpers/AnimationHelper.h"
+#include "game/common/AnimationHelper.h"
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"

@@ -1,4 +1,4 @@
-#include "game/camp/items/MaterialItem.h"
+#include "game/items/MaterialItem.h"
 
 #include "engine/core/GameObject.h"
 

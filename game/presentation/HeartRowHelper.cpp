@@ -1,11 +1,11 @@
-#include "game/presentation/helpers/HeartRowHelper.h"
+#include "game/presentation/HeartRowHelper.h"
 
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIRect.h"
 #include "game/presentation/PlayerHeartScript.h"
-#include "game/presentation/helpers/AnimationHelper.h"
+#include "game/common/AnimationHelper.h"
 #include "game/state/GameManager.h"
 
 void HeartRowHelper::Layout(eng::UIRect* container, const eng::TemplateRef& heartPrefab,

@@ -1,4 +1,4 @@
-#include "game/flow/SceneHelper.h"
+#include "game/common/SceneHelper.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/battle/Global.h"
+#include "game/common/Global.h"
 
 #include "engine/assets/Resources.h"
 

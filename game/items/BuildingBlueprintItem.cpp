@@ -1,7 +1,7 @@
-#include "game/camp/items/BuildingBlueprintItem.h"
+#include "game/items/BuildingBlueprintItem.h"
 
 #include "engine/core/GameObject.h"
-#include "game/camp/items/Building.h"
+#include "game/items/Building.h"
 
 const ::Building* BuildingBlueprintItem::GetBuilding() const { return Building.Get<::Building>(); }
 

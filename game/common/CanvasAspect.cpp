@@ -1,10 +1,10 @@
-#include "game/presentation/helpers/CanvasAspect.h"
+#include "game/common/CanvasAspect.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIRect.h"
-#include "game/presentation/helpers/CameraAspect.h"
+#include "game/common/CameraAspect.h"
 
 LIUYAN_COMPONENT(CanvasAspect)
 

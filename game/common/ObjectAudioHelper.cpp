@@ -1,4 +1,4 @@
-#include "game/presentation/helpers/ObjectAudioHelper.h"
+#include "game/common/ObjectAudioHelper.h"
 
 #include "engine/audio/AudioSource.h"
 

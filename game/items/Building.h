@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/camp/items/MakeMaterial.h"
+#include "game/items/MakeMaterial.h"
 #include "game/progress/Local.h"
 
 // A building template: what the construction dialog shows and what it costs.

@@ -1,4 +1,4 @@
-#include "game/presentation/helpers/CameraAspect.h"
+#include "game/common/CameraAspect.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "game/presentation/helpers/ControlHelper.h"
+#include "game/common/ControlHelper.h"
 
 #include "engine/input/Input.h"
 

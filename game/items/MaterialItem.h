@@ -1,5 +1,5 @@
 #pragma once
-#include "game/camp/items/ItemBase.h"
+#include "game/items/ItemBase.h"
 
 class MaterialItem : public ItemBase {
 public:

@@ -1,5 +1,5 @@
-#include "game/camp/items/MakeMaterial.h"
+#include "game/items/MakeMaterial.h"
 
-#include "game/camp/items/ItemBase.h"
+#include "game/items/ItemBase.h"
 
 const ItemBase* MakeMaterial::Material() const { return material.Get<ItemBase>(); }

@@ -1,4 +1,4 @@
-#include "game/camp/items/EquipmentBlueprintItem.h"
+#include "game/items/EquipmentBlueprintItem.h"
 
 #include "engine/core/GameObject.h"
 

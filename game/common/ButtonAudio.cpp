@@ -1,10 +1,10 @@
-#include "game/presentation/helpers/ButtonAudio.h"
+#include "game/common/ButtonAudio.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/battle/Global.h"
-#include "game/presentation/helpers/ObjectAudioHelper.h"
+#include "game/common/Global.h"
+#include "game/common/ObjectAudioHelper.h"
 
 LIUYAN_COMPONENT(ButtonAudio)
 

@@ -1,8 +1,8 @@
-#include "game/camp/items/Building.h"
+#include "game/items/Building.h"
 
 #include "engine/core/GameObject.h"
 #include "game/camp/CampHelper.h"
-#include "game/camp/items/ItemBase.h"
+#include "game/items/ItemBase.h"
 #include "game/progress/PlayerItemModel.h"
 
 bool Building::CheckMaterial() const {

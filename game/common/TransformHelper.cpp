@@ -1,4 +1,4 @@
-#include "game/presentation/helpers/TransformHelper.h"
+#include "game/common/TransformHelper.h"
 
 #include "engine/platform/Random.h"
 

@@ -1,6 +1,6 @@
-#include "game/presentation/helpers/UIAnimationHelper.h"
+#include "game/common/UIAnimationHelper.h"
 
-#include "game/presentation/helpers/AnimationHelper.h"
+#include "game/common/AnimationHelper.h"
 
 namespace UI {
 namespace {

@@ -1,3 +1,0 @@
-#pragma once
-// The result screens live with the other screens.
-#include "game/results/LoseResultScript.h"
