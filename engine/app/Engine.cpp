@@ -50,8 +50,7 @@ bool Engine::Frame() {
 }
 
 void Engine::Run() {
-    while (!quit_ && Frame()) {
-    }
+    while (!quit_ && Frame()) {}
 }
 
 void Engine::Advance(double seconds, double dt) {

@@ -30,8 +30,8 @@ Registry& Reg() {
 }
 
 const std::vector<std::string>& BuiltIns() {
-    static const std::vector<std::string> names = {"scene", "seed", "data", "wait", "down", "move", "up",
-                                                   "drag",  "click", "shot", "dump", "log"};
+    static const std::vector<std::string> names = {"scene", "seed", "data",  "wait", "down", "move",
+                                                   "up",    "drag", "click", "shot", "dump", "log"};
     return names;
 }
 
@@ -145,8 +145,7 @@ GameObject* ScriptRunner::FindObject(const std::string& path) {
 std::string ScriptRunner::RunCommand(const std::string& name, const Args& a) {
     auto point = [&](size_t i, Vec2& out) -> std::string {
         float x, y;
-        if (!ParseFloat(a[i], x) || !ParseFloat(a[i + 1], y))
-            return "bad coordinates '" + a[i] + " " + a[i + 1] + "'";
+        if (!ParseFloat(a[i], x) || !ParseFloat(a[i + 1], y)) return "bad coordinates '" + a[i] + " " + a[i + 1] + "'";
         out = {x, y};
         return "";
     };
@@ -184,8 +183,10 @@ std::string ScriptRunner::RunCommand(const std::string& name, const Args& a) {
         if (auto e = point(0, p); !e.empty()) return e;
         if (name == "move" && !pointerDown_) return "move without down";
         pointer_ = WorldToCanvas(p);
-        if (name == "down") Input::PointerDown(0, pointer_);
-        else Input::PointerMove(0, pointer_);
+        if (name == "down")
+            Input::PointerDown(0, pointer_);
+        else
+            Input::PointerMove(0, pointer_);
         pointerDown_ = true;
         Frames(1);
         return "";

@@ -69,7 +69,9 @@ template <class T, class Enable = void>
 struct FieldCodec;
 
 template <class T>
-concept HasFields = requires(T t, FieldIO& io) { t.Fields(io); };
+concept HasFields = requires(T t, FieldIO& io) {
+    t.Fields(io);
+};
 
 // One reader and one writer for every component: components list their
 // fields once in Fields(FieldIO&), and this class walks them either way.

@@ -26,7 +26,7 @@ ResourceState& State() {
     return s;
 }
 
-const std::set<std::string> kObjectKeys = {"name",  "tag",      "layer",      "active",   "position",
+const std::set<std::string> kObjectKeys = {"name",     "tag",   "layer",      "active",   "position",
                                            "rotation", "scale", "components", "children", "template"};
 
 void ApplyHeader(const nlohmann::json& j, GameObject& g, LoadContext& ctx) {

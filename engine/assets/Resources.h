@@ -81,8 +81,10 @@ template <>
 struct FieldCodec<TemplateRef> {
     static void Read(const nlohmann::json& j, TemplateRef& v, LoadContext& ctx, const std::string& f);
     static void Write(nlohmann::json& j, const TemplateRef& v, LoadContext&) {
-        if (v.path.empty()) j = nullptr;
-        else j = v.path;
+        if (v.path.empty())
+            j = nullptr;
+        else
+            j = v.path;
     }
 };
 

@@ -39,8 +39,10 @@ template <>
 struct FieldCodec<AudioClipRef> {
     static void Read(const nlohmann::json& j, AudioClipRef& v, LoadContext& ctx, const std::string& f);
     static void Write(nlohmann::json& j, const AudioClipRef& v, LoadContext&) {
-        if (v) j = v->Path();
-        else j = nullptr;
+        if (v)
+            j = v->Path();
+        else
+            j = nullptr;
     }
 };
 

@@ -40,8 +40,10 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
 
 void AudioSource::SetVolume(float v) {
     volume_ = std::clamp(v, 0.f, 1.f);
-    if (playingMusic_) Music::SetVolume(volume_);
-    else if (voice_) Audio::Device().SetEffectVolume(voice_, volume_ * Audio::EffectVolume());
+    if (playingMusic_)
+        Music::SetVolume(volume_);
+    else if (voice_)
+        Audio::Device().SetEffectVolume(voice_, volume_ * Audio::EffectVolume());
 }
 
 void AudioSource::PlayClipOneShot(GameObject* obj, const AudioClipRef& c, float volumeScale) {

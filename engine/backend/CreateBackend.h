@@ -16,7 +16,6 @@ struct BackendOptions {
 
 // The headless backend, or an SDL window; null (with the reason) when no
 // window can be opened.
-std::unique_ptr<Backend> CreateBackend(bool headless, const BackendOptions& options = {},
-                                       std::string* error = nullptr);
+std::unique_ptr<Backend> CreateBackend(bool headless, const BackendOptions& options = {}, std::string* error = nullptr);
 
 }  // namespace eng

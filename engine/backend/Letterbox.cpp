@@ -27,8 +27,6 @@ Vec2 Letterbox::ToScreen(Vec2 p) const {
     return {(p.x - x_) / w_ * Screen::width, (1 - (p.y - y_) / h_) * Screen::height};
 }
 
-Vec2 Letterbox::ToOutput(Vec2 s) const {
-    return {x_ + s.x / Screen::width * w_, y_ + (1 - s.y / Screen::height) * h_};
-}
+Vec2 Letterbox::ToOutput(Vec2 s) const { return {x_ + s.x / Screen::width * w_, y_ + (1 - s.y / Screen::height) * h_}; }
 
 }  // namespace eng

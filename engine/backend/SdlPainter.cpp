@@ -15,7 +15,9 @@ namespace eng {
 struct SdlPainter::Target {
     float x, y, w, h;
     CameraView view;
-    Vec2 ToPixel(Vec2 screen) const { return {x + screen.x / Screen::width * w, y + (1 - screen.y / Screen::height) * h}; }
+    Vec2 ToPixel(Vec2 screen) const {
+        return {x + screen.x / Screen::width * w, y + (1 - screen.y / Screen::height) * h};
+    }
     Vec2 Map(const DrawCmd& c, Vec2 p) const { return ToPixel(c.canvas ? p : view.WorldToScreenPoint(p)); }
     // Output pixels per unit of the command.
     float PixelsPerUnit(const DrawCmd& c) const { return (c.canvas ? 1.f : view.Scale()) * h / Screen::height; }
@@ -39,7 +41,8 @@ void SdlPainter::Triangles(const Vec2* pos, const Color* colors, int count, cons
     for (int i = 0; i < count; ++i) {
         const Color& c = colors[i];
         Vec2 t = uv ? uv[i] : Vec2{0, 0};
-        vertices_[static_cast<size_t>(i)] = {{pos[i].x, pos[i].y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, {t.x, t.y}};
+        vertices_[static_cast<size_t>(i)] = {
+            {pos[i].x, pos[i].y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, {t.x, t.y}};
     }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), count, indices, indexCount);
 }
@@ -52,7 +55,7 @@ void SdlPainter::CopyQuad(SDL_Texture* texture, const Vec2* q, const Color& colo
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     // Which way the picture runs: a rising v runs up the picture, and a quad
     // whose "up" side is mirrored on the output flips.
-    bool flipH = uv1.x < uv0.x, flipV = uv1.y > uv0.y;
+    bool flipH = uv1.x<uv0.x, flipV = uv1.y> uv0.y;
     if (u.x * v.y - u.y * v.x > 0) flipV = !flipV;
     float ul = std::min(uv0.x, uv1.x), ur = std::max(uv0.x, uv1.x);
     float vt = std::min(uv0.y, uv1.y), vb = std::max(uv0.y, uv1.y);
@@ -81,8 +84,9 @@ void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h) {
 
     // The world shows only inside the camera's viewport.
     const Rect& vr = list.view.rect;
-    SDL_Rect viewport{static_cast<int>(std::floor(x + vr.x * w)), static_cast<int>(std::floor(y + (1 - vr.y - vr.h) * h)),
-                      static_cast<int>(std::ceil(vr.w * w)), static_cast<int>(std::ceil(vr.h * h))};
+    SDL_Rect viewport{static_cast<int>(std::floor(x + vr.x * w)),
+                      static_cast<int>(std::floor(y + (1 - vr.y - vr.h) * h)), static_cast<int>(std::ceil(vr.w * w)),
+                      static_cast<int>(std::ceil(vr.h * h))};
     SDL_Rect worldClip;
     if (!SDL_IntersectRect(&viewport, &picture, &worldClip)) worldClip = {x, y, 0, 0};
     bool inWorld = true;
@@ -94,9 +98,15 @@ void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h) {
         }
         if (inWorld && worldClip.w == 0) continue;
         switch (c.kind) {
-            case DrawCmd::Kind::Quad: DrawQuad(c, t); break;
-            case DrawCmd::Kind::Text: DrawText(c, t); break;
-            case DrawCmd::Kind::Geometry: DrawGeometry(c, t); break;
+            case DrawCmd::Kind::Quad:
+                DrawQuad(c, t);
+                break;
+            case DrawCmd::Kind::Text:
+                DrawText(c, t);
+                break;
+            case DrawCmd::Kind::Geometry:
+                DrawGeometry(c, t);
+                break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -172,7 +182,8 @@ void SdlPainter::DrawGeometry(const DrawCmd& c, const Target& t) {
         // Each quad as a rectangle in its mean colour: near enough for pictures of a frame.
         for (size_t q = 0; q < n; q += 4) {
             Color m{0, 0, 0, 0};
-            for (size_t i = q; i < q + 4; ++i) m = {m.r + col[i].r / 4, m.g + col[i].g / 4, m.b + col[i].b / 4, m.a + col[i].a / 4};
+            for (size_t i = q; i < q + 4; ++i)
+                m = {m.r + col[i].r / 4, m.g + col[i].g / 4, m.b + col[i].b / 4, m.a + col[i].a / 4};
             if (m.a > 0) CopyQuad(tex, &pos[q], m, uv[q], uv[q + 2]);
         }
         return;

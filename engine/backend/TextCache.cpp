@@ -4,8 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -111,7 +111,8 @@ SDL_Surface* TextCache::Compose(const std::vector<std::string>& lines, TTF_Font*
         if (s) w = std::max(w, s->w);
     }
     int h = lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
-    SDL_Surface* out = w > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    SDL_Surface* out =
+        w > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     for (size_t i = 0; i < rendered.size(); ++i) {
         SDL_Surface* s = rendered[i];
         if (!s) continue;

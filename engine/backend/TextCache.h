@@ -29,7 +29,7 @@ public:
         int outlinePx = 0;
         int wrapWidth = 0;  // pixels; 0 never wraps
         float lineSpacing = 1;
-        int alignX = 0;     // of the lines within the block
+        int alignX = 0;  // of the lines within the block
         std::tuple<std::string, int, int, int, float, int> Key() const {
             return {text, px, outlinePx, wrapWidth, lineSpacing, alignX};
         }

@@ -146,9 +146,7 @@ Component* GameObject::AddComponent(const std::string& typeName) {
     return raw;
 }
 
-GameObject* GameObject::parent() const {
-    return transform_.parent_ ? transform_.parent_->gameObject() : nullptr;
-}
+GameObject* GameObject::parent() const { return transform_.parent_ ? transform_.parent_->gameObject() : nullptr; }
 
 GameObject* GameObject::Find(const std::string& path) const {
     const GameObject* cur = this;

@@ -144,13 +144,13 @@ std::string GameObject::TypeNameOf() {
     return n.empty() ? std::string(typeid(T).name()) : n;
 }
 
-#define LIUYAN_COMPONENT_NS(NS, T)                                                                  \
-    namespace {                                                                                     \
-    const bool liuyan_registered_##T = [] {                                                         \
-        ::eng::ComponentRegistry::Register(                                                         \
+#define LIUYAN_COMPONENT_NS(NS, T)                                                                             \
+    namespace {                                                                                                \
+    const bool liuyan_registered_##T = [] {                                                                    \
+        ::eng::ComponentRegistry::Register(                                                                    \
             #T, []() -> std::unique_ptr<::eng::Component> { return std::make_unique<NS T>(); }, typeid(NS T)); \
-        return true;                                                                                \
-    }();                                                                                            \
+        return true;                                                                                           \
+    }();                                                                                                       \
     }
 #define LIUYAN_COMPONENT(T) LIUYAN_COMPONENT_NS(, T)
 
@@ -191,15 +191,19 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
             return;
         }
         const GameObject* g;
-        if constexpr (std::is_same_v<T, GameObject>) g = t;
-        else g = t->gameObject();
+        if constexpr (std::is_same_v<T, GameObject>)
+            g = t;
+        else
+            g = t->gameObject();
         if (g == ctx.root) {
             j = ".";
             return;
         }
         std::string p = g->PathFrom(ctx.root);
-        if (p.empty()) j = nullptr;
-        else j = p;
+        if (p.empty())
+            j = nullptr;
+        else
+            j = p;
     }
 };
 

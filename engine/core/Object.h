@@ -40,7 +40,10 @@ public:
     operator T*() const { return Get(); }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
-    void Reset() { ptr_ = nullptr; life_.reset(); }
+    void Reset() {
+        ptr_ = nullptr;
+        life_.reset();
+    }
 
 private:
     T* ptr_ = nullptr;

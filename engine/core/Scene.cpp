@@ -130,8 +130,10 @@ void World::DestroyNow(GameObject* obj) {
             v.erase(it);
         }
     };
-    if (GameObject* p = obj->parent()) take(p->children_);
-    else if (obj->scene_) take(obj->scene_->roots_);
+    if (GameObject* p = obj->parent())
+        take(p->children_);
+    else if (obj->scene_)
+        take(obj->scene_->roots_);
     // `hold` frees the tree here; objects not owned by anything (prototypes)
     // are freed by their owner.
 }
@@ -156,8 +158,10 @@ void World::ApplyDestroys(bool all) {
     destroys_.clear();
     for (auto& d : pending) {
         if (!d.obj) continue;
-        if (all || d.at <= now + 1e-6) DestroyNow(d.obj.Get());
-        else keep.push_back(d);
+        if (all || d.at <= now + 1e-6)
+            DestroyNow(d.obj.Get());
+        else
+            keep.push_back(d);
     }
     for (auto& d : destroys_) keep.push_back(d);
     destroys_ = std::move(keep);

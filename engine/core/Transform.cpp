@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
-
 namespace eng {
 namespace {
 Vec3 Rotate(Vec3 p, float degrees) {
@@ -29,9 +28,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return {div(r.x, localScale_.x), div(r.y, localScale_.y), div(r.z, localScale_.z)};
 }
 
-void Transform::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Transform::SetPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
 
 float Transform::rotation() const { return localRotation_ + (parent_ ? parent_->rotation() : 0.f); }
 void Transform::SetRotation(float worldDegrees) {
@@ -69,8 +66,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             v.erase(it);
         }
     };
-    if (parent_) take(parent_->owner_->children_);
-    else if (owner_->scene_) take(owner_->scene_->roots_);
+    if (parent_)
+        take(parent_->owner_->children_);
+    else if (owner_->scene_)
+        take(owner_->scene_->roots_);
     if (!self) throw std::logic_error("SetParent on an object that is not owned by a scene or parent");
 
     parent_ = parent;

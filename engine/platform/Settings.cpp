@@ -90,15 +90,18 @@ void Settings::Reload() {
     std::string reason;
     try {
         auto j = nlohmann::json::parse(ss.str());
-        if (j.is_object()) s.values = std::move(j);
-        else reason = "not a JSON object";
+        if (j.is_object())
+            s.values = std::move(j);
+        else
+            reason = "not a JSON object";
     } catch (const nlohmann::json::parse_error& e) {
         // Never the parser's own text: it quotes the file, which holds secrets.
         reason = "not valid JSON at byte " + std::to_string(e.byte);
     }
     if (!reason.empty()) {
-        auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
+        auto stamp =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         auto aside = FilePath();
         aside += ".damaged-" + std::to_string(stamp);
         std::error_code ec;

@@ -21,8 +21,10 @@ std::shared_ptr<const Sprite> Get(const GameObject& g) {
     return nullptr;
 }
 void Set(GameObject& g, const std::shared_ptr<const Sprite>& s) {
-    if (auto* r = g.GetComponent<SpriteRenderer>()) r->SetSprite(s);
-    else if (auto* i = g.GetComponent<Image>()) i->SetSprite(s);
+    if (auto* r = g.GetComponent<SpriteRenderer>())
+        r->SetSprite(s);
+    else if (auto* i = g.GetComponent<Image>())
+        i->SetSprite(s);
 }
 }  // namespace animator_sprites
 
@@ -108,8 +110,7 @@ void AnimatorController::Validate(LoadContext& ctx) const {
         return std::string(list) + "[" + std::to_string(i) + "]." + f;
     };
     if (states.empty()) ctx.Fail("states", "a controller needs at least one state");
-    if (!defaultState.empty() && !FindState(defaultState))
-        ctx.Fail("defaultState", "no state '" + defaultState + "'");
+    if (!defaultState.empty() && !FindState(defaultState)) ctx.Fail("defaultState", "no state '" + defaultState + "'");
     for (size_t i = 0; i < parameters.size(); ++i)
         for (size_t k = 0; k < i; ++k)
             if (parameters[k].name == parameters[i].name)
@@ -118,8 +119,7 @@ void AnimatorController::Validate(LoadContext& ctx) const {
         auto& c = clips[i];
         if (!(c.length > 0)) ctx.Fail(at("clips", i, "length"), "a clip needs a length above 0");
         for (auto& t : c.tracks)
-            if (!Sorted(t.position) || !Sorted(t.rotation) || !Sorted(t.scale) || !Sorted(t.color) ||
-                !Sorted(t.sprite))
+            if (!Sorted(t.position) || !Sorted(t.rotation) || !Sorted(t.scale) || !Sorted(t.color) || !Sorted(t.sprite))
                 ctx.Fail(at("clips", i, "tracks"), "keys of clip '" + c.name + "' are not in time order");
     }
     for (size_t i = 0; i < states.size(); ++i) {
@@ -138,7 +138,8 @@ void AnimatorController::Validate(LoadContext& ctx) const {
     }
     for (size_t i = 0; i < transitions.size(); ++i) {
         auto& t = transitions[i];
-        if (t.from != kAnyState && !FindState(t.from)) ctx.Fail(at("transitions", i, "from"), "no state '" + t.from + "'");
+        if (t.from != kAnyState && !FindState(t.from))
+            ctx.Fail(at("transitions", i, "from"), "no state '" + t.from + "'");
         if (!FindState(t.to)) ctx.Fail(at("transitions", i, "to"), "no state '" + t.to + "'");
         if (t.conditions.empty() && !t.hasExitTime)
             ctx.Fail(at("transitions", i, "conditions"), "a transition needs conditions or an exit time");
@@ -148,10 +149,16 @@ void AnimatorController::Validate(LoadContext& ctx) const {
             bool ok = false;
             switch (c.mode) {
                 case AnimatorConditionMode::Greater:
-                case AnimatorConditionMode::Less: ok = p->type == AnimatorParameterType::Float; break;
+                case AnimatorConditionMode::Less:
+                    ok = p->type == AnimatorParameterType::Float;
+                    break;
                 case AnimatorConditionMode::True:
-                case AnimatorConditionMode::False: ok = p->type == AnimatorParameterType::Bool; break;
-                case AnimatorConditionMode::Trigger: ok = p->type == AnimatorParameterType::Trigger; break;
+                case AnimatorConditionMode::False:
+                    ok = p->type == AnimatorParameterType::Bool;
+                    break;
+                case AnimatorConditionMode::Trigger:
+                    ok = p->type == AnimatorParameterType::Trigger;
+                    break;
             }
             if (!ok)
                 ctx.Fail(at("transitions", i, "conditions"),
@@ -197,10 +204,14 @@ void AnimatorController::ClearCache() { ControllerCache().clear(); }
 void FieldCodec<AnimatorControllerRef>::Read(const nlohmann::json& j, AnimatorControllerRef& v, LoadContext& ctx,
                                              const std::string& f) {
     try {
-        if (j.is_null()) v.reset();
-        else if (j.is_string()) v = AnimatorController::Load(j.get<std::string>());
-        else if (j.is_object()) v = AnimatorController::Parse(j, ctx.Where(f));
-        else ctx.Fail(f, "expected a controller's resource path or a controller object");
+        if (j.is_null())
+            v.reset();
+        else if (j.is_string())
+            v = AnimatorController::Load(j.get<std::string>());
+        else if (j.is_object())
+            v = AnimatorController::Parse(j, ctx.Where(f));
+        else
+            ctx.Fail(f, "expected a controller's resource path or a controller object");
     } catch (const ContentError& e) {
         if (j.is_string()) ctx.Fail(f, e.what());
         throw;
@@ -208,9 +219,12 @@ void FieldCodec<AnimatorControllerRef>::Read(const nlohmann::json& j, AnimatorCo
 }
 
 void FieldCodec<AnimatorControllerRef>::Write(nlohmann::json& j, const AnimatorControllerRef& v, LoadContext& ctx) {
-    if (!v) j = nullptr;
-    else if (!v->path.empty()) j = v->path;
-    else FieldCodec<AnimatorController>::Write(j, *v, ctx);
+    if (!v)
+        j = nullptr;
+    else if (!v->path.empty())
+        j = v->path;
+    else
+        FieldCodec<AnimatorController>::Write(j, *v, ctx);
 }
 
 // ---- Animator --------------------------------------------------------------
@@ -439,8 +453,8 @@ void Animator::Apply() {
             tf.SetLocalScale({b.restScale.x * s.x, b.restScale.y * s.y, b.restScale.z});
         }
         if (b.color) {
-            Color k = track && !track->color.empty() ? Sample<ColorKey, Color>(track->color, t, Color::Lerp)
-                                                     : Color::White();
+            Color k =
+                track && !track->color.empty() ? Sample<ColorKey, Color>(track->color, t, Color::Lerp) : Color::White();
             Color c{b.restColor.r * k.r, b.restColor.g * k.g, b.restColor.b * k.b, b.restColor.a * k.a};
             for (auto& comp : g->Components())
                 if (auto* ct = dynamic_cast<ColorTarget*>(comp.get())) {
@@ -485,7 +499,8 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
 void Animator::Step(float dt) {
     if (!controller_) return;
     if (!bound_) Bind();
-    if (!stateDef_) EnterState(controller_->defaultState.empty() ? controller_->states.front().name : controller_->defaultState, 0);
+    if (!stateDef_)
+        EnterState(controller_->defaultState.empty() ? controller_->states.front().name : controller_->defaultState, 0);
     float before = time_;
     time_ += dt * StateSpeed();
     if (clip_) FireEvents(*clip_, before, time_);

@@ -48,8 +48,7 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     auto& v = Cameras();
-    v.erase(std::remove_if(v.begin(), v.end(), [&](const Ref<Camera>& c) { return !c || c.Get() == this; }),
-            v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const Ref<Camera>& c) { return !c || c.Get() == this; }), v.end());
 }
 
 void Camera::Fields(FieldIO& io) {

@@ -72,8 +72,10 @@ void LineRenderer::Build() {
     for (size_t i = 0; i < n; ++i) {
         float half = style_.width * drawn_[i].width * 0.5f;
         Vec2 nrm;
-        if (i == 0) nrm = Perp(dir[0]);
-        else if (i == n - 1) nrm = Perp(dir[n - 2]);
+        if (i == 0)
+            nrm = Perp(dir[0]);
+        else if (i == n - 1)
+            nrm = Perp(dir[n - 2]);
         else {
             Vec2 a = Perp(dir[i - 1]), b = Perp(dir[i]);
             Vec2 m = Normalized(a + b);

@@ -11,10 +11,10 @@ namespace eng {
 
 // One point of a polyline.
 struct LineVertex {
-    Vec3 position;                // world units
+    Vec3 position;  // world units
     Color color = Color::White();
-    float width = 1;              // multiplies the line's width
-    float textureOffset = 0;      // added to the line's texture offset here
+    float width = 1;          // multiplies the line's width
+    float textureOffset = 0;  // added to the line's texture offset here
     void Fields(FieldIO& io);
 };
 
@@ -25,11 +25,11 @@ class LineRenderer : public Component, public Renderable {
 public:
     std::vector<LineVertex> vertices;
     // Line-wide properties.
-    float width = 0.2f;          // world units
+    float width = 0.2f;  // world units
     Color color = Color::White();
     std::shared_ptr<const Sprite> sprite;
-    float tileLength = 0;        // world units per texture repeat; 0 stretches it once over the line
-    float textureOffset = 0;     // in repeats; a falling value scrolls the texture forwards
+    float tileLength = 0;     // world units per texture repeat; 0 stretches it once over the line
+    float textureOffset = 0;  // in repeats; a falling value scrolls the texture forwards
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
 

@@ -28,8 +28,10 @@ void FieldCodec<FloatRange>::Read(const nlohmann::json& j, FloatRange& v, LoadCo
     v = FloatRange(a[0], a[1]);
 }
 void FieldCodec<FloatRange>::Write(nlohmann::json& j, const FloatRange& v, LoadContext&) {
-    if (v.min == v.max) j = v.min;
-    else j = {v.min, v.max};
+    if (v.min == v.max)
+        j = v.min;
+    else
+        j = {v.min, v.max};
 }
 
 void FieldCodec<ColorRange>::Read(const nlohmann::json& j, ColorRange& v, LoadContext& ctx, const std::string& f) {
@@ -59,7 +61,7 @@ void GradientKey::Fields(FieldIO& io) { io("time", time)("color", color); }
 
 const std::vector<std::pair<ParticleShape, const char*>>& EnumNames<ParticleShape>::List() {
     static const std::vector<std::pair<ParticleShape, const char*>> l = {{ParticleShape::Point, "Point"},
-                                                                          {ParticleShape::Circle, "Circle"}};
+                                                                         {ParticleShape::Circle, "Circle"}};
     return l;
 }
 
@@ -132,9 +134,9 @@ void ParticleSystem::Simulate(float dt) {
         p.vel.y -= g * dt;
         p.pos = p.pos + p.vel * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.life - 1e-5f; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life - 1e-5f; }),
+        particles_.end());
     if (!playing_) return;
     // New particles start this step and age from the next one, so a burst at
     // 0 with a lifetime of 1 is gone exactly one second after it was emitted.

@@ -78,7 +78,7 @@ public:
     float rateOverTime = 0;
     std::vector<ParticleBurst> bursts;
     ParticleShape shape = ParticleShape::Point;
-    float radius = 0.5f;  // circle: particles start inside it and fly outwards
+    float radius = 0.5f;   // circle: particles start inside it and fly outwards
     float direction = 90;  // point: degrees, 90 is up
     float spread = 360;    // point: degrees around `direction`
     int maxParticles = 500;

@@ -129,8 +129,10 @@ void FieldCodec<std::shared_ptr<const Sprite>>::Read(const nlohmann::json& j, st
 
 void FieldCodec<std::shared_ptr<const Sprite>>::Write(nlohmann::json& j, const std::shared_ptr<const Sprite>& v,
                                                       LoadContext&) {
-    if (v) j = v->Path();
-    else j = nullptr;
+    if (v)
+        j = v->Path();
+    else
+        j = nullptr;
 }
 
 }  // namespace eng

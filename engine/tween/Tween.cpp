@@ -46,8 +46,10 @@ TweenHandle Make(GameObject* target, TweenKind kind, float time) {
     s->target = Ref<GameObject>(target);
     s->start = Scheduler::Now();
     s->duration = std::max(0.f, time);
-    if (target) List().push_back(s);
-    else s->done = true;
+    if (target)
+        List().push_back(s);
+    else
+        s->done = true;
     return TweenHandle(s);
 }
 
@@ -60,7 +62,8 @@ Vec3 CatmullRom(const std::vector<Vec3>& p, float t) {
     float u = f - static_cast<float>(i);
     Vec3 p0 = p[i == 0 ? 0 : i - 1], p1 = p[i], p2 = p[i + 1], p3 = p[std::min(i + 2, p.size() - 1)];
     float u2 = u * u, u3 = u2 * u;
-    return (p1 * 2.f + (p2 - p0) * u + (p0 * 2.f - p1 * 5.f + p2 * 4.f - p3) * u2 + (p1 * 3.f - p0 - p2 * 3.f + p3) * u3) *
+    return (p1 * 2.f + (p2 - p0) * u + (p0 * 2.f - p1 * 5.f + p2 * 4.f - p3) * u2 +
+            (p1 * 3.f - p0 - p2 * 3.f + p3) * u3) *
            0.5f;
 }
 
@@ -79,13 +82,26 @@ void Begin(TweenState& s) {
     GameObject* g = s.target.Get();
     Transform& t = g->transform();
     switch (s.kind) {
-        case TweenKind::Move: s.from = t.position(); s.to = Mix(s, s.from, s.to); break;
-        case TweenKind::MoveLocal: s.from = t.localPosition(); s.to = Mix(s, s.from, s.to); break;
-        case TweenKind::Scale: s.from = t.localScale(); break;
-        case TweenKind::Rotate: s.fromF = t.localRotation(); break;
+        case TweenKind::Move:
+            s.from = t.position();
+            s.to = Mix(s, s.from, s.to);
+            break;
+        case TweenKind::MoveLocal:
+            s.from = t.localPosition();
+            s.to = Mix(s, s.from, s.to);
+            break;
+        case TweenKind::Scale:
+            s.from = t.localScale();
+            break;
+        case TweenKind::Rotate:
+            s.fromF = t.localRotation();
+            break;
         case TweenKind::Fade:
-        case TweenKind::FadeColor: CollectColorTargets(g, s.colorFrom); break;
-        default: break;
+        case TweenKind::FadeColor:
+            CollectColorTargets(g, s.colorFrom);
+            break;
+        default:
+            break;
     }
 }
 
@@ -93,11 +109,21 @@ void Apply(TweenState& s, float e) {
     GameObject* g = s.target.Get();
     Transform& t = g->transform();
     switch (s.kind) {
-        case TweenKind::Move: t.SetPosition(Vec3::Lerp(s.from, s.to, e)); break;
-        case TweenKind::MoveLocal: t.SetLocalPosition(Vec3::Lerp(s.from, s.to, e)); break;
-        case TweenKind::Spline: t.SetPosition(CatmullRom(s.points, e)); break;
-        case TweenKind::Scale: t.SetLocalScale(Vec3::Lerp(s.from, s.to, e)); break;
-        case TweenKind::Rotate: t.SetLocalRotation(s.fromF + (s.toF - s.fromF) * e); break;
+        case TweenKind::Move:
+            t.SetPosition(Vec3::Lerp(s.from, s.to, e));
+            break;
+        case TweenKind::MoveLocal:
+            t.SetLocalPosition(Vec3::Lerp(s.from, s.to, e));
+            break;
+        case TweenKind::Spline:
+            t.SetPosition(CatmullRom(s.points, e));
+            break;
+        case TweenKind::Scale:
+            t.SetLocalScale(Vec3::Lerp(s.from, s.to, e));
+            break;
+        case TweenKind::Rotate:
+            t.SetLocalRotation(s.fromF + (s.toF - s.fromF) * e);
+            break;
         case TweenKind::Fade:
             for (auto& [ref, c0] : s.colorFrom)
                 if (auto* ct = dynamic_cast<ColorTarget*>(ref.Get())) {

@@ -28,9 +28,9 @@ void Button::SetInteractable(bool on) {
 
 bool Button::Click() {
     if (!interactable || !isActiveAndEnabled()) return false;
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [](auto& l) { return l.ownerLife && !*l.ownerLife; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [](auto& l) { return l.ownerLife && !*l.ownerLife; }),
+        listeners_.end());
     // A copy: a listener may add or remove listeners, or destroy the button.
     auto calls = listeners_;
     Ref<Button> self(this);

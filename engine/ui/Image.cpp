@@ -22,8 +22,10 @@ void Image::Populate(const UIDrawContext& ctx) {
         float want = sprite->width() / sprite->height();
         if (w > 0 && h > 0) {
             float fx = 1, fy = 1;
-            if (w / h > want) fx = want * h / w;
-            else fy = w / (want * h);
+            if (w / h > want)
+                fx = want * h / w;
+            else
+                fy = w / (want * h);
             Vec2 mid = (c[0] + c[2]) * 0.5f;
             Vec2 hu = u * (0.5f * fx), hv = v * (0.5f * fy);
             c[0] = mid - hu - hv;

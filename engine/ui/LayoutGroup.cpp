@@ -24,8 +24,8 @@ Rect LayoutGroup::Content() const {
 
 void LayoutGroup::PlaceCorner(UIRect& child, Vec2 corner) {
     auto& t = child.transform();
-    t.SetLocalPosition({corner.x + child.pivot.x * child.size.x, corner.y + child.pivot.y * child.size.y,
-                        t.localPosition().z});
+    t.SetLocalPosition(
+        {corner.x + child.pivot.x * child.size.x, corner.y + child.pivot.y * child.size.y, t.localPosition().z});
 }
 
 void LayoutGroup::ApplyLine(bool horizontal, float spacing) {

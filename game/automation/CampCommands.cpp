@@ -45,9 +45,8 @@ nlohmann::json Scene() {
     for (auto& p : camp->buildingPlaces) {
         if (!p) continue;
         const auto* b = p->Building();
-        places.push_back({{"path", p->gameObject()->FullPath()},
-                          {"building", b ? b->BuildingKey : ""},
-                          {"built", p->IsBuilt()}});
+        places.push_back(
+            {{"path", p->gameObject()->FullPath()}, {"building", b ? b->BuildingKey : ""}, {"built", p->IsBuilt()}});
     }
     j["places"] = places;
     j["buildDialogOpen"] = camp->buildDialog && camp->buildDialog->gameObject()->activeSelf();
@@ -63,7 +62,8 @@ nlohmann::json CampDump() {
     for (auto& b : gm.BuildingList.List()) buildings.push_back({{"key", b.BuildingKey}, {"level", b.BuildingLevel}});
     j["buildings"] = buildings;
     auto points = nlohmann::json::array();
-    for (auto& p : gm.RedPoints.PointList()) points.push_back({{"name", p.Name}, {"type", static_cast<int>(p.PointType)}});
+    for (auto& p : gm.RedPoints.PointList())
+        points.push_back({{"name", p.Name}, {"type", static_cast<int>(p.PointType)}});
     j["redPoints"] = points;
     auto made = nlohmann::json::array();
     for (auto& e : gm.Equipments.List()) made.push_back({{"key", e.EquipmentKey}, {"level", e.EquipmentLevel}});

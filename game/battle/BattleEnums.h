@@ -67,13 +67,13 @@ struct eng::FieldCodec<BattleIntPair> {
     static void Write(nlohmann::json& j, const BattleIntPair& v, LoadContext&) { j = {v.x, v.y}; }
 };
 
-#define LIUYAN_ENUM_NAMES(E, ...)                                            \
-    template <>                                                              \
-    struct eng::EnumNames<E> {                                               \
-        static const std::vector<std::pair<E, const char*>>& List() {        \
+#define LIUYAN_ENUM_NAMES(E, ...)                                                     \
+    template <>                                                                       \
+    struct eng::EnumNames<E> {                                                        \
+        static const std::vector<std::pair<E, const char*>>& List() {                 \
             static const std::vector<std::pair<E, const char*>> list = {__VA_ARGS__}; \
-            return list;                                                     \
-        }                                                                    \
+            return list;                                                              \
+        }                                                                             \
     };
 
 LIUYAN_ENUM_NAMES(ObjectTypeEnum, {ObjectTypeEnum::None, "None"}, {ObjectTypeEnum::BlueGem, "BlueGem"},
@@ -82,8 +82,7 @@ LIUYAN_ENUM_NAMES(ObjectTypeEnum, {ObjectTypeEnum::None, "None"}, {ObjectTypeEnu
                   {ObjectTypeEnum::Event, "Event"}, {ObjectTypeEnum::Player, "Player"},
                   {ObjectTypeEnum::Enemy, "Enemy"}, {ObjectTypeEnum::Friend, "Friend"})
 LIUYAN_ENUM_NAMES(ObjectAttr, {ObjectAttr::fix, "fix"}, {ObjectAttr::UnChangeable, "UnChangeable"})
-LIUYAN_ENUM_NAMES(WeaknessEnum, {WeaknessEnum::None, "None"}, {WeaknessEnum::Up, "Up"},
-                  {WeaknessEnum::Down, "Down"})
+LIUYAN_ENUM_NAMES(WeaknessEnum, {WeaknessEnum::None, "None"}, {WeaknessEnum::Up, "Up"}, {WeaknessEnum::Down, "Down"})
 LIUYAN_ENUM_NAMES(ActiveResult, {ActiveResult::PlayerMove, "PlayerMove"},
                   {ActiveResult::PlayerChangePos, "PlayerChangePos"}, {ActiveResult::StopMove, "StopMove"},
                   {ActiveResult::AttackMove, "AttackMove"}, {ActiveResult::AttackChangePos, "AttackChangePos"},
@@ -96,7 +95,6 @@ LIUYAN_ENUM_NAMES(LiveAnimStatus, {LiveAnimStatus::Idle, "Idle"}, {LiveAnimStatu
 LIUYAN_ENUM_NAMES(CollectPowerColor, {CollectPowerColor::None, "None"}, {CollectPowerColor::White, "White"},
                   {CollectPowerColor::Blue, "Blue"}, {CollectPowerColor::Red, "Red"},
                   {CollectPowerColor::Yellow, "Yellow"}, {CollectPowerColor::Green, "Green"})
-LIUYAN_ENUM_NAMES(EnemyLevel, {EnemyLevel::Normal, "Normal"}, {EnemyLevel::Elite, "Elite"},
-                  {EnemyLevel::Boss, "Boss"})
+LIUYAN_ENUM_NAMES(EnemyLevel, {EnemyLevel::Normal, "Normal"}, {EnemyLevel::Elite, "Elite"}, {EnemyLevel::Boss, "Boss"})
 
 #undef LIUYAN_ENUM_NAMES

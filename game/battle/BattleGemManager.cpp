@@ -6,19 +6,21 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/battle/BattleManager.h"
-#include "game/common/Global.h"
 #include "game/battle/ILife.h"
 #include "game/battle/ObjectBase.h"
 #include "game/battle/ObjectHelper.h"
+#include "game/common/Global.h"
+#include "game/common/SystemHelper.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 #include "game/inhabitants/nature/NatureBase.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/presentation/BattleUIManager.h"
-#include "game/common/SystemHelper.h"
 
 LIUYAN_COMPONENT(BattleGemManager)
 
-void BattleGemManager::Fields(eng::FieldIO& io) { io("GemContainer", GemContainer)("controllerPrefab", controllerPrefab); }
+void BattleGemManager::Fields(eng::FieldIO& io) {
+    io("GemContainer", GemContainer)("controllerPrefab", controllerPrefab);
+}
 
 void BattleGemManager::ReportFinish() {
     if (BATTLE_MANAGER) BATTLE_MANAGER->FinishSubStep(ManagerName());
@@ -48,7 +50,8 @@ bool BattleGemManager::InitGem() {
         for (int y = 0; y < Global::BattleYNum; ++y) {
             if (x == Global::PlayerBornX && y == Global::PlayerBornY) {
                 ObjectBase* p = nullptr;
-                if (BATTLE_MANAGER && BATTLE_MANAGER->playerPrefab) p = genrateObj(*BATTLE_MANAGER->playerPrefab.tpl, x, y);
+                if (BATTLE_MANAGER && BATTLE_MANAGER->playerPrefab)
+                    p = genrateObj(*BATTLE_MANAGER->playerPrefab.tpl, x, y);
                 Player = dynamic_cast<PlayerBattleManager*>(p);
                 continue;
             }
@@ -112,7 +115,8 @@ ObjectBase* BattleGemManager::bornEnemy(const eng::Template& tpl, int battleX, i
 }
 
 void BattleGemManager::NotifyRemove(ObjectBase* sender) {
-    auto it = std::find_if(objList.begin(), objList.end(), [sender](const eng::Ref<ObjectBase>& r) { return r.Get() == sender; });
+    auto it = std::find_if(objList.begin(), objList.end(),
+                           [sender](const eng::Ref<ObjectBase>& r) { return r.Get() == sender; });
     if (sender && it != objList.end()) {
         objList.erase(it);
         if (sender->objectType == ObjectTypeEnum::Enemy && BATTLE_MANAGER) BATTLE_MANAGER->AddEnemyKill(sender);
@@ -121,7 +125,8 @@ void BattleGemManager::NotifyRemove(ObjectBase* sender) {
 }
 
 void BattleGemManager::RemoveFromList(ObjectBase* obj) {
-    auto it = std::find_if(objList.begin(), objList.end(), [obj](const eng::Ref<ObjectBase>& r) { return r.Get() == obj; });
+    auto it =
+        std::find_if(objList.begin(), objList.end(), [obj](const eng::Ref<ObjectBase>& r) { return r.Get() == obj; });
     if (obj && it != objList.end()) objList.erase(it);
 }
 
@@ -148,8 +153,10 @@ void BattleGemManager::SetBlockFixed() {
         int x = o->BattlePos.x, y = o->BattlePos.y;
         bool inside = x >= 0 && x < W && y >= 0 && y < H;
         if (inside) {
-            if (o->HasAttr(ObjectAttr::fix)) fixed[at(x, y)] = 1;
-            else grid[at(x, y)] = o;
+            if (o->HasAttr(ObjectAttr::fix))
+                fixed[at(x, y)] = 1;
+            else
+                grid[at(x, y)] = o;
         }
         if (o->objectType == ObjectTypeEnum::Enemy)
             if (auto* e = dynamic_cast<EnemyBase*>(o); e && e->IsCountOnEnemyLive && !e->IsDead()) ++enemyLive;
@@ -194,8 +201,7 @@ float BattleGemManager::SetObj() {
             if (e && (e->Level == EnemyLevel::Elite || e->Level == EnemyLevel::Boss)) {
                 BattleUIManager* ui = BATTLE_MANAGER ? BATTLE_MANAGER->_battleUiManager.Get() : nullptr;
                 if (ui) {
-                    eng::GameObject* one =
-                        Player ? Player->VsShowObject(Global::BattleEffectLayer, 10) : nullptr;
+                    eng::GameObject* one = Player ? Player->VsShowObject(Global::BattleEffectLayer, 10) : nullptr;
                     eng::GameObject* other = e->VsShowObject(Global::BattleEffectLayer, 10);
                     d += ui->ShowVsAnimation(one, other);
                 }
@@ -249,7 +255,8 @@ std::int32_t BattleGemManager::Link(ObjectBase* obj) {
         return 2;
     }
 
-    auto it = std::find_if(linkList.begin(), linkList.end(), [obj](const eng::Ref<ObjectBase>& r) { return r.Get() == obj; });
+    auto it =
+        std::find_if(linkList.begin(), linkList.end(), [obj](const eng::Ref<ObjectBase>& r) { return r.Get() == obj; });
     if (it != linkList.end()) {
         if (obj->objectType == ObjectTypeEnum::Player) {
             activeResult.Damage = 0;
@@ -369,7 +376,7 @@ eng::Routine BattleGemManager::StartLinkActive() {
             activeResult.ConsumeDamage(ar.Damage);
             anim = ar.AnimStatus;
             ::ActiveResult move = (ar.IsDead && !m->HasAttr(ObjectAttr::UnChangeable)) ? ::ActiveResult::AttackMove
-                                                                                      : ::ActiveResult::AttackStopMove;
+                                                                                       : ::ActiveResult::AttackStopMove;
             float t = player->AttackToTarget(index, m.Get(), move, anim);
             co_await eng::Wait(0.8f * t);
             if (BATTLE_MANAGER) BATTLE_MANAGER->HideLinkLine(index);
@@ -413,7 +420,8 @@ std::optional<AttackResult> BattleGemManager::DirectDamage(ObjectBase*, ObjectBa
     life->PlayWoundAnimation(ar);
     if (ar.IsDead) {
         target->DestorySelf(true, 5);
-        if (BATTLE_MANAGER && BATTLE_MANAGER->_battleStageManager) BATTLE_MANAGER->_battleStageManager->AddPower(target);
+        if (BATTLE_MANAGER && BATTLE_MANAGER->_battleStageManager)
+            BATTLE_MANAGER->_battleStageManager->AddPower(target);
     }
     return ar;
 }

@@ -114,8 +114,10 @@ void BattleManager::nextStepProcess() {
         bool isWin = false;
         StageBase* stage = CurrentStage();
         if (stage && stage->CheckStageFinish(isWin)) {
-            if (isWin) Win();
-            else Lose();
+            if (isWin)
+                Win();
+            else
+                Lose();
             CurrentStep = Step::Result;
             return;
         }

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "game/common/Global.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/common/AnimationHelper.h"
+#include "game/common/Global.h"
 #if __has_include("game/presentation/GemCollectScript.h")
 #include "game/presentation/GemCollectScript.h"
 #define LIUYAN_HAS_GEM_BURST 1

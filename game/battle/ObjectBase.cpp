@@ -8,8 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
-#include "game/common/Global.h"
 #include "game/battle/ObjectHelper.h"
+#include "game/common/Global.h"
 #include "game/common/ObjectAudioHelper.h"
 #if __has_include("engine/render/SpriteRenderer.h")
 #include "engine/render/SpriteRenderer.h"
@@ -83,8 +83,10 @@ void ObjectBase::DestorySelf(bool callManager, float destoryDelay) {
     } else if (BATTLE_MANAGER && BATTLE_MANAGER->_battleGemManager) {
         BATTLE_MANAGER->_battleGemManager->RemoveFromList(this);
     }
-    if (destoryDelay > 0) StartRoutine(delayDestory(destoryDelay));
-    else eng::GameObject::Destroy(gameObject());
+    if (destoryDelay > 0)
+        StartRoutine(delayDestory(destoryDelay));
+    else
+        eng::GameObject::Destroy(gameObject());
 }
 
 eng::Routine ObjectBase::delayDestory(float delay) {
@@ -96,8 +98,10 @@ void ObjectBase::SetRewards() {
     if (Rewards.empty()) return;
     std::vector<RewardItemModel> list;
     for (const auto& r : Rewards) {
-        if (r.Rate >= 100) list.push_back(r);
-        else if (r.Rate >= eng::Random::Range(1, 101)) list.push_back(r);
+        if (r.Rate >= 100)
+            list.push_back(r);
+        else if (r.Rate >= eng::Random::Range(1, 101))
+            list.push_back(r);
     }
     if (BATTLE_MANAGER) BATTLE_MANAGER->AddItem(this, list);
 }

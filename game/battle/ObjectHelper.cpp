@@ -3,8 +3,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
 #include "game/common/Global.h"
-#include "game/items/ItemBase.h"
 #include "game/common/SystemHelper.h"
+#include "game/items/ItemBase.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -34,11 +34,16 @@ bool ObjectHelper::IsLinkable(const ObjectBase* obj) {
 CollectPowerColor ObjectHelper::GetObjColor(const ObjectBase* obj) {
     if (!obj) return CollectPowerColor::White;
     switch (obj->objectType) {
-        case ObjectTypeEnum::BlueGem: return CollectPowerColor::Blue;
-        case ObjectTypeEnum::GreenGem: return CollectPowerColor::Green;
-        case ObjectTypeEnum::RedGem: return CollectPowerColor::Red;
-        case ObjectTypeEnum::YellowGem: return CollectPowerColor::Yellow;
-        default: return CollectPowerColor::White;
+        case ObjectTypeEnum::BlueGem:
+            return CollectPowerColor::Blue;
+        case ObjectTypeEnum::GreenGem:
+            return CollectPowerColor::Green;
+        case ObjectTypeEnum::RedGem:
+            return CollectPowerColor::Red;
+        case ObjectTypeEnum::YellowGem:
+            return CollectPowerColor::Yellow;
+        default:
+            return CollectPowerColor::White;
     }
 }
 
@@ -107,10 +112,15 @@ std::shared_ptr<const ItemBase> ObjectHelper::LoadSingleItem(const std::string& 
 
 std::shared_ptr<const ItemBase> ObjectHelper::LoadGemMaterial(CollectPowerColor color) {
     switch (color) {
-        case CollectPowerColor::Blue: return LoadSingleItem("BlueGem", ItemType::Material);
-        case CollectPowerColor::Red: return LoadSingleItem("RedGem", ItemType::Material);
-        case CollectPowerColor::Yellow: return LoadSingleItem("YellowGem", ItemType::Material);
-        case CollectPowerColor::Green: return LoadSingleItem("GreenGem", ItemType::Material);
-        default: return nullptr;
+        case CollectPowerColor::Blue:
+            return LoadSingleItem("BlueGem", ItemType::Material);
+        case CollectPowerColor::Red:
+            return LoadSingleItem("RedGem", ItemType::Material);
+        case CollectPowerColor::Yellow:
+            return LoadSingleItem("YellowGem", ItemType::Material);
+        case CollectPowerColor::Green:
+            return LoadSingleItem("GreenGem", ItemType::Material);
+        default:
+            return nullptr;
     }
 }

@@ -5,9 +5,8 @@
 
 void RewardItemModel::Fields(eng::FieldIO& io) { io("Item", Item)("Num", Num)("Rate", Rate); }
 
-void eng::FieldCodec<std::shared_ptr<const ItemBase>>::Read(const nlohmann::json& j,
-                                                             std::shared_ptr<const ItemBase>& v, LoadContext& ctx,
-                                                             const std::string& f) {
+void eng::FieldCodec<std::shared_ptr<const ItemBase>>::Read(const nlohmann::json& j, std::shared_ptr<const ItemBase>& v,
+                                                            LoadContext& ctx, const std::string& f) {
     if (j.is_null()) {
         v.reset();
         return;
@@ -21,8 +20,8 @@ void eng::FieldCodec<std::shared_ptr<const ItemBase>>::Read(const nlohmann::json
     v = std::shared_ptr<const ItemBase>(tpl, item);
 }
 
-void eng::FieldCodec<std::shared_ptr<const ItemBase>>::Write(nlohmann::json& j, const std::shared_ptr<const ItemBase>& v,
-                                                              LoadContext&) {
+void eng::FieldCodec<std::shared_ptr<const ItemBase>>::Write(nlohmann::json& j,
+                                                             const std::shared_ptr<const ItemBase>& v, LoadContext&) {
     if (!v) {
         j = nullptr;
         return;

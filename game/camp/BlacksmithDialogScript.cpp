@@ -8,9 +8,9 @@
 #include "engine/ui/UIRect.h"
 #include "game/camp/SelectEquipmentScript.h"
 #include "game/camp/SelectedDetailScript.h"
-#include "game/items/EquipmentBlueprintItem.h"
-#include "game/inhabitants/equipment/EquipmentBase.h"
 #include "game/common/AnimationHelper.h"
+#include "game/inhabitants/equipment/EquipmentBase.h"
+#include "game/items/EquipmentBlueprintItem.h"
 #include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 

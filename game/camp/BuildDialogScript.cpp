@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/camp/materialScript.h"
-#include "game/items/Building.h"
-#include "game/items/BuildingBlueprintItem.h"
 #include "game/common/AnimationHelper.h"
 #include "game/common/UIAnimationHelper.h"
+#include "game/items/Building.h"
+#include "game/items/BuildingBlueprintItem.h"
 #include "game/progress/Local.h"
 
 void BuildDialogScript::InitHide() {
@@ -46,8 +46,7 @@ void BuildDialogScript::LoadMaterial() {
             if (auto* m = obj->GetComponent<materialScript>()) covered = m->Init(entry) && covered;
         }
     if (auto* b = btnBuild.Get()) b->SetInteractable(covered);
-    if (auto* t = btnBuildTxt.Get())
-        t->SetText(Local::GetUILocal(covered ? UIText::Build : UIText::NotEnoughMaterial));
+    if (auto* t = btnBuildTxt.Get()) t->SetText(Local::GetUILocal(covered ? UIText::Build : UIText::NotEnoughMaterial));
 }
 
 void BuildDialogScript::WireOnce() {
@@ -87,8 +86,10 @@ void BuildDialogScript::CloseThen(float time, bool build) {
     eng::Tween::Scale(frame, {1, 0, 0}, time).OnComplete([self, build] {
         if (!self) return;
         self->canOperate = true;
-        if (build) self->OnBuild.Invoke(self.Get(), self->print);
-        else self->OnCancel.Invoke(self.Get(), self->print);
+        if (build)
+            self->OnBuild.Invoke(self.Get(), self->print);
+        else
+            self->OnCancel.Invoke(self.Get(), self->print);
     });
 }
 

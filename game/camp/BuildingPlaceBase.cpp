@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "game/camp/CampHelper.h"
 #include "game/camp/CampManager.h"
-#include "game/items/Building.h"
 #include "game/common/AnimationHelper.h"
+#include "game/items/Building.h"
 #include "game/state/GameManager.h"
 
 const ::Building* BuildingPlaceBase::Building() const { return building.Get<::Building>(); }
@@ -17,7 +17,8 @@ bool BuildingPlaceBase::IsBuilt() const {
     const auto* b = Building();
     if (!b) return false;
     auto& list = GameManager::Instance().BuildingList.List();
-    return std::any_of(list.begin(), list.end(), [&](const BuildingModel& m) { return m.BuildingKey == b->BuildingKey; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const BuildingModel& m) { return m.BuildingKey == b->BuildingKey; });
 }
 
 void BuildingPlaceBase::Start() {
@@ -55,8 +56,10 @@ void BuildingPlaceBase::Build() {
         show->SetActive(true);
         AnimationHelper::ShowAllUI(show.Get(), BuildFadeTime, 0);
     };
-    if (lot) AnimationHelper::HideAllUI(lot.Get(), BuildFadeTime, 0, appear);
-    else appear();
+    if (lot)
+        AnimationHelper::HideAllUI(lot.Get(), BuildFadeTime, 0, appear);
+    else
+        appear();
 }
 
 void BuildingPlaceBase::ShowMask() {

@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
-#include "game/items/EquipmentBlueprintItem.h"
-#include "game/inhabitants/equipment/EquipmentBase.h"
 #include "game/common/ObjectAudioHelper.h"
 #include "game/common/UIAnimationHelper.h"
+#include "game/inhabitants/equipment/EquipmentBase.h"
+#include "game/items/EquipmentBlueprintItem.h"
 #include "game/state/GameManager.h"
 
 namespace {

@@ -10,9 +10,12 @@
 
 eng::Color WarehouseItemScript::NameColor(ItemLevel level) {
     switch (level) {
-        case ItemLevel::Normal: return eng::Color::FromBytes(210, 210, 210);
-        case ItemLevel::Rare: return eng::Color::FromBytes(74, 164, 255);
-        default: return eng::Color::FromBytes(255, 219, 0);
+        case ItemLevel::Normal:
+            return eng::Color::FromBytes(210, 210, 210);
+        case ItemLevel::Rare:
+            return eng::Color::FromBytes(74, 164, 255);
+        default:
+            return eng::Color::FromBytes(255, 219, 0);
     }
 }
 

@@ -23,8 +23,8 @@ void AnimationHelper::SetAlpha(eng::ColorTarget* st, float alpha) {
     st->SetColor(c);
 }
 
-void AnimationHelper::FadeTargets(eng::GameObject* owner, std::vector<eng::ColorTarget*> targets, float from,
-                                  float to, float time, float delay, Action action) {
+void AnimationHelper::FadeTargets(eng::GameObject* owner, std::vector<eng::ColorTarget*> targets, float from, float to,
+                                  float time, float delay, Action action) {
     if (!owner) return;
     // Weak handles: a target destroyed during the fade is skipped.
     std::vector<std::pair<eng::Ref<eng::Component>, eng::ColorTarget*>> live;
@@ -55,8 +55,7 @@ void AnimationHelper::Show(eng::ColorTarget* st, float time, float delay, float 
     FadeTargets(OwnerOf(st), {st}, 0, alpha, time, delay, std::move(action));
 }
 
-void AnimationHelper::ChangeAlpha(eng::ColorTarget* st, float time, float delay, float startAlpha,
-                                  float targetAlpha) {
+void AnimationHelper::ChangeAlpha(eng::ColorTarget* st, float time, float delay, float startAlpha, float targetAlpha) {
     if (!st) return;
     FadeTargets(OwnerOf(st), {st}, startAlpha, targetAlpha, time, delay, nullptr);
 }

@@ -62,6 +62,7 @@ public:
 
     // Local position of a cell's centre inside the board container.
     static eng::Vec3 CellPosition(int x, int y) {
-        return {StartX + BattleBlockSplit * static_cast<float>(x), StartY + BattleBlockSplit * static_cast<float>(y), 0};
+        return {StartX + BattleBlockSplit * static_cast<float>(x), StartY + BattleBlockSplit * static_cast<float>(y),
+                0};
     }
 };

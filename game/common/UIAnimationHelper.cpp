@@ -21,8 +21,7 @@ void AnimationHelper::Show(eng::Graphic* st, float time, float delay, float alph
     ::AnimationHelper::FadeTargets(OwnerOf(st), {st}, 0, alpha, time, delay, std::move(action));
 }
 
-void AnimationHelper::ChangeAlpha(eng::Graphic* st, float time, float delay, float startAlpha,
-                                  float targetAlpha) {
+void AnimationHelper::ChangeAlpha(eng::Graphic* st, float time, float delay, float startAlpha, float targetAlpha) {
     if (!st) return;
     ::AnimationHelper::FadeTargets(OwnerOf(st), {st}, startAlpha, targetAlpha, time, delay, nullptr);
 }

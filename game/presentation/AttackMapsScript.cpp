@@ -31,7 +31,8 @@ std::vector<std::pair<int, int>> AttackMapsScript::MarkedCells(MapType type, int
             for (int dx = -R; dx <= R; ++dx)
                 for (int dy = -R; dy <= R; ++dy) add(X + dx, Y + dy);
             break;
-        case MapType::EqualRange: break;
+        case MapType::EqualRange:
+            break;
         case MapType::DownLine:
             for (int k = 1; k <= R && Y - k >= 0; ++k) add(X, Y - k);
             break;
@@ -79,7 +80,9 @@ void AttackMapsScript::LoadWeaknessShow(ObjectBase* obj) {
             if (icon) icon->flipY = false;
             if (text) text->SetText(Local::GetUILocal(UIText::WeaknessUp));
             break;
-        default: info->SetActive(false); break;
+        default:
+            info->SetActive(false);
+            break;
     }
 }
 
@@ -91,9 +94,11 @@ void AttackMapsScript::Fields(eng::FieldIO& io) {
 const std::vector<std::pair<AttackMapsScript::MapType, const char*>>&
 eng::EnumNames<AttackMapsScript::MapType>::List() {
     using M = AttackMapsScript::MapType;
-    static const std::vector<std::pair<M, const char*>> l = {
-        {M::Cross, "Cross"}, {M::Cross45, "Cross45"}, {M::Square, "Square"}, {M::EqualRange, "EqualRange"},
-        {M::DownLine, "DownLine"}};
+    static const std::vector<std::pair<M, const char*>> l = {{M::Cross, "Cross"},
+                                                             {M::Cross45, "Cross45"},
+                                                             {M::Square, "Square"},
+                                                             {M::EqualRange, "EqualRange"},
+                                                             {M::DownLine, "DownLine"}};
     return l;
 }
 

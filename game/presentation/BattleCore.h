@@ -1,6 +1,6 @@
 #pragma once
 // The battle core as the displays use it.
 #include "game/battle/BattleEnums.h"
-#include "game/common/Global.h"
 #include "game/battle/ILife.h"
 #include "game/battle/ObjectBase.h"
+#include "game/common/Global.h"

@@ -11,6 +11,8 @@
 #include "engine/ui/UIRect.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleStageManager.h"
+#include "game/common/TransformHelper.h"
+#include "game/common/UIAnimationHelper.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/presentation/AttackMapsScript.h"
 #include "game/presentation/BattleBlockScript.h"
@@ -20,8 +22,6 @@
 #include "game/presentation/MaterialShowScript.h"
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/presentation/VsShowScript.h"
-#include "game/common/TransformHelper.h"
-#include "game/common/UIAnimationHelper.h"
 #include "game/state/GameManager.h"
 
 eng::Button* BattleUIManager::BtnConfirmLink() const { return btnConfirm.Get(); }
@@ -99,8 +99,10 @@ void BattleUIManager::ShowConfirmAnim(bool isLink) {
 void BattleUIManager::SetBtnStatus(int status) {
     auto* b = btnConfirm.Get();
     if (!b) return;
-    if (status == 0 || status == 2) b->SetInteractable(false);
-    else if (status == 1) b->SetInteractable(true);
+    if (status == 0 || status == 2)
+        b->SetInteractable(false);
+    else if (status == 1)
+        b->SetInteractable(true);
 }
 
 void BattleUIManager::RefreshPlayerStatus(PlayerBase* player) {
@@ -192,7 +194,8 @@ void BattleUIManager::ShowLinkIncrease(ObjectBase* obj) {
 }
 
 void BattleUIManager::ShowLinkDecrease(ObjectBase* obj) {
-    if (auto* l = linkLine.Get(); l && BATTLE_MANAGER) l->DecreaseLine(static_cast<int>(BATTLE_MANAGER->LinkList().size()));
+    if (auto* l = linkLine.Get(); l && BATTLE_MANAGER)
+        l->DecreaseLine(static_cast<int>(BATTLE_MANAGER->LinkList().size()));
     ShowLinkTarget(obj);
     if (obj) obj->PlayUnlinkAudio();
 }
@@ -225,8 +228,8 @@ void BattleUIManager::Fields(eng::FieldIO& io) {
         "singlePowerPrefab", singlePowerPrefab)("btnConfirm", btnConfirm)("confirmSword1", confirmSword1)(
         "confirmSword2", confirmSword2)("damageShow", damageShow)("materialShowScript", materialShowScript)(
         "mainCanvas", mainCanvas)("heartPrefab", heartPrefab)("heartContainer", heartContainer)(
-        "attackMapPrefab", attackMapPrefab)("VsShowPrefab", VsShowPrefab)("btnConfig", btnConfig)(
-        "blockPrefab", blockPrefab);
+        "attackMapPrefab", attackMapPrefab)("VsShowPrefab", VsShowPrefab)("btnConfig", btnConfig)("blockPrefab",
+                                                                                                  blockPrefab);
 }
 
 LIUYAN_COMPONENT(BattleUIManager)

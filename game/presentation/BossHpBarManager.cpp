@@ -25,8 +25,10 @@ void BossHpBarManager::setRate(float rate) {
 
 void BossHpBarManager::FixedUpdate() {
     if (std::fabs(currentBarLen - currentBackLen) < 0.1f) return;
-    if (currentBarLen < currentBackLen) currentBackLen = std::max(currentBackLen - 2, currentBarLen);
-    else currentBackLen = currentBarLen;
+    if (currentBarLen < currentBackLen)
+        currentBackLen = std::max(currentBackLen - 2, currentBarLen);
+    else
+        currentBackLen = currentBarLen;
     if (auto* back = hpBack.Get()) back->SetSize({currentBackLen, height});
 }
 

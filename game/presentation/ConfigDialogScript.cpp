@@ -38,8 +38,8 @@ void Unfold(eng::GameObject* panel, float time, std::function<void()> done = nul
 
 void ConfigDialogScript::Fields(eng::FieldIO& io) {
     io("mask", mask)("ConfigDialog", ConfigDialog)("ConfirmDialog", ConfirmDialog)("btnrestart", btnrestart)(
-        "btnquit", btnquit)("btnclose", btnclose)("confirmInfo", confirmInfo)("btnconfirm", btnconfirm)(
-        "btncancel", btncancel);
+        "btnquit", btnquit)("btnclose", btnclose)("confirmInfo", confirmInfo)("btnconfirm", btnconfirm)("btncancel",
+                                                                                                        btncancel);
 }
 
 void ConfigDialogScript::Init(std::function<void()> closeAction) {

@@ -11,10 +11,17 @@ void GemCollectScript::Init(Step _step, eng::Color colorMax, eng::Color colorMin
     int count;
     eng::FloatRange speed;
     switch (_step) {
-        case Step::Small: count = 10, speed = {0.5f, 1.5f}; break;
-        case Step::Middle: count = 20, speed = {1.f, 2.5f}; break;
-        case Step::Big: count = 30, speed = {1.5f, 4.f}; break;
-        default: return;
+        case Step::Small:
+            count = 10, speed = {0.5f, 1.5f};
+            break;
+        case Step::Middle:
+            count = 20, speed = {1.f, 2.5f};
+            break;
+        case Step::Big:
+            count = 30, speed = {1.5f, 4.f};
+            break;
+        default:
+            return;
     }
     if (ps->bursts.empty()) ps->bursts.push_back({});
     ps->bursts[0].count = count;

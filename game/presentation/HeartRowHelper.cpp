@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIRect.h"
-#include "game/presentation/PlayerHeartScript.h"
 #include "game/common/AnimationHelper.h"
+#include "game/presentation/PlayerHeartScript.h"
 #include "game/state/GameManager.h"
 
 void HeartRowHelper::Layout(eng::UIRect* container, const eng::TemplateRef& heartPrefab,

@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/items/ItemBase.h"
-#include "game/presentation/BattleCore.h"
 #include "game/common/TransformHelper.h"
 #include "game/common/UIAnimationHelper.h"
+#include "game/items/ItemBase.h"
+#include "game/presentation/BattleCore.h"
 
 void MaterialShowScript::Init(ObjectBase* obj, const ItemBase* item, int num, bool onlyOne,
                               eng::GameObject* /*canvas*/) {

@@ -51,13 +51,20 @@ void MultProgressBarScript::AddPower(const eng::TemplateRef& powerPrefab, int /*
     eng::UIRect* model = nullptr;
     float* width = nullptr;
     switch (color) {
-        case CollectPowerColor::Blue: container = blueContainer, model = blueSplit, width = &blueSplitWitdh; break;
-        case CollectPowerColor::Red: container = redContainer, model = redSplit, width = &redSplitWitdh; break;
+        case CollectPowerColor::Blue:
+            container = blueContainer, model = blueSplit, width = &blueSplitWitdh;
+            break;
+        case CollectPowerColor::Red:
+            container = redContainer, model = redSplit, width = &redSplitWitdh;
+            break;
         case CollectPowerColor::Yellow:
             container = yellowContainer, model = yellowSplit, width = &yellowSplitWitdh;
             break;
-        case CollectPowerColor::Green: container = greenContainer, model = greenSplit, width = &greenSplitWitdh; break;
-        default: return;
+        case CollectPowerColor::Green:
+            container = greenContainer, model = greenSplit, width = &greenSplitWitdh;
+            break;
+        default:
+            return;
     }
     if (!container) return;
     eng::Ref<MultProgressBarScript> self(this);

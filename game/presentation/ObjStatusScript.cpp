@@ -11,11 +11,16 @@
 
 std::optional<eng::Color> ObjStatusScript::getHpBackColor(ObjectTypeEnum type) {
     switch (type) {
-        case ObjectTypeEnum::BlueGem: return eng::Color::FromBytes(0, 186, 255);
-        case ObjectTypeEnum::GreenGem: return eng::Color::FromBytes(19, 210, 60);
-        case ObjectTypeEnum::RedGem: return eng::Color::FromBytes(255, 31, 0);
-        case ObjectTypeEnum::YellowGem: return eng::Color::FromBytes(255, 222, 0);
-        default: return std::nullopt;
+        case ObjectTypeEnum::BlueGem:
+            return eng::Color::FromBytes(0, 186, 255);
+        case ObjectTypeEnum::GreenGem:
+            return eng::Color::FromBytes(19, 210, 60);
+        case ObjectTypeEnum::RedGem:
+            return eng::Color::FromBytes(255, 31, 0);
+        case ObjectTypeEnum::YellowGem:
+            return eng::Color::FromBytes(255, 222, 0);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -55,7 +60,9 @@ void ObjStatusScript::ShowWeakness(WeaknessEnum weakness) {
             icon->gameObject()->SetActive(true);
             icon->flipY = false;
             break;
-        default: icon->gameObject()->SetActive(false); break;
+        default:
+            icon->gameObject()->SetActive(false);
+            break;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/render/Sprite.h"
 #include "game/presentation/BattleTypes.h"
 
-
 // One heart of the player's hit points.
 class PlayerHeartScript : public eng::Component {
 public:

@@ -7,11 +7,16 @@
 namespace {
 eng::UIRect* SegmentModel(SinglePowerBar& bar, CollectPowerColor color) {
     switch (color) {
-        case CollectPowerColor::Blue: return bar.bluesplit.Get();
-        case CollectPowerColor::Red: return bar.redsplit.Get();
-        case CollectPowerColor::Yellow: return bar.yellowsplit.Get();
-        case CollectPowerColor::Green: return bar.greensplit.Get();
-        default: return bar.split.Get();
+        case CollectPowerColor::Blue:
+            return bar.bluesplit.Get();
+        case CollectPowerColor::Red:
+            return bar.redsplit.Get();
+        case CollectPowerColor::Yellow:
+            return bar.yellowsplit.Get();
+        case CollectPowerColor::Green:
+            return bar.greensplit.Get();
+        default:
+            return bar.split.Get();
     }
 }
 }  // namespace

@@ -7,10 +7,17 @@ void TranslateText::Awake() {
     auto* text = gameObject()->GetComponent<eng::Text>();
     if (!text) return;
     switch (localtype) {
-        case ::LocalType::ItemText: text->SetText(Local::GetItemLocal(itemText)); break;
-        case ::LocalType::UIText: text->SetText(Local::GetUILocal(uiText)); break;
-        case ::LocalType::GemText: text->SetText(Local::GetGemLocal(gemtext)); break;
-        default: break;
+        case ::LocalType::ItemText:
+            text->SetText(Local::GetItemLocal(itemText));
+            break;
+        case ::LocalType::UIText:
+            text->SetText(Local::GetUILocal(uiText));
+            break;
+        case ::LocalType::GemText:
+            text->SetText(Local::GetGemLocal(gemtext));
+            break;
+        default:
+            break;
     }
 }
 

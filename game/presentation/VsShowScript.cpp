@@ -18,7 +18,9 @@ constexpr eng::Vec3 kOneIn{-2, 3, 0};
 constexpr eng::Vec3 kOtherIn{2, -3, 0};
 }  // namespace
 
-void VsShowScript::Fields(eng::FieldIO& io) { io("clip", clip)("mask", mask)("vsImg", vsImg)("vsPs", vsPs)("banner", banner); }
+void VsShowScript::Fields(eng::FieldIO& io) {
+    io("clip", clip)("mask", mask)("vsImg", vsImg)("vsPs", vsPs)("banner", banner);
+}
 
 float VsShowScript::Init(eng::GameObject* one, eng::GameObject* other) {
     if (auto* back = MainBackHelper::GetMainBack()) back->ChangeBossReady();

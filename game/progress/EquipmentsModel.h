@@ -38,5 +38,7 @@ public:
         return *list;
     }
 
-    void Fields(RecordIO& io) { io("list", list)("Weapon", Weapon)("Shield", Shield)("Armor", Armor)("Helmet", Helmet); }
+    void Fields(RecordIO& io) {
+        io("list", list)("Weapon", Weapon)("Shield", Shield)("Armor", Armor)("Helmet", Helmet);
+    }
 };

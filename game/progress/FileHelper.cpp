@@ -115,8 +115,7 @@ std::optional<std::string> ReadableRaw(const std::string& fileName) {
     try {
         std::string raw = FileHelper::GetDataStrOrigin(fileName);
         if (RecordIO::Json::parse(FileHelper::GetDataStr(raw)).is_object()) return raw;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return std::nullopt;
 }
 
@@ -157,7 +156,8 @@ std::optional<std::string> RecoverKeyFromDamagedSettings() {
     std::string prefix = settings.filename().string() + ".damaged-";
     for (auto& e : fs::directory_iterator(settings.parent_path(), ec))
         if (e.is_regular_file() && e.path().filename().string().rfind(prefix, 0) == 0) copies.push_back(e.path());
-    std::sort(copies.begin(), copies.end(), [](const fs::path& a, const fs::path& b) { return a.string() > b.string(); });
+    std::sort(copies.begin(), copies.end(),
+              [](const fs::path& a, const fs::path& b) { return a.string() > b.string(); });
     const std::regex pattern("\"" + std::string(FileHelper::KeySetting) + "\"\\s*:\\s*\"([0-9a-z]{32})\"");
     for (auto& c : copies) {
         std::ifstream in(c, std::ios::binary);
@@ -227,9 +227,9 @@ void ResolveKey() {
     }
     s.key = std::move(*fresh);
     s.ready = true;
-    eng::Log::Info(std::string(recovered ? "recovered the save key from a damaged settings file"
-                                         : "created a new save key") +
-                   "; it is kept as '" + FileHelper::KeySetting + "' in " + where);
+    eng::Log::Info(
+        std::string(recovered ? "recovered the save key from a damaged settings file" : "created a new save key") +
+        "; it is kept as '" + FileHelper::KeySetting + "' in " + where);
 }
 
 std::string Timestamp() {

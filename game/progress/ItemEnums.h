@@ -78,10 +78,10 @@ template <>
 struct eng::EnumNames<MaterialType> {
     static const std::vector<std::pair<MaterialType, const char*>>& List() {
         static const std::vector<std::pair<MaterialType, const char*>> list = {
-            {MaterialType::None, "None"},   {MaterialType::BlueGem, "BlueGem"},
-            {MaterialType::GreenGem, "GreenGem"}, {MaterialType::RedGem, "RedGem"},
+            {MaterialType::None, "None"},           {MaterialType::BlueGem, "BlueGem"},
+            {MaterialType::GreenGem, "GreenGem"},   {MaterialType::RedGem, "RedGem"},
             {MaterialType::YellowGem, "YellowGem"}, {MaterialType::Wood, "Wood"},
-            {MaterialType::Stone, "Stone"}, {MaterialType::Mucus, "Mucus"},
+            {MaterialType::Stone, "Stone"},         {MaterialType::Mucus, "Mucus"},
             {MaterialType::Cloth, "Cloth"},
         };
         return list;

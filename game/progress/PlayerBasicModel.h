@@ -14,7 +14,7 @@ public:
     std::int32_t AttackRange = 1;
 
     void Fields(RecordIO& io) {
-        io("HPMax", HPMax)("HP", HP)("ShieldMax", ShieldMax)("Shield", Shield)("Attack", Attack)(
-            "AttackRange", AttackRange);
+        io("HPMax", HPMax)("HP", HP)("ShieldMax", ShieldMax)("Shield", Shield)("Attack", Attack)("AttackRange",
+                                                                                                 AttackRange);
     }
 };

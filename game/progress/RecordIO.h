@@ -12,7 +12,9 @@
 class RecordIO;
 
 template <class T>
-concept SaveRecord = requires(T t, RecordIO& io) { t.Fields(io); };
+concept SaveRecord = requires(T t, RecordIO& io) {
+    t.Fields(io);
+};
 
 // A save record's content does not fit its fields; names the member.
 class RecordError : public std::runtime_error {
@@ -101,8 +103,10 @@ private:
             }
         } else if constexpr (IsOptionalVector<T>::value) {
             // A list that was never created is written as an empty array.
-            if (v) Write(j, *v);
-            else j = Json::array();
+            if (v)
+                Write(j, *v);
+            else
+                j = Json::array();
         } else {
             static_assert(SaveRecord<T>, "no save form for this field type");
             j = Json::object();
@@ -116,9 +120,12 @@ private:
         if constexpr (std::is_same_v<T, std::int32_t>) {
             v = ReadInt(j, where);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (j.is_null()) v.clear();
-            else if (j.is_string()) v = j.get<std::string>();
-            else throw RecordError("member '" + where + "' is not a text");
+            if (j.is_null())
+                v.clear();
+            else if (j.is_string())
+                v = j.get<std::string>();
+            else
+                throw RecordError("member '" + where + "' is not a text");
         } else if constexpr (std::is_enum_v<T>) {
             // Unknown codes are kept, so an item of a newer type still names its folder.
             v = static_cast<T>(ReadInt(j, where));

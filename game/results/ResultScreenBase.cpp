@@ -7,8 +7,8 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/ILife.h"
 #include "game/common/SceneHelper.h"
-#include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/common/UIAnimationHelper.h"
+#include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "game/results/RewardTileHelper.h"
@@ -61,12 +61,10 @@ void ResultScreenBase::RaiseCrownAndWings(eng::Vec3 crownPos) {
     UI::AnimationHelper::Show(LeftWing.Get(), 0.5f, 0);
     UI::AnimationHelper::Show(RightWing.Get(), 0.5f, 0);
     eng::Ref<eng::Image> left = LeftWing, right = RightWing;
-    eng::Tween::Value(gameObject(), 30, 0, 0.5f)
-        .SetEase(eng::EaseType::OutBack)
-        .OnUpdate([left, right](float v) {
-            if (auto* l = left.Get()) l->transform().SetLocalRotation(v);
-            if (auto* r = right.Get()) r->transform().SetLocalRotation(-v);
-        });
+    eng::Tween::Value(gameObject(), 30, 0, 0.5f).SetEase(eng::EaseType::OutBack).OnUpdate([left, right](float v) {
+        if (auto* l = left.Get()) l->transform().SetLocalRotation(v);
+        if (auto* r = right.Get()) r->transform().SetLocalRotation(-v);
+    });
 }
 
 eng::Routine ResultScreenBase::ShowTiles(RewardList list, TileSetter set) {

@@ -22,9 +22,12 @@ std::string RewardTileHelper::BorderFor(const RewardItemModel& model, const std:
                                         const std::string& lengdaryBorder) {
     if (!model.Item) return "";
     switch (model.Item->ItemLevel) {
-        case ItemLevel::Rare: return rareBorder;
-        case ItemLevel::Lengedary: return lengdaryBorder;
-        default: return "";
+        case ItemLevel::Rare:
+            return rareBorder;
+        case ItemLevel::Lengedary:
+            return lengdaryBorder;
+        default:
+            return "";
     }
 }
 

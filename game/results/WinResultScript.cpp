@@ -64,9 +64,9 @@ void WinResultScript::setExtraReward(const std::string& sprite, const RewardItem
 void WinResultScript::Fields(eng::FieldIO& io) {
     io("mask", mask)("extrarewardText", extrarewardText)("Banner", Banner)("CanvasMask", CanvasMask)("Crown", Crown)(
         "LeftWing", LeftWing)("RightWing", RightWing)("normalRewardPrefab", normalRewardPrefab)(
-        "normalRewardContainer", normalRewardContainer)("btnConfirm", btnConfirm)("extraRewardPrefab",
-                                                                                   extraRewardPrefab)(
-        "ExtraRewardContainer", ExtraRewardContainer)("RareBorder", RareBorder)("LengdaryBorder", LengdaryBorder);
+        "normalRewardContainer", normalRewardContainer)("btnConfirm", btnConfirm)(
+        "extraRewardPrefab", extraRewardPrefab)("ExtraRewardContainer", ExtraRewardContainer)("RareBorder", RareBorder)(
+        "LengdaryBorder", LengdaryBorder);
 }
 
 LIUYAN_COMPONENT(WinResultScript)

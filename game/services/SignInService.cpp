@@ -63,7 +63,6 @@ std::optional<std::string> LocalOpenId() {
     return fresh;
 }
 
-
 }  // namespace
 
 bool IsClientIdForm(const std::string& text) { return text.size() == 18 && AllOf(text, IsAsciiLetter); }
@@ -133,8 +132,10 @@ std::shared_ptr<const ServiceCall<SignInProfile>> SignInService::FetchProfile(Pr
     auto call = std::make_shared<ServiceCall<SignInProfile>>();
     ServiceQueue::Post([call, onDone = std::move(onDone)] {
         auto& s = State();
-        if (!s.signedIn) call->Fail({NotSignedInCode, "not signed in"});
-        else call->Succeed(SignInProfile{s.openid});
+        if (!s.signedIn)
+            call->Fail({NotSignedInCode, "not signed in"});
+        else
+            call->Succeed(SignInProfile{s.openid});
         if (onDone) onDone(*call);
     });
     return call;

@@ -10,9 +10,9 @@
 // Deployment settings of the sign-in service. Their values live in the
 // settings file, never in the program.
 struct SignInConfig {
-    std::string clientId;     // 18 ASCII letters; also the compliance game identifier
-    std::string clientToken;  // 40 ASCII letters and digits; a credential, never logged
-    std::string serverUrl;    // a secure web address of 38 characters
+    std::string clientId;       // 18 ASCII letters; also the compliance game identifier
+    std::string clientToken;    // 40 ASCII letters and digits; a credential, never logged
+    std::string serverUrl;      // a secure web address of 38 characters
     std::string region = "CN";  // mainland China is the only region served
 
     // Settings "clientId", "clientToken", "serverUrl" and "region".

@@ -7,9 +7,12 @@
 
 Stage1GateScript::Look Stage1GateScript::LookOf(StageStatus status) {
     switch (status) {
-        case StageStatus::Unlocked: return Look::Open;
-        case StageStatus::Finished: return Look::Finished;
-        default: return Look::Locked;
+        case StageStatus::Unlocked:
+            return Look::Open;
+        case StageStatus::Finished:
+            return Look::Finished;
+        default:
+            return Look::Locked;
     }
 }
 

@@ -7,17 +7,22 @@
 
 bool EnemyWaves::CheckStartContent(const EnemyStageContent& content, int, int enemykill, int round) {
     switch (content.bornCondition) {
-        case EnemyContentType::AfterRound: return round > content.bornConditionNum;
-        case EnemyContentType::AfterAllKill: return enemykill > content.bornConditionNum;
+        case EnemyContentType::AfterRound:
+            return round > content.bornConditionNum;
+        case EnemyContentType::AfterAllKill:
+            return enemykill > content.bornConditionNum;
     }
     return false;
 }
 
 bool EnemyWaves::CheckFinishContent(const EnemyStageContent& content, int enemyBorn, int enemykill, int round) {
     switch (content.overCondition) {
-        case EnemyContentOverType::AfterRound: return round > content.overConditionNum;
-        case EnemyContentOverType::AfterBorn: return enemyBorn > content.overConditionNum;
-        case EnemyContentOverType::AfterAllKill: return enemykill > content.overConditionNum;
+        case EnemyContentOverType::AfterRound:
+            return round > content.overConditionNum;
+        case EnemyContentOverType::AfterBorn:
+            return enemyBorn > content.overConditionNum;
+        case EnemyContentOverType::AfterAllKill:
+            return enemykill > content.overConditionNum;
     }
     return false;
 }
@@ -31,9 +36,9 @@ void EnemyWaves::checkStatus(EnemyStageContent& content, int enemyBorn, int enem
     if (CheckFinishContent(content, enemyBorn, enemykill, round)) content.Status = EnemyContentStatus::Finish;
 }
 
-std::vector<eng::TemplateRef> EnemyWaves::CheckEnemy(std::vector<EnemyStageContent>& waves, int sameTime,
-                                                     int blankslot, int enemylive, int enemyBorn, int enemykill,
-                                                     int round, bool logDraws) {
+std::vector<eng::TemplateRef> EnemyWaves::CheckEnemy(std::vector<EnemyStageContent>& waves, int sameTime, int blankslot,
+                                                     int enemylive, int enemyBorn, int enemykill, int round,
+                                                     bool logDraws) {
     int room = sameTime - enemylive;
     if (room <= 0) return {};
     int count = std::min(blankslot, room);

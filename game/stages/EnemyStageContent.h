@@ -36,8 +36,8 @@ struct EnemyStageContent {
 
     void Fields(eng::FieldIO& io) {
         io("bornCondition", bornCondition)("bornConditionNum", bornConditionNum)("EnemyGroup", EnemyGroup)(
-            "overCondition", overCondition)("overConditionNum", overConditionNum)("Status", Status)(
-            "SelfBornNum", SelfBornNum);
+            "overCondition", overCondition)("overConditionNum", overConditionNum)("Status", Status)("SelfBornNum",
+                                                                                                    SelfBornNum);
     }
 };
 
@@ -50,7 +50,7 @@ public:
     // The monsters of the first active wave for up to `blankslot` free cells,
     // within `sameTime` monsters alive; empty entries get gems, an empty
     // answer means none. `logDraws` writes each draw as "random:<n>".
-    static std::vector<eng::TemplateRef> CheckEnemy(std::vector<EnemyStageContent>& waves, int sameTime,
-                                                    int blankslot, int enemylive, int enemyBorn, int enemykill,
-                                                    int round, bool logDraws);
+    static std::vector<eng::TemplateRef> CheckEnemy(std::vector<EnemyStageContent>& waves, int sameTime, int blankslot,
+                                                    int enemylive, int enemyBorn, int enemykill, int round,
+                                                    bool logDraws);
 };

@@ -2,8 +2,8 @@
 
 #include "engine/platform/Random.h"
 #include "game/battle/ObjectHelper.h"
-#include "game/presentation/ProgressBarBase.h"
 #include "game/common/SystemHelper.h"
+#include "game/presentation/ProgressBarBase.h"
 
 LIUYAN_COMPONENT(MultPowerStage)
 
@@ -39,11 +39,20 @@ void MultPowerStage::AddPower(const eng::TemplateRef& powerPrefab, int power, Co
     std::int32_t* total = nullptr;
     std::int32_t goal = 0;
     switch (color) {
-        case CollectPowerColor::Blue: total = &blueNum, goal = BlueMax; break;
-        case CollectPowerColor::Red: total = &redNum, goal = RedMax; break;
-        case CollectPowerColor::Yellow: total = &yellowNum, goal = YellowMax; break;
-        case CollectPowerColor::Green: total = &greenNum, goal = GreenMax; break;
-        default: return;
+        case CollectPowerColor::Blue:
+            total = &blueNum, goal = BlueMax;
+            break;
+        case CollectPowerColor::Red:
+            total = &redNum, goal = RedMax;
+            break;
+        case CollectPowerColor::Yellow:
+            total = &yellowNum, goal = YellowMax;
+            break;
+        case CollectPowerColor::Green:
+            total = &greenNum, goal = GreenMax;
+            break;
+        default:
+            return;
     }
     if (*total < goal) {
         *total += power;

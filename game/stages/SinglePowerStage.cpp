@@ -47,7 +47,7 @@ std::vector<RewardItemModel> SinglePowerStage::GetGemReward(bool win, const Stag
 }
 
 std::vector<RewardItemModel> SinglePowerStage::GemRewardOf(bool win, const StageColorCounts& colors,
-                                                          std::int32_t normalRewardNum) {
+                                                           std::int32_t normalRewardNum) {
     std::vector<RewardItemModel> out;
     if (!win) {
         for (size_t i = 0; i < colors.size() && i < 2; ++i) {

@@ -48,8 +48,8 @@ std::shared_ptr<const eng::Template> StageHelper::GetStagePrefab(const std::stri
     return tpl;
 }
 
-StageBase* StageHelper::CreateStage(const std::string& key, BattleManager* battleManager,
-                                    const std::string& stageTag, eng::GameObject* parent) {
+StageBase* StageHelper::CreateStage(const std::string& key, BattleManager* battleManager, const std::string& stageTag,
+                                    eng::GameObject* parent) {
     auto tpl = GetStagePrefab(key);
     if (!tpl) return nullptr;
     eng::GameObject* copy = eng::GameObject::Instantiate(*tpl, parent);
@@ -63,8 +63,8 @@ StageBase* StageHelper::CreateStage(const std::string& key, BattleManager* battl
 
 void StageBase::Fields(eng::FieldIO& io) {
     io("baseGem", baseGem)("BattleBack", BattleBack)("powerType", powerType)("powersMax", powersMax)(
-        "normalRewardNum", normalRewardNum)("MapSize", MapSize)("PlayerStartPos", PlayerStartPos)(
-        "InitObjs", InitObjs)("firstWinRewards", firstWinRewards)("stageWinRewards", stageWinRewards);
+        "normalRewardNum", normalRewardNum)("MapSize", MapSize)("PlayerStartPos", PlayerStartPos)("InitObjs", InitObjs)(
+        "firstWinRewards", firstWinRewards)("stageWinRewards", stageWinRewards);
 }
 
 std::string StageBase::CheckTemplate() const {

@@ -133,7 +133,8 @@ void GameManager::AbandonBattle() {
 
 bool GameManager::Build(const std::string& buildkey) {
     auto& list = BuildingList.List();
-    bool built = std::any_of(list.begin(), list.end(), [&](const BuildingModel& b) { return b.BuildingKey == buildkey; });
+    bool built =
+        std::any_of(list.begin(), list.end(), [&](const BuildingModel& b) { return b.BuildingKey == buildkey; });
     if (built) return true;
     BuildingModel record;
     record.BuildingKey = buildkey;

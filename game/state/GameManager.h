@@ -49,8 +49,9 @@ public:
     // stage and opens the next, merges the rewards (each list may be null),
     // then reloads every record. A failure with the stage records is logged
     // as "error:..." and the rest goes on; false when any file was not written.
-    bool SavePlayerAfterBattle(bool isWin, const ILife& player, const StageBase& stageModel, const RewardList* gemReward,
-                               const RewardList* normalReward, const RewardList* advanceReward);
+    bool SavePlayerAfterBattle(bool isWin, const ILife& player, const StageBase& stageModel,
+                               const RewardList* gemReward, const RewardList* normalReward,
+                               const RewardList* advanceReward);
     bool SavePlayerAfterBattle(bool isWin, const BattleOutcome& outcome, const RewardList* gemReward,
                                const RewardList* normalReward, const RewardList* advanceReward);
     // Merges one reward list into the items held (in memory; the caller saves

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/app/Validator.h"
-#include "game/battle/ObjectHelper.h"
 #include "engine/ui/Button.h"
+#include "game/battle/ObjectHelper.h"
 #include "game/inhabitants/nature/FountianDialogScript.h"
 #include "game/inhabitants/nature/NatureBase.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
@@ -54,8 +54,8 @@ protected:
 
     bool WaitForTurn(double seconds) {
         double end = eng::Time::time() + seconds;
-        while (!(battle_->CurrentStep == Step::Result ||
-                 (battle_->CurrentStep == Step::PlayerLink && !battle_->Pause))) {
+        while (
+            !(battle_->CurrentStep == Step::Result || (battle_->CurrentStep == Step::PlayerLink && !battle_->Pause))) {
             if (eng::Time::time() > end) return false;
             // A struck fountain waits for its dialog's button, as a player would press it.
             for (auto& root : eng::World::ActiveScene()->Roots())
@@ -129,11 +129,12 @@ TEST_F(Area1RunTest, EveryStageTemplateLoadsAndValidates) {
         all += tpl->Json().dump();
     }
     // The area shows every monster kind and every lifeless object at least once.
-    for (const char* kind : {"Enemies/NormalSlime\"", "Enemies/BlueSlime\"", "Enemies/RedSlime\"", "Enemies/WhiteSlime\"",
-                             "Enemies/SmallSlime\"", "Enemies/SquareSlime\"", "Enemies/BigSquareSlime\"",
-                             "Enemies/CaveBat\"", "Enemies/BlackBat\"", "Enemies/SlimeCave\"", "Enemies/AncientSlime\"",
-                             "Nature/Bomb\"", "Nature/ColorBomb", "Nature/Barrel\"", "Nature/Fountain\"",
-                             "Nature/Hidden\"", "Nature/IronOre\"", "Nature/Stone\"", "Nature/Wall\""})
+    for (const char* kind :
+         {"Enemies/NormalSlime\"", "Enemies/BlueSlime\"", "Enemies/RedSlime\"", "Enemies/WhiteSlime\"",
+          "Enemies/SmallSlime\"", "Enemies/SquareSlime\"", "Enemies/BigSquareSlime\"", "Enemies/CaveBat\"",
+          "Enemies/BlackBat\"", "Enemies/SlimeCave\"", "Enemies/AncientSlime\"", "Nature/Bomb\"", "Nature/ColorBomb",
+          "Nature/Barrel\"", "Nature/Fountain\"", "Nature/Hidden\"", "Nature/IronOre\"", "Nature/Stone\"",
+          "Nature/Wall\""})
         EXPECT_NE(all.find(std::string("Prefabs/Battle/") + kind), std::string::npos) << kind;
 }
 

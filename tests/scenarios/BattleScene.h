@@ -8,8 +8,8 @@
 #include "game/GameRegistration.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
-#include "game/common/Global.h"
 #include "game/battle/ObjectBase.h"
+#include "game/common/Global.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -38,7 +38,8 @@ protected:
     "type": "SinglePowerStage",
     "baseGem": ["Prefabs/Battle/Gem/RedGem", "Prefabs/Battle/Gem/YellowGem", "Prefabs/Battle/Gem/GreenGem"],
     "BattleBack": "Prefabs/Battle/Background/Area1BattleBack",
-    "powerType": "SinglePower", "powersMax": [)" + std::to_string(goal) + R"(], "MapSize": 9,
+    "powerType": "SinglePower", "powersMax": [)" + std::to_string(goal) +
+                                                    R"(], "MapSize": 9,
     "PlayerStartPos": [3, 0],
     "InitObjs": [{"BattlePos": [3, 1], "ObjectPrefab": "Prefabs/Battle/Gem/BlueGem"},
                  {"BattlePos": [3, 2], "ObjectPrefab": "Prefabs/Battle/Gem/BlueGem"}],

@@ -49,7 +49,8 @@ TEST_F(BattleSceneTest, ConfirmButtonTurnsItsSwordsAndGuardsTheChain) {
     auto* ui = battle_->_battleUiManager.Get();
     auto* button = ui->BtnConfirmLink();
     auto angles = [&] {
-        return std::pair(ui->confirmSword1->transform().localRotation(), ui->confirmSword2->transform().localRotation());
+        return std::pair(ui->confirmSword1->transform().localRotation(),
+                         ui->confirmSword2->transform().localRotation());
     };
 
     // Only the piece: the chain cannot be confirmed and the button stays on.

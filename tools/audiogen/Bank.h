@@ -39,7 +39,9 @@ struct FieldError {
     std::string message;
 };
 
-inline std::string Join(const std::string& base, const std::string& key) { return base.empty() ? key : base + "." + key; }
+inline std::string Join(const std::string& base, const std::string& key) {
+    return base.empty() ? key : base + "." + key;
+}
 
 inline std::string Index(const std::string& base, std::size_t i) { return base + "[" + std::to_string(i) + "]"; }
 
@@ -127,9 +129,11 @@ private:
     std::set<std::string> seen_;
 };
 
-inline const std::vector<std::pair<const char*, synth::Wave>> WaveNames = {
-    {"sine", synth::Wave::Sine}, {"square", synth::Wave::Square}, {"triangle", synth::Wave::Triangle},
-    {"saw", synth::Wave::Saw},   {"noise", synth::Wave::Noise}};
+inline const std::vector<std::pair<const char*, synth::Wave>> WaveNames = {{"sine", synth::Wave::Sine},
+                                                                           {"square", synth::Wave::Square},
+                                                                           {"triangle", synth::Wave::Triangle},
+                                                                           {"saw", synth::Wave::Saw},
+                                                                           {"noise", synth::Wave::Noise}};
 
 inline const std::vector<std::pair<const char*, synth::FilterMode>> FilterNames = {
     {"lowpass", synth::FilterMode::LowPass},
@@ -146,8 +150,7 @@ inline double Frequency(Fields& fields, const std::string& key, double fallback)
             const synth::Sequence seq = synth::ParseNotes(name);
             if (seq.notes.size() == 1 && seq.notes[0].midi != synth::HitPitch)
                 return synth::MidiToHz(seq.notes[0].midi);
-        } catch (const synth::NotationError&) {
-        }
+        } catch (const synth::NotationError&) {}
         throw FieldError{fields.Where(key), "'" + name + "' is not a note name such as A4 or C#5"};
     }
     if (!v->is_number()) throw FieldError{fields.Where(key), "expected Hz or a note name"};
@@ -265,7 +268,8 @@ inline synth::Instrument ReadInstrument(const json& value, const std::string& wh
     return instrument;
 }
 
-inline void ReadInstruments(const json& value, const std::string& where, std::map<std::string, synth::Instrument>& out) {
+inline void ReadInstruments(const json& value, const std::string& where,
+                            std::map<std::string, synth::Instrument>& out) {
     if (!value.is_object()) throw FieldError{where, "expected an object of named instruments"};
     for (const auto& [name, body] : value.items()) out[name] = ReadInstrument(body, Join(where, name));
 }
@@ -352,8 +356,8 @@ inline BankEntry ReadEntry(const json& value, const std::map<std::string, synth:
             track.gate = tf.Number("gate", track.gate, 0.01, 4);
             tf.Finish();
             if (r.loop && r.loopBeats > 0 && track.sequence.beats > r.loopBeats + 1e-9)
-                throw FieldError{tf.Where("notes"), "runs " + std::to_string(track.sequence.beats) +
-                                                        " beats, past loopBeats"};
+                throw FieldError{tf.Where("notes"),
+                                 "runs " + std::to_string(track.sequence.beats) + " beats, past loopBeats"};
             r.tracks.push_back(std::move(track));
         }
     }

@@ -56,10 +56,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--force") force = true;
-        else if (arg == "--stats") stats = true;
-        else if (arg.rfind("--", 0) == 0) return Usage();
-        else positional.push_back(arg);
+        if (arg == "--force")
+            force = true;
+        else if (arg == "--stats")
+            stats = true;
+        else if (arg.rfind("--", 0) == 0)
+            return Usage();
+        else
+            positional.push_back(arg);
     }
     if (positional.size() != 2) return Usage();
     const fs::path bankFile = positional[0];
@@ -102,8 +106,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("audiogen: %d rendered, %d up to date (%.2f s)\n", rendered, kept, seconds);
     return 0;
 }

@@ -37,12 +37,18 @@ int main(int argc, char** argv) {
 
     using T = ItemType;
     const std::vector<std::tuple<const char*, ItemType, int>> held = {
-        {"CabinBlueprint", T::BuildingBlueprint, 1}, {"BucklerBlueprint", T::ShieldBlueprint, 1},
-        {"IronSwordBlueprint", T::WeaponBlueprint, 1}, {"Wood", T::Material, 9},
-        {"Stone", T::Material, 4}, {"IronStone", T::Material, 2},
-        {"Mucus", T::Material, 46}, {"BlueGem", T::Material, 27},
-        {"RedGem", T::Material, 18}, {"Coin", T::Material, 5},
-        {"BatWing", T::Material, 2}, {"BrokenEmblem", T::Material, 1},
+        {"CabinBlueprint", T::BuildingBlueprint, 1},
+        {"BucklerBlueprint", T::ShieldBlueprint, 1},
+        {"IronSwordBlueprint", T::WeaponBlueprint, 1},
+        {"Wood", T::Material, 9},
+        {"Stone", T::Material, 4},
+        {"IronStone", T::Material, 2},
+        {"Mucus", T::Material, 46},
+        {"BlueGem", T::Material, 27},
+        {"RedGem", T::Material, 18},
+        {"Coin", T::Material, 5},
+        {"BatWing", T::Material, 2},
+        {"BrokenEmblem", T::Material, 1},
     };
     std::vector<PlayerItemModel> items;
     for (auto& [key, type, num] : held)

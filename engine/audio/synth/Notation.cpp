@@ -6,7 +6,9 @@
 namespace eng::synth {
 
 NotationError::NotationError(std::size_t position, const std::string& message)
-    : std::runtime_error("at character " + std::to_string(position + 1) + ": " + message), position_(position), reason_(message) {}
+    : std::runtime_error("at character " + std::to_string(position + 1) + ": " + message),
+      position_(position),
+      reason_(message) {}
 
 namespace {
 
@@ -108,9 +110,9 @@ private:
     int Pitch() {
         static constexpr int Steps[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
         if (pos_ >= text_.size() || text_[pos_] < 'A' || text_[pos_] > 'G')
-            throw NotationError(pos_, pos_ >= text_.size() ? "a note is missing"
-                                                           : "'" + std::string(1, text_[pos_]) +
-                                                                 "' is not a note (A-G, r or x)");
+            throw NotationError(pos_, pos_ >= text_.size()
+                                          ? "a note is missing"
+                                          : "'" + std::string(1, text_[pos_]) + "' is not a note (A-G, r or x)");
         int step = Steps[text_[pos_] - 'A'];
         ++pos_;
         while (pos_ < text_.size() && (text_[pos_] == '#' || text_[pos_] == 'b')) step += text_[pos_++] == '#' ? 1 : -1;

@@ -41,10 +41,14 @@ public:
         ic1_ = 2.0 * v1 - ic1_;
         ic2_ = 2.0 * v2 - ic2_;
         switch (mode) {
-            case FilterMode::LowPass: return v2;
-            case FilterMode::BandPass: return v1;
-            case FilterMode::HighPass: return v0 - k_ * v1 - v2;
-            case FilterMode::None: break;
+            case FilterMode::LowPass:
+                return v2;
+            case FilterMode::BandPass:
+                return v1;
+            case FilterMode::HighPass:
+                return v0 - k_ * v1 - v2;
+            case FilterMode::None:
+                break;
         }
         return v0;
     }
@@ -63,9 +67,7 @@ std::size_t ToFrames(double seconds) {
     return seconds <= 0 ? 0 : static_cast<std::size_t>(std::llround(seconds * SampleRate));
 }
 
-double ToneSeconds(const Tone& tone) {
-    return tone.start + tone.hold + std::max(tone.env.release, 0.002);
-}
+double ToneSeconds(const Tone& tone) { return tone.start + tone.hold + std::max(tone.env.release, 0.002); }
 
 // Adds one tone into `mix` (interleaved, `channels` wide), growing it as needed.
 void RenderTone(const Tone& tone, std::uint64_t seed, int channels, std::vector<double>& mix) {
@@ -108,9 +110,15 @@ void RenderTone(const Tone& tone, std::uint64_t seed, int channels, std::vector<
 
         double v = 0.0;
         switch (tone.wave) {
-            case Wave::Sine: v = std::sin(2.0 * Pi * phase); break;
-            case Wave::Triangle: v = 1.0 - 4.0 * std::abs(phase - 0.5); break;
-            case Wave::Saw: v = 2.0 * phase - 1.0 - PolyBlep(phase, dt); break;
+            case Wave::Sine:
+                v = std::sin(2.0 * Pi * phase);
+                break;
+            case Wave::Triangle:
+                v = 1.0 - 4.0 * std::abs(phase - 0.5);
+                break;
+            case Wave::Saw:
+                v = 2.0 * phase - 1.0 - PolyBlep(phase, dt);
+                break;
             case Wave::Square: {
                 v = phase < duty ? 1.0 : -1.0;
                 v += PolyBlep(phase, dt);
@@ -271,11 +279,13 @@ void AppendRepeated(std::vector<Tone>& out, const Tone& tone, const Repeat& repe
     double gain = tone.gain;
     for (int i = 0; i < std::max(repeat.count, 1); ++i) {
         Tone copy = tone;
-        const double shift = repeat.pitchStep * i + (repeat.pitchJitter > 0 ? rng.Range(-1, 1) * repeat.pitchJitter : 0.0);
+        const double shift =
+            repeat.pitchStep * i + (repeat.pitchJitter > 0 ? rng.Range(-1, 1) * repeat.pitchJitter : 0.0);
         const double ratio = std::exp2(shift / 12.0);
         copy.freq *= ratio;
         copy.freqEnd *= ratio;
-        copy.start = tone.start + repeat.every * i + (repeat.timeJitter > 0 ? rng.Range(-1, 1) * repeat.timeJitter : 0.0);
+        copy.start =
+            tone.start + repeat.every * i + (repeat.timeJitter > 0 ? rng.Range(-1, 1) * repeat.timeJitter : 0.0);
         copy.start = std::max(copy.start, 0.0);
         copy.gain = gain;
         if (copy.seed != 0) copy.seed += std::uint64_t(i);

@@ -23,7 +23,7 @@ class Rng {
 public:
     explicit Rng(std::uint64_t seed = 1) : state_(seed) {}
     std::uint64_t Next();
-    double Uniform();                  // [0, 1)
+    double Uniform();  // [0, 1)
     double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
 
 private:
@@ -135,8 +135,8 @@ struct Track {
     Sequence sequence;
     double gain = 1.0;
     double pan = 0.0;
-    int transpose = 0;   // semitones
-    double gate = 0.9;   // part of a note's length that it is held
+    int transpose = 0;  // semitones
+    double gate = 0.9;  // part of a note's length that it is held
 };
 
 struct Echo {
@@ -154,9 +154,9 @@ struct Recipe {
     double tempo = 120.0;  // beats per minute
     std::map<std::string, Instrument> instruments;
     std::vector<Track> tracks;
-    bool loop = false;      // tails wrap round so the end joins the start
-    double loopBeats = 0.0; // loop length; 0 = the longest track
-    double length = 0.0;    // one-shot length in seconds; 0 = until the last tail ends
+    bool loop = false;       // tails wrap round so the end joins the start
+    double loopBeats = 0.0;  // loop length; 0 = the longest track
+    double length = 0.0;     // one-shot length in seconds; 0 = until the last tail ends
     Echo echo;
     double fadeIn = 0.002;  // seconds, one-shots only
     double fadeOut = 0.015;

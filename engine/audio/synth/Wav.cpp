@@ -67,7 +67,9 @@ void WriteWav(const std::filesystem::path& path, const Pcm& pcm) {
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
-    if (error) throw std::runtime_error("cannot rename " + temporary.string() + " to " + path.string() + ": " + error.message());
+    if (error)
+        throw std::runtime_error("cannot rename " + temporary.string() + " to " + path.string() + ": " +
+                                 error.message());
 }
 
 }  // namespace eng::synth

@@ -71,7 +71,8 @@ bool PointerInput::Handle(const SDL_Event& e, const Letterbox& box, int windowWi
                            fingers_.end());
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -12,7 +12,9 @@
 namespace eng {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
-double Seconds(uint64_t ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double Seconds(uint64_t ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options, std::string* error) {
@@ -69,7 +71,9 @@ bool SdlBackend::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: keep = false; break;
+            case SDL_QUIT:
+                keep = false;
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!Fullscreen());
                 break;
@@ -80,7 +84,9 @@ bool SdlBackend::PumpEvents() {
                     SDL_GetWindowSize(window_, &ww, &wh);
                 }
                 break;
-            default: pointers_.Handle(e, box, ww, wh); break;
+            default:
+                pointers_.Handle(e, box, ww, wh);
+                break;
         }
     }
     return keep;
@@ -113,8 +119,10 @@ void SdlBackend::Pace(bool idle) {
     // A present that returned much sooner than a 60 Hz frame did not wait for vsync.
     if (!vsync_ || idle || elapsed < kFrameSeconds * 0.75) {
         double rest = kFrameSeconds - elapsed;
-        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
-        else if (idle) SDL_Delay(1);
+        if (rest > 0.001)
+            SDL_Delay(static_cast<Uint32>(rest * 1000));
+        else if (idle)
+            SDL_Delay(1);
     }
     frameStart_ = SDL_GetPerformanceCounter();
 }

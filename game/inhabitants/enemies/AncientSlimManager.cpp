@@ -1,14 +1,14 @@
 #include "game/inhabitants/enemies/AncientSlimManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Animator.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ObjectHelper.h"
-#include "game/presentation/ObjStatusScript.h"
 #include "game/common/ObjectAudioHelper.h"
 #include "game/common/SystemHelper.h"
+#include "game/presentation/ObjStatusScript.h"
 
 LIUYAN_COMPONENT(AncientSlimManager)
 

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Animator.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Animator.h"
 #include "game/battle/BattleManager.h"
-#include "game/common/Global.h"
 #include "game/battle/ObjectHelper.h"
+#include "game/common/Global.h"
 #include "game/common/SystemHelper.h"
 
 LIUYAN_COMPONENT(BlackBatManager)
@@ -59,8 +59,7 @@ eng::Routine BlackBatManager::PathSelect(int, int, int xdir, int) {
             pick = first([x, y](ObjectBase* o) { return o->BattlePos.x > x && o->BattlePos.y <= y; });
         } else if (ty >= y && y == Global::BattleYNum - 1 && ty == Global::BattleYNum - 1) {
             what = "top random";
-            if (!free.empty())
-                pick = free[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(free.size())))];
+            if (!free.empty()) pick = free[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(free.size())))];
         } else if (ty >= y) {
             what = "up move";
             pick = first([y](ObjectBase* o) { return o->BattlePos.y > y; });

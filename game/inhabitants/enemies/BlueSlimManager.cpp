@@ -11,9 +11,7 @@ void BlueSlimManager::Fields(eng::FieldIO& io) {
     io("animator", animator);
 }
 
-void BlueSlimManager::Init() {
-    ActionPoint = 1;
-}
+void BlueSlimManager::Init() { ActionPoint = 1; }
 
 bool BlueSlimManager::CheckAttackRange(int xrange, int, int yrange, int) {
     return (xrange == 0 || yrange == 0) && xrange <= attackRange && yrange <= attackRange;

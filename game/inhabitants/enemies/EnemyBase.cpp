@@ -12,13 +12,13 @@
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
-#include "game/common/Global.h"
 #include "game/battle/ObjectHelper.h"
-#include "game/inhabitants/player/PlayerBattleManager.h"
-#include "game/presentation/ObjStatusScript.h"
 #include "game/common/AnimationHelper.h"
+#include "game/common/Global.h"
 #include "game/common/ObjectAudioHelper.h"
 #include "game/common/SystemHelper.h"
+#include "game/inhabitants/player/PlayerBattleManager.h"
+#include "game/presentation/ObjStatusScript.h"
 
 namespace {
 int Sign(int v) { return (v > 0) - (v < 0); }
@@ -32,7 +32,7 @@ ObjectBase* PickRandom(const std::vector<ObjectBase*>& list) {
 void EnemyBase::Fields(eng::FieldIO& io) {
     ObjectBase::Fields(io);
     io("hpMax", hpMax)("woundType", woundType)("Level", Level)("weakness", weakness)("IsCountOnEnemyLive",
-                                                                                    IsCountOnEnemyLive);
+                                                                                     IsCountOnEnemyLive);
 }
 
 void EnemyBase::SetHP(std::int32_t value) {
@@ -112,17 +112,20 @@ bool EnemyBase::CheckWeakness() const {
     const ObjectBase* player = BATTLE_MANAGER ? static_cast<ObjectBase*>(BATTLE_MANAGER->Player()) : nullptr;
     if (!player) return true;
     switch (weakness) {
-        case WeaknessEnum::Up: return BattlePos.y < player->BattlePos.y;
-        case WeaknessEnum::Down: return player->BattlePos.y < BattlePos.y;
-        default: return true;
+        case WeaknessEnum::Up:
+            return BattlePos.y < player->BattlePos.y;
+        case WeaknessEnum::Down:
+            return player->BattlePos.y < BattlePos.y;
+        default:
+            return true;
     }
 }
 
 AttackResult EnemyBase::DirectDamage(ObjectBase*, ObjectTypeEnum, const BattleActiveResult& AR, bool IgnoreSource) {
     AttackResult result;
     result.AnimStatus = LiveAnimStatus::NormalAttack;
-    bool counts = IgnoreSource ||
-                  ((!ObjectHelper::IsGemType(woundType) || woundType == CurrentLinkType()) && CheckWeakness());
+    bool counts =
+        IgnoreSource || ((!ObjectHelper::IsGemType(woundType) || woundType == CurrentLinkType()) && CheckWeakness());
     if (!counts) return result;
     if (AR.Damage < hp) {
         SetHP(hp - AR.Damage);
@@ -254,8 +257,10 @@ void EnemyBase::SetDirection(ObjectBase* target) {
     auto* s = showSprite.Get();
     if (!target || !s) return;
     // Figures are drawn facing left.
-    if (target->BattlePos.x > BattlePos.x) s->flipX = true;
-    else if (target->BattlePos.x < BattlePos.x) s->flipX = false;
+    if (target->BattlePos.x > BattlePos.x)
+        s->flipX = true;
+    else if (target->BattlePos.x < BattlePos.x)
+        s->flipX = false;
 }
 
 void EnemyBase::PlayAnimation(LiveAnimStatus) {}
@@ -327,10 +332,11 @@ eng::Routine EnemyBase::PathSelect(int xrange, int yrange, int xdir, int ydir) {
         } else {
             std::vector<ObjectBase*> candidates;
             for (ObjectBase* o : free)
-                if (xrange >= yrange ? o->BattlePos.x <= x + xdir : o->BattlePos.y <= y + ydir)
-                    candidates.push_back(o);
-            if (!candidates.empty()) pick = PickRandom(candidates);
-            else if (j == 2) pick = PickRandom(free);
+                if (xrange >= yrange ? o->BattlePos.x <= x + xdir : o->BattlePos.y <= y + ydir) candidates.push_back(o);
+            if (!candidates.empty())
+                pick = PickRandom(candidates);
+            else if (j == 2)
+                pick = PickRandom(free);
         }
         if (TryLock(pick)) {
             co_await Move(pick);
@@ -377,8 +383,10 @@ eng::Routine EnemyBase::Move(ObjectBase* target) {
 
 void EnemyBase::PlayFigure(eng::Animator* animator, LiveAnimStatus status) {
     if (!animator) return;
-    if (status == LiveAnimStatus::NormalAttack) animator->SetTrigger("Attack");
-    else animator->SetBool("Walk", status == LiveAnimStatus::Run);
+    if (status == LiveAnimStatus::NormalAttack)
+        animator->SetTrigger("Attack");
+    else
+        animator->SetBool("Walk", status == LiveAnimStatus::Run);
 }
 
 void EnemyBase::CommonStrike(float& ReadyTime, float& FinishTime) {

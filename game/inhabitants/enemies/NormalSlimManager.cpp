@@ -11,9 +11,7 @@ void NormalSlimManager::Fields(eng::FieldIO& io) {
     io("animator", animator);
 }
 
-void NormalSlimManager::Init() {
-    ActionPoint = 1;
-}
+void NormalSlimManager::Init() { ActionPoint = 1; }
 
 bool NormalSlimManager::CheckAttackRange(int xrange, int, int yrange, int) {
     return (xrange == 0 || yrange == 0) && xrange <= attackRange && yrange <= attackRange;

@@ -13,9 +13,7 @@ void RedSlimManager::Fields(eng::FieldIO& io) {
     io("animator", animator);
 }
 
-void RedSlimManager::Init() {
-    ActionPoint = 1;
-}
+void RedSlimManager::Init() { ActionPoint = 1; }
 
 bool RedSlimManager::CheckAttackRange(int xrange, int xdir, int yrange, int ydir) {
     return std::abs(xdir) == std::abs(ydir) && xrange <= attackRange && yrange <= attackRange;

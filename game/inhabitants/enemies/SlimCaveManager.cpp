@@ -4,15 +4,14 @@
 #include "engine/render/Animator.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleManager.h"
-#include "game/common/Global.h"
 #include "game/battle/ObjectHelper.h"
+#include "game/common/Global.h"
 
 LIUYAN_COMPONENT(SlimCaveManager)
 
 void SlimCaveManager::Fields(eng::FieldIO& io) {
     EnemyBase::Fields(io);
-    io("bornSlimCD", bornSlimCD)("smallSlimTemplate", smallSlimTemplate)("slimAnim", slimAnim)("currentCD",
-                                                                                                currentCD);
+    io("bornSlimCD", bornSlimCD)("smallSlimTemplate", smallSlimTemplate)("slimAnim", slimAnim)("currentCD", currentCD);
 }
 
 void SlimCaveManager::Init() {
@@ -29,10 +28,10 @@ eng::Routine SlimCaveManager::Action(int index) {
         RunningOver();
         co_return;
     }
-    ObjectBase* gem = BATTLE_MANAGER ? ObjectHelper::SearchGemByNear(
-                                           BATTLE_MANAGER->ObjList(),
-                                           {static_cast<float>(BattlePos.x), static_cast<float>(BattlePos.y)})
-                                     : nullptr;
+    ObjectBase* gem = BATTLE_MANAGER
+                          ? ObjectHelper::SearchGemByNear(BATTLE_MANAGER->ObjList(), {static_cast<float>(BattlePos.x),
+                                                                                      static_cast<float>(BattlePos.y)})
+                          : nullptr;
     if (!gem) {
         RunningOver();
         co_return;

@@ -11,9 +11,7 @@ void SquareSlimManager::Fields(eng::FieldIO& io) {
     io("animator", animator);
 }
 
-void SquareSlimManager::Init() {
-    ActionPoint = 1;
-}
+void SquareSlimManager::Init() { ActionPoint = 1; }
 
 bool SquareSlimManager::CheckAttackRange(int xrange, int, int yrange, int) {
     return xrange <= attackRange && yrange <= attackRange;

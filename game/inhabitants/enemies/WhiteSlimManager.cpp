@@ -11,9 +11,7 @@ void WhiteSlimManager::Fields(eng::FieldIO& io) {
     io("animator", animator);
 }
 
-void WhiteSlimManager::Init() {
-    ActionPoint = 1;
-}
+void WhiteSlimManager::Init() { ActionPoint = 1; }
 
 bool WhiteSlimManager::CheckAttackRange(int xrange, int, int yrange, int) {
     return xrange <= attackRange && yrange <= attackRange;

@@ -9,9 +9,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
-#include "game/inhabitants/player/PlayerBase.h"
 #include "game/common/AnimationHelper.h"
 #include "game/common/ObjectAudioHelper.h"
+#include "game/inhabitants/player/PlayerBase.h"
 
 float BombBase::RingDelay(int r) { return r > 0 ? 0.5f / static_cast<float>(r) : 0.f; }
 
@@ -50,8 +50,10 @@ void BombBase::BeginTurn() {
 }
 
 void BombBase::ExplodeOrPass(float delay) {
-    if (time <= 0) StartRoutine(explo());
-    else StartRoutine(RunningOver(delay));
+    if (time <= 0)
+        StartRoutine(explo());
+    else
+        StartRoutine(RunningOver(delay));
 }
 
 eng::Routine BombBase::explo() {

@@ -22,9 +22,7 @@ void BombManager::Running(int) {
     ShowCountdown();
     if (auto* t = CDText.Get()) {
         eng::GameObject* text = t->gameObject();
-        eng::Tween::Scale(text, {1.2f, 1.2f, 1}, 0.3f).OnComplete([text] {
-            eng::Tween::Scale(text, {1, 1, 1}, 0.3f);
-        });
+        eng::Tween::Scale(text, {1.2f, 1.2f, 1}, 0.3f).OnComplete([text] { eng::Tween::Scale(text, {1, 1, 1}, 0.3f); });
     }
     PlayTick();
     ExplodeOrPass(1);

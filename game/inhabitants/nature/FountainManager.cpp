@@ -4,8 +4,8 @@
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/BattleManager.h"
-#include "game/inhabitants/nature/FountianDialogScript.h"
 #include "game/common/AnimationHelper.h"
+#include "game/inhabitants/nature/FountianDialogScript.h"
 #include "game/stages/StageBase.h"
 
 LIUYAN_COMPONENT(FountainManager)

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
-#include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/common/ObjectAudioHelper.h"
 #include "game/common/UIAnimationHelper.h"
+#include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/progress/Local.h"
 #include "game/stages/StageBase.h"
 
@@ -33,9 +33,12 @@ void FountianDialogScript::Init(std::function<void()> _action, BattleManager* ba
         eng::Ref<FountianDialogScript> self(this);
         eng::Tween::Scale(panel, {1, 1, 1}, 0.3f).SetEase(eng::EaseType::OutElastic).OnComplete([self] {
             if (!self) return;
-            if (auto* b = self->btnDrink.Get()) b->AddListener([self] {
-                if (self) self->OnButton();
-            }, self.Get());
+            if (auto* b = self->btnDrink.Get())
+                b->AddListener(
+                    [self] {
+                        if (self) self->OnButton();
+                    },
+                    self.Get());
         });
     }
     if (auto* t = btnText.Get())
@@ -43,13 +46,16 @@ void FountianDialogScript::Init(std::function<void()> _action, BattleManager* ba
 }
 
 void FountianDialogScript::OnButton() {
-    if (hasDrink) StartRoutine(drinkAgain());
-    else StartRoutine(drink());
+    if (hasDrink)
+        StartRoutine(drinkAgain());
+    else
+        StartRoutine(drink());
 }
 
 void FountianDialogScript::Drink() {
     if (auto* b = btnDrink.Get()) b->SetInteractable(false);
-    if (StageBase* stage = _battleManager ? _battleManager->CurrentStage() : nullptr) stage->StageTag = std::string(1, '1');
+    if (StageBase* stage = _battleManager ? _battleManager->CurrentStage() : nullptr)
+        stage->StageTag = std::string(1, '1');
     if (PlayerBattleManager* player = _battleManager ? _battleManager->Player() : nullptr) {
         player->Heal(nullptr, 1);
         player->RefreshStatusShow();
@@ -78,7 +84,9 @@ void FountianDialogScript::Close() {
         if (action) std::exchange(action, nullptr)();
         eng::GameObject::Destroy(self);
     };
-    if (auto* panel = dialog.Get()) eng::Tween::Scale(panel, {1, 0, 1}, 0.2f).OnComplete(done);
-    else done();
+    if (auto* panel = dialog.Get())
+        eng::Tween::Scale(panel, {1, 0, 1}, 0.2f).OnComplete(done);
+    else
+        done();
     ObjectAudioHelper::PlayClipOneShot(gameObject(), closeClip);
 }

@@ -7,10 +7,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleManager.h"
-#include "game/common/Global.h"
 #include "game/battle/ObjectHelper.h"
-#include "game/inhabitants/equipment/EquipmentBase.h"
+#include "game/common/Global.h"
 #include "game/common/ObjectAudioHelper.h"
+#include "game/inhabitants/equipment/EquipmentBase.h"
 #include "game/state/GameManager.h"
 
 void PlayerBase::Fields(eng::FieldIO& io) {
@@ -102,8 +102,10 @@ void PlayerBase::SetDirection(ObjectBase* target) {
     // The figure is drawn facing left; a mirrored x turns it to the right.
     auto s = unit->transform().localScale();
     float w = std::abs(s.x);
-    if (target->BattlePosX() > BattlePosX()) unit->transform().SetLocalScale({-w, s.y, s.z});
-    else if (target->BattlePosX() < BattlePosX()) unit->transform().SetLocalScale({w, s.y, s.z});
+    if (target->BattlePosX() > BattlePosX())
+        unit->transform().SetLocalScale({-w, s.y, s.z});
+    else if (target->BattlePosX() < BattlePosX())
+        unit->transform().SetLocalScale({w, s.y, s.z});
 }
 
 void PlayerBase::StartMove() { PlayAnimation(LiveAnimStatus::Run); }
@@ -130,9 +132,7 @@ PlayerBase::StrikeTiming PlayerBase::StrikeTime(float s, int index, ActiveResult
     return r;
 }
 
-int PlayerBase::ChainLength() const {
-    return BATTLE_MANAGER ? static_cast<int>(BATTLE_MANAGER->LinkList().size()) : 0;
-}
+int PlayerBase::ChainLength() const { return BATTLE_MANAGER ? static_cast<int>(BATTLE_MANAGER->LinkList().size()) : 0; }
 
 bool PlayerBase::IsLastOfChain(const ObjectBase* obj) const {
     if (!BATTLE_MANAGER) return false;
@@ -181,18 +181,36 @@ void PlayerBase::PlayAnimation(LiveAnimStatus status) {
         _anim->SetFloat("NormalState", normalState);
     };
     switch (status) {
-        case LiveAnimStatus::Idle: _anim->SetFloat("RunState", 0); break;
-        case LiveAnimStatus::Run: _anim->SetFloat("RunState", 0.5f); break;
-        case LiveAnimStatus::Stun: _anim->SetFloat("RunState", 1); break;
+        case LiveAnimStatus::Idle:
+            _anim->SetFloat("RunState", 0);
+            break;
+        case LiveAnimStatus::Run:
+            _anim->SetFloat("RunState", 0.5f);
+            break;
+        case LiveAnimStatus::Stun:
+            _anim->SetFloat("RunState", 1);
+            break;
         case LiveAnimStatus::Death:
             _anim->SetTrigger("Die");
             _anim->SetBool("EditChk", false);
             break;
-        case LiveAnimStatus::NormalAttack: attack(0, 0); break;
-        case LiveAnimStatus::AttackBow: attack(0, 0.5f); break;
-        case LiveAnimStatus::AttackMagic: attack(0, 1); break;
-        case LiveAnimStatus::BigAttack: attack(1, 0); break;
-        case LiveAnimStatus::SkillBow: attack(1, 0.5f); break;
-        case LiveAnimStatus::SkillMagic: attack(1, 1); break;
+        case LiveAnimStatus::NormalAttack:
+            attack(0, 0);
+            break;
+        case LiveAnimStatus::AttackBow:
+            attack(0, 0.5f);
+            break;
+        case LiveAnimStatus::AttackMagic:
+            attack(0, 1);
+            break;
+        case LiveAnimStatus::BigAttack:
+            attack(1, 0);
+            break;
+        case LiveAnimStatus::SkillBow:
+            attack(1, 0.5f);
+            break;
+        case LiveAnimStatus::SkillMagic:
+            attack(1, 1);
+            break;
     }
 }

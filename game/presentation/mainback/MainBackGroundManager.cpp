@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "game/common/SceneHelper.h"
 #include "game/common/AnimationHelper.h"
+#include "game/common/SceneHelper.h"
 #include "game/presentation/mainback/ShowConsumeScript.h"
 
 namespace {
@@ -84,7 +84,8 @@ void MainBackGroundManager::ChangeLose() { ChangeMusic(loseClip, LoopSetting::Of
 
 void MainBackGroundManager::ConsumeMaterial(const std::string& icon, std::int32_t num) {
     if (!consumePrefab.tpl) return;
-    auto* popup = eng::GameObject::Instantiate(*consumePrefab.tpl, consumeContainer ? consumeContainer.Get() : gameObject());
+    auto* popup =
+        eng::GameObject::Instantiate(*consumePrefab.tpl, consumeContainer ? consumeContainer.Get() : gameObject());
     if (auto* show = popup->GetComponent<ShowConsumeScript>()) show->Init(icon, num);
 }
 

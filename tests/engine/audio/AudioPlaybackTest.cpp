@@ -30,8 +30,8 @@ protected:
         EngineFixture::SetUp();
         Audio::UseSilent();
         Audio::Reset();
-        WriteAsset("Audio/Test/Hit.wav", Wav(4000));       // 0.5 s
-        WriteAsset("Audio/Test/Theme.wav", Wav(16000));    // 2 s
+        WriteAsset("Audio/Test/Hit.wav", Wav(4000));     // 0.5 s
+        WriteAsset("Audio/Test/Theme.wav", Wav(16000));  // 2 s
         hit = AudioClip::Load("Audio/Test/Hit");
         theme = AudioClip::Load("Audio/Test/Theme");
         ASSERT_TRUE(hit && theme);

@@ -38,10 +38,17 @@ TEST(BankFile, Loads) { EXPECT_NO_THROW(audiogen::ReadBankFile(LIUYAN_AUDIO_BANK
 
 TEST(BankFile, HoldsEverySoundTheGameLoads) {
     const char* const required[] = {
-        "Audio/ObjectSound/Base/defaultLink", "Audio/ObjectSound/Base/defaultUnlink",
-        "Audio/ObjectSound/Base/defaultActive", "Audio/UI/ButtonClick", "Audio/Effect/defaultHit",
-        "Audio/Music/Main", "Audio/Music/Battle", "Audio/Music/Boss", "Audio/Music/BossReady",
-        "Audio/Music/Win", "Audio/Music/Lose",
+        "Audio/ObjectSound/Base/defaultLink",
+        "Audio/ObjectSound/Base/defaultUnlink",
+        "Audio/ObjectSound/Base/defaultActive",
+        "Audio/UI/ButtonClick",
+        "Audio/Effect/defaultHit",
+        "Audio/Music/Main",
+        "Audio/Music/Battle",
+        "Audio/Music/Boss",
+        "Audio/Music/BossReady",
+        "Audio/Music/Win",
+        "Audio/Music/Lose",
     };
     for (const char* path : required) EXPECT_NE(Find(path), nullptr) << path;
 }
@@ -75,7 +82,10 @@ TEST_P(BankSound, RendersAtItsLevelWithoutClicks) {
     const bool music = entry.kind == "music";
     EXPECT_EQ(b.channels, music ? 2 : 1);
     EXPECT_NEAR(ToDb(audiotest::Peak(b)), music ? -9.0 : -6.0, 0.1);
-    EXPECT_GT(ToDb(audiotest::Rms(b)), !music ? -36.0 : entry.recipe.loop ? -26.0 : -28.0) << "too quiet beside the others";
+    EXPECT_GT(ToDb(audiotest::Rms(b)), !music              ? -36.0
+                                       : entry.recipe.loop ? -26.0
+                                                           : -28.0)
+        << "too quiet beside the others";
     if (entry.recipe.loop) {
         EXPECT_GE(b.Seconds(), 20.0);
         EXPECT_LE(b.Seconds(), 45.0);
@@ -123,14 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "field 'tones[0].freq': expected Hz or a note name"},
         BadEntry{"BadNoteName", R"({"sounds":[{"path":"Audio/UI/A","kind":"effect","tones":[{"freq":"H2"}]}]})",
                  "field 'tones[0].freq': 'H2' is not a note name"},
-        BadEntry{"OutOfRange",
-                 R"({"sounds":[{"path":"Audio/UI/A","kind":"effect","tones":[{"env":[0,0,2,0]}]}]})",
+        BadEntry{"OutOfRange", R"({"sounds":[{"path":"Audio/UI/A","kind":"effect","tones":[{"env":[0,0,2,0]}]}]})",
                  "field 'tones[0].env[2]': must be from 0 to 1"},
         BadEntry{"MissingKind", R"({"sounds":[{"path":"Audio/UI/A","tones":[{}]}]})", "field 'kind': is missing"},
         BadEntry{"PathWithExtension", R"({"sounds":[{"path":"Audio/UI/A.wav","kind":"effect","tones":[{}]}]})",
                  "field 'path': expected a resource path"},
-        BadEntry{"PathOutsideAudio", R"({"sounds":[{"path":"UI/A","kind":"effect","tones":[{}]}]})",
-                 "field 'path'"},
+        BadEntry{"PathOutsideAudio", R"({"sounds":[{"path":"UI/A","kind":"effect","tones":[{}]}]})", "field 'path'"},
         BadEntry{"NothingToPlay", R"({"sounds":[{"path":"Audio/UI/A","kind":"effect"}]})",
                  "an entry needs tones or tracks"},
         BadEntry{"SamePathTwice", R"({"sounds":[)" + Ok + "," + Ok + "]}",

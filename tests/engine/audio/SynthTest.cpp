@@ -179,9 +179,9 @@ TEST(SynthEnvelope, ShapesTheLevel) {
         double t, hold, level;
     };
     const Point points[] = {
-        {0.0, 1.0, 0.0},  {0.05, 1.0, 0.5}, {0.1, 1.0, 1.0},  {0.3, 1.0, 0.5},
-        {0.9, 1.0, 0.5},  {1.3, 1.0, 0.0},  {2.0, 1.0, 0.0},  {-0.1, 1.0, 0.0},
-        {0.05, 0.05, 0.5}, {0.2, 0.05, 0.125}, {0.4, 0.05, 0.0},  // released during the attack
+        {0.0, 1.0, 0.0}, {0.05, 1.0, 0.5}, {0.1, 1.0, 1.0},   {0.3, 1.0, 0.5},    {0.9, 1.0, 0.5},  {1.3, 1.0, 0.0},
+        {2.0, 1.0, 0.0}, {-0.1, 1.0, 0.0}, {0.05, 0.05, 0.5}, {0.2, 0.05, 0.125}, {0.4, 0.05, 0.0},  // released during
+                                                                                                     // the attack
     };
     for (const Point& p : points) EXPECT_NEAR(env.Level(p.t, p.hold), p.level, 1e-9) << "t=" << p.t;
     // No step at the release, whatever the stage it interrupts.

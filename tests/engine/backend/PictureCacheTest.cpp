@@ -11,7 +11,7 @@ TEST(PictureCacheTest, VectorPicturesRasteriseAtLeastAsLargeAsDrawnInFewSteps) {
         float nw, nh, w, h;
     };
     const Case cases[] = {
-        {128, 128, 128, 128}, {128, 128, 60, 60},   {400, 140, 800, 70},
+        {128, 128, 128, 128}, {128, 128, 60, 60},     {400, 140, 800, 70},
         {400, 140, 200, 280}, {1080, 1920, 540, 960}, {128, 128, 131, 131},
     };
     for (auto& c : cases) {

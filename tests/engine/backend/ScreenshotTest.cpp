@@ -82,7 +82,9 @@ TEST_F(ScreenshotTest, HeadlessShotShowsTheSpriteAndTheChineseTextWithoutADispla
     ASSERT_EQ(png.s->w, 540);
     ASSERT_EQ(png.s->h, 960);
     auto bg = Color::FromBytes(0, 0, 64);
-    auto isBg = [&](Color p) { return std::abs(p.r - bg.r) < 0.02f && std::abs(p.g - bg.g) < 0.02f && std::abs(p.b - bg.b) < 0.02f; };
+    auto isBg = [&](Color p) {
+        return std::abs(p.r - bg.r) < 0.02f && std::abs(p.g - bg.g) < 0.02f && std::abs(p.b - bg.b) < 0.02f;
+    };
 
     // The sprite: screen (290..390, 1310..1410) -> output (145..195, 255..305).
     Color mid = png.At(170, 280);

@@ -105,8 +105,10 @@ TEST_F(RoutineTest, StopsWhenItsObjectIsDestroyedOrDeactivated) {
         r->StartRoutine(r->Forever(n));
         RunUntil(0.35);
         EXPECT_EQ(n, 3);
-        if (destroy) GameObject::Destroy(g);
-        else g->SetActive(false);
+        if (destroy)
+            GameObject::Destroy(g);
+        else
+            g->SetActive(false);
         RunUntil(1.0);
         EXPECT_LE(n, 4) << (destroy ? "destroyed" : "deactivated");
         EXPECT_EQ(Scheduler::Instance().Count(), 0u);

@@ -34,8 +34,8 @@ struct TestCreature : Component {
     Ref<GameObject> status;
     TemplateRef other;
     void Fields(FieldIO& io) override {
-        io("hpMax", hpMax)("speed", speed)("title", title)("mood", mood)("Rewards", Rewards)("status", status)(
-            "other", other);
+        io("hpMax", hpMax)("speed", speed)("title", title)("mood", mood)("Rewards", Rewards)("status", status)("other",
+                                                                                                               other);
     }
 };
 }  // namespace
@@ -108,8 +108,9 @@ TEST_F(TemplateTest, BadTemplatesAreRejectedNamingFileObjectAndField) {
     for (auto& c : cases) {
         WriteAsset("Prefabs/Bad/X.json", c.json);
         EXPECT_FALSE(Resources::LoadTemplate("Prefabs/Bad/X")) << c.json;
-        for (auto& m : c.mentions) EXPECT_NE(Resources::LastError().find(m), std::string::npos)
-                                       << "'" << m << "' missing from: " << Resources::LastError();
+        for (auto& m : c.mentions)
+            EXPECT_NE(Resources::LastError().find(m), std::string::npos)
+                << "'" << m << "' missing from: " << Resources::LastError();
     }
     EXPECT_TRUE(Log::Contains("template rejected"));
 }
@@ -176,8 +177,8 @@ TEST_F(TemplateTest, ManyChildReferencesInOneTree) {
     // Each reference once cost twice the one before it; 120 would never load.
     nlohmann::json j = {{"name", "Root"}, {"children", nlohmann::json::array()}};
     for (int i = 0; i < 120; ++i)
-        j["children"].push_back({{"name", "c" + std::to_string(i)},
-                                 {"components", {{{"type", "TestCreature"}, {"status", "."}}}}});
+        j["children"].push_back(
+            {{"name", "c" + std::to_string(i)}, {"components", {{{"type", "TestCreature"}, {"status", "."}}}}});
     WriteAsset("Prefabs/T/Many.json", j.dump());
     auto tpl = Resources::LoadTemplate("Prefabs/T/Many");
     ASSERT_TRUE(tpl) << Resources::LastError();

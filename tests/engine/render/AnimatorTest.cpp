@@ -68,9 +68,8 @@ class AnimatorTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Animator::RegisterStateBehaviour("TestRandom", [](Animator& a, const std::string&) {
-            a.SetFloat("Random", Random::Range(0.f, 1.f));
-        });
+        Animator::RegisterStateBehaviour(
+            "TestRandom", [](Animator& a, const std::string&) { a.SetFloat("Random", Random::Range(0.f, 1.f)); });
         AnimatorController::ClearCache();
         WriteAsset("Animations/TestFigure.json", kController);
         figure = GameObject::Create("figure");
@@ -110,7 +109,12 @@ TEST_F(AnimatorTest, TransitionsFollowParameters) {
         {"one transition a step", [](Animator& a) { a.SetBool("Walk", false); }, "Idle"},
         {"then the next", [](Animator&) {}, "Run"},
         {"trigger from any state", [](Animator& a) { a.SetTrigger("Attack"); }, "Attack"},
-        {"a reset trigger fires nothing", [](Animator& a) { a.SetTrigger("Die"); a.ResetTrigger("Die"); }, "Attack"},
+        {"a reset trigger fires nothing",
+         [](Animator& a) {
+             a.SetTrigger("Die");
+             a.ResetTrigger("Die");
+         },
+         "Attack"},
         {"die from any state", [](Animator& a) { a.SetTrigger("Die"); }, "Die"},
     };
     for (auto& c : cases) {
@@ -258,7 +262,8 @@ TEST_F(AnimatorTest, SpriteFramesSwapAtTheirTimesAndTheRestPictureReturns) {
         {"from": "Flap", "to": "Idle", "conditions": [{"parameter": "Flap", "mode": "False"}]}],
       "clips": [{"name": "flap", "length": 0.4, "tracks": [{"path": "", "sprite": [
         {"time": 0, "sprite": "Sprites/Enemies/BlackBat"}, {"time": 0.2, "sprite": "Sprites/Enemies/SlimeCave"}]}]}]
-    })"), "Animations/Bat"));
+    })"),
+                                               "Animations/Bat"));
     auto path = [&] { return sr->sprite ? sr->sprite->Path() : std::string("none"); };
     a->SetBool("Flap", true);
     a->Step(0.01f);
@@ -282,10 +287,12 @@ TEST_F(AnimatorTest, MalformedControllersAreRejectedNamingTheField) {
         const char* json;
         const char* mentions;
     } cases[] = {
-        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "hasExitTime": true}]})", "no state 'B'"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "hasExitTime": true}]})",
+         "no state 'B'"},
         {R"({"states": [{"name": "A", "clip": "nope"}]})", "nope"},
         {R"({"parameters": [{"name": "W", "type": "Bool"}], "states": [{"name": "A"}],
-            "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "W", "mode": "Greater"}]}]})", "Greater"},
+            "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "W", "mode": "Greater"}]}]})",
+         "Greater"},
         {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "exitTim": 1}]})", "exitTim"},
         {R"({"states": []})", "states"},
         {R"({"parameters": [{"name": "W", "type": "Number"}], "states": [{"name": "A"}]})", "type"},

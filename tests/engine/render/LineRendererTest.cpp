@@ -101,7 +101,9 @@ TEST_F(LineRendererTest, AHiddenVertexFadesTheSegmentsTowardsIt) {
     ASSERT_NE(d, nullptr);
     for (auto& v : d->vertices) {
         bool atHidden = std::abs(v.pos.x - 1) < 0.3f && std::abs(v.pos.y) < 0.3f;
-        if (atHidden) EXPECT_EQ(v.color.a, 0);
-        else EXPECT_EQ(v.color.a, 1);
+        if (atHidden)
+            EXPECT_EQ(v.color.a, 0);
+        else
+            EXPECT_EQ(v.color.a, 1);
     }
 }

@@ -26,8 +26,8 @@ protected:
     void WriteSquare(const std::string& path, int px, const std::string& fill = "#ff0000") {
         auto n = std::to_string(px);
         WriteAsset(path + ".svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n + "\" height=\"" + n +
-                                      "\" viewBox=\"0 0 " + n + " " + n + "\"><rect width=\"" + n + "\" height=\"" +
-                                      n + "\" fill=\"" + fill + "\"/></svg>");
+                                      "\" viewBox=\"0 0 " + n + " " + n + "\"><rect width=\"" + n + "\" height=\"" + n +
+                                      "\" fill=\"" + fill + "\"/></svg>");
     }
     eng::Camera* MakeCamera(eng::Vec3 at = {0, 0, 0}) {
         auto* g = eng::GameObject::Create("Main Camera");

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Log.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "engine/platform/Log.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace eng;
@@ -20,7 +20,7 @@ TEST_F(RenderListTest, WorldSortsByLayerThenOrderThenSubmissionAndTheCanvasComes
     };
     // Submitted in this order; expected drawing order below.
     const Case cases[] = {{"fx", "Effect", -5}, {"gemB", "Board", 2}, {"back", "Background", 100},
-                          {"gemA", "Board", 1},  {"gemC", "Board", 2}, {"typo", "Bord", 0}};
+                          {"gemA", "Board", 1}, {"gemC", "Board", 2}, {"typo", "Bord", 0}};
     for (auto& c : cases) {
         auto* sr = GameObject::Create(c.name)->AddComponent<SpriteRenderer>();
         sr->SetSprite("Sprites/Box");

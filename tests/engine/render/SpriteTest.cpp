@@ -17,8 +17,7 @@ TEST_F(SpriteTest, NaturalSizeComesFromTheFile) {
     const Case cases[] = {
         {"Both", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" width="128" height="64">)", 128, 64},
         {"Pixels", R"(<svg width="400px" height='140px' xmlns="http://www.w3.org/2000/svg">)", 400, 140},
-        {"ViewBoxOnly", R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 32">)", 48,
-         32},
+        {"ViewBoxOnly", R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 32">)", 48, 32},
         {"PercentFallsBackToViewBox", R"(<svg width="100%" height="100%" viewBox="0,0,20,30">)", 20, 30},
     };
     for (auto& c : cases) {

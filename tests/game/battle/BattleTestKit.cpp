@@ -44,8 +44,8 @@ std::string Fill(std::string s, const std::string& n, const std::string& t, cons
 }
 
 const std::map<char, std::string> kPaths = {
-    {'P', "Test/Player"}, {'B', "Test/BlueGem"},    {'G', "Test/GreenGem"}, {'R', "Test/RedGem"},
-    {'Y', "Test/YellowGem"}, {'E', "Test/Enemy"}, {'F', "Test/FixedStone"}, {'I', "Test/Immortal"},
+    {'P', "Test/Player"},    {'B', "Test/BlueGem"}, {'G', "Test/GreenGem"},   {'R', "Test/RedGem"},
+    {'Y', "Test/YellowGem"}, {'E', "Test/Enemy"},   {'F', "Test/FixedStone"}, {'I', "Test/Immortal"},
 };
 }  // namespace
 

@@ -1,8 +1,8 @@
+#include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "game/battle/BattleControllerManager.h"
 #include "game/battle/GemBase.h"
 #include "game/battle/ObjectHelper.h"
-#include "engine/input/Input.h"
 #include "tests/game/battle/BattleTestKit.h"
 
 namespace {
@@ -26,8 +26,15 @@ TEST_F(BattleFixture, NeighbourhoodsAreSquares) {
         int x, y;
         bool near1;
     };
-    for (Case c : std::vector<Case>{{2, 2, true}, {1, 1, true}, {3, 3, true}, {1, 3, true}, {3, 2, true},
-                                    {4, 2, false}, {2, 0, false}, {0, 4, false}, {4, 4, false}}) {
+    for (Case c : std::vector<Case>{{2, 2, true},
+                                    {1, 1, true},
+                                    {3, 3, true},
+                                    {1, 3, true},
+                                    {3, 2, true},
+                                    {4, 2, false},
+                                    {2, 0, false},
+                                    {0, 4, false},
+                                    {4, 4, false}}) {
         centre->BattlePos = {2, 2};
         ObjectBase* probe = board->Player.Get();
         probe->BattlePos = {c.x, c.y};
@@ -171,7 +178,8 @@ TEST_F(BattleFixture, LootMergesByItemKeyAndType) {
 TEST_F(BattleFixture, PowerCountsObjectsPerColourAndSkipsPowerless) {
     Build({"EBB", "PBR"});
     At(2, 0)->CollectPower = 0;
-    for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {2, 1}, {0, 1}, {2, 0}}) bridge->AddPower(At(x, y));
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {2, 1}, {0, 1}, {2, 0}})
+        bridge->AddPower(At(x, y));
     EXPECT_EQ(bridge->Colors, (PowerColorCounts{{CollectPowerColor::Blue, 3}, {CollectPowerColor::White, 1}}));
     EXPECT_EQ(stage->powerColors.size(), 4u);
 }

@@ -108,23 +108,29 @@ protected:
     // A fixture building blueprint whose building costs `materials` (JSON array).
     void WriteBlueprint(const std::string& key, const std::string& materials) {
         WriteAsset("Data/Building/" + key + ".json",
-                   R"({"name":")" + key + R"(","components":[{"type":"Building","ShowSprite":"Sprites/Camp/Cabin",)"
-                   R"("BuildingKey":")" + key + R"(","DisplayName":"Cabin","Info":"CabinDesc","materials":)" + materials +
-                       "}]}");
+                   R"({"name":")" + key +
+                       R"(","components":[{"type":"Building","ShowSprite":"Sprites/Camp/Cabin",)"
+                       R"("BuildingKey":")" +
+                       key + R"(","DisplayName":"Cabin","Info":"CabinDesc","materials":)" + materials + "}]}");
         WriteAsset("Data/Item/BuildingBlueprint/" + key + ".json",
                    R"({"name":")" + key + R"(","components":[{"type":"BuildingBlueprintItem","ItemKey":")" + key +
                        R"(","DisplayName":"CabinBlueprint","ShowSprite":"Sprites/Items/CabinBlueprint",)"
-                       R"("ItemType":"BuildingBlueprint","Building":"Data/Building/)" + key + "\"}]}");
+                       R"("ItemType":"BuildingBlueprint","Building":"Data/Building/)" +
+                       key + "\"}]}");
     }
     // A fixture sword and its blueprint.
     void WriteSword(const std::string& key) {
         WriteAsset("Data/Equipment/Weapon/" + key + ".json",
-                   R"({"name":")" + key + R"(","components":[{"type":"IronSwordScript","ShowSprite":"Sprites/Player/IronSword",)"
-                   R"("EquipmentKey":")" + key + R"(","DisplayName":"IronSword","EquipmentType":"Weapon"}]})");
-        WriteAsset("Data/Item/WeaponBlueprint/" + key + "Blueprint.json",
-                   R"({"name":"B","components":[{"type":"EquipmentBlueprintItem","ItemKey":")" + key +
-                       R"(Blueprint","DisplayName":"IronSwordBlueprint","ShowSprite":"Sprites/Items/IronSwordBlueprint",)"
-                       R"("ItemType":"WeaponBlueprint","Equipment":"Data/Equipment/Weapon/)" + key + "\"}]}");
+                   R"({"name":")" + key +
+                       R"(","components":[{"type":"IronSwordScript","ShowSprite":"Sprites/Player/IronSword",)"
+                       R"("EquipmentKey":")" +
+                       key + R"(","DisplayName":"IronSword","EquipmentType":"Weapon"}]})");
+        WriteAsset(
+            "Data/Item/WeaponBlueprint/" + key + "Blueprint.json",
+            R"({"name":"B","components":[{"type":"EquipmentBlueprintItem","ItemKey":")" + key +
+                R"(Blueprint","DisplayName":"IronSwordBlueprint","ShowSprite":"Sprites/Items/IronSwordBlueprint",)"
+                R"("ItemType":"WeaponBlueprint","Equipment":"Data/Equipment/Weapon/)" +
+                key + "\"}]}");
     }
     static void Made(const std::string& key) {
         EquipmentModel m;
@@ -154,12 +160,17 @@ TEST_P(BlueprintListTest, ListsBlueprintsWhoseBuildingIsNotRecorded) {
     EXPECT_EQ(Listed(), GetParam().listed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Camp, BlueprintListTest,
-    ::testing::Values(ListCase{"NoneHeld", {}, {}, {}},
-                      ListCase{"BothHeld", {{"CabinBlueprint", 1}, {"BlacksmithBlueprint", 1}}, {}, {"CabinBlueprint", "BlacksmithBlueprint"}},
-                      ListCase{"BuiltIsSkippedWhateverItsCount", {{"CabinBlueprint", 3}, {"BlacksmithBlueprint", 0}}, {"Cabin"}, {"BlacksmithBlueprint"}},
-                      ListCase{"AllBuilt", {{"CabinBlueprint", 1}}, {"Cabin", "Blacksmith"}, {}}));
+INSTANTIATE_TEST_SUITE_P(Camp, BlueprintListTest,
+                         ::testing::Values(ListCase{"NoneHeld", {}, {}, {}},
+                                           ListCase{"BothHeld",
+                                                    {{"CabinBlueprint", 1}, {"BlacksmithBlueprint", 1}},
+                                                    {},
+                                                    {"CabinBlueprint", "BlacksmithBlueprint"}},
+                                           ListCase{"BuiltIsSkippedWhateverItsCount",
+                                                    {{"CabinBlueprint", 3}, {"BlacksmithBlueprint", 0}},
+                                                    {"Cabin"},
+                                                    {"BlacksmithBlueprint"}},
+                                           ListCase{"AllBuilt", {{"CabinBlueprint", 1}}, {"Cabin", "Blacksmith"}, {}}));
 
 // ---- Construction ----
 
@@ -231,7 +242,8 @@ TEST_F(CampSceneTest, OneMaterialShortBlocksTheBuildButton) {
     Give("Stone", T::Material, 3);
     Give("CabinBlueprint", T::BuildingBlueprint, 1);
     LoadCamp();
-    EXPECT_NE(Get<CampBlueprintScript>("Canvas/Blueprints/CabinBlueprint")->buildIconBack->color, eng::Color(0, 1, 0, 1));
+    EXPECT_NE(Get<CampBlueprintScript>("Canvas/Blueprints/CabinBlueprint")->buildIconBack->color,
+              eng::Color(0, 1, 0, 1));
     Click("Canvas/Blueprints/CabinBlueprint");
     auto lines = Dialog()->container->GetComponentsInChildren<materialScript>();
     ASSERT_EQ(lines.size(), 2u);
@@ -247,7 +259,8 @@ TEST_F(CampSceneTest, OneMaterialShortBlocksTheBuildButton) {
 }
 
 TEST_F(CampSceneTest, CostEntryOfZeroIsNotListedAndDoesNotBlock) {
-    WriteBlueprint("Shed", R"([{"material":"Data/Item/Material/Copper","num":0},{"material":"Data/Item/Material/Wood","num":1}])");
+    WriteBlueprint(
+        "Shed", R"([{"material":"Data/Item/Material/Copper","num":0},{"material":"Data/Item/Material/Wood","num":1}])");
     Give("Wood", T::Material, 1);
     Give("Shed", T::BuildingBlueprint, 1);
     LoadCamp();

@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BatCase{"RightOfThePieceClosesLeft", {6, 2}, {4, 1}, "up close <0", {{5, 1}, {5, 2}}, 0},
                       BatCase{"LeftOfThePieceClosesRight", {2, 2}, {4, 1}, "up close >0", {{3, 1}, {3, 2}}, 0},
                       BatCase{"BelowThePieceGoesUp", {4, 1}, {4, 3}, "up move", {{3, 2}, {4, 2}, {5, 2}}, 0},
-                      BatCase{"TopRowWanders", {4, 8}, {2, 8}, "top random", {{3, 8}, {5, 8}, {3, 7}, {4, 7}, {5, 7}},
-                              0}),
+                      BatCase{
+                          "TopRowWanders", {4, 8}, {2, 8}, "top random", {{3, 8}, {5, 8}, {3, 7}, {4, 7}, {5, 7}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- slime cave --------------------------------------------------------------------

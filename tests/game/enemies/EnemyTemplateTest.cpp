@@ -54,20 +54,19 @@ TEST_P(EnemyTemplateTest, BirthSetsTheKindsNumbersOverTheTemplate) {
     EXPECT_EQ(board->ObjList().back().Get(), e);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, EnemyTemplateTest,
-    ::testing::Values(KindCase{"NormalSlime", "NormalSlimManager", 1, 1, 0.5f, true, 0},
-                      KindCase{"BlueSlime", "BlueSlimManager", 1, 1, 0.5f, true, 0},
-                      KindCase{"RedSlime", "RedSlimManager", 1, 1, 0.5f, true, 0},
-                      KindCase{"WhiteSlime", "WhiteSlimManager", 1, 1, 0.5f, true, 0},
-                      KindCase{"SmallSlime", "SmallSlimManager", 1, 1, 0.5f, false, 0},
-                      KindCase{"SquareSlime", "SquareSlimManager", 1, 1, 0.5f, true, 0},
-                      KindCase{"BigSquareSlime", "BigSquareSlimManager", 2, 1, 1.f, true, 0},
-                      KindCase{"CaveBat", "CaveBatManager", 2, 1, 0.5f, true, 0},
-                      KindCase{"BlackBat", "BlackBatManager", 2, 4, 0.5f, true, 0},
-                      KindCase{"SlimeCave", "SlimCaveManager", 2, 1, 0.5f, false, 1},
-                      KindCase{"AncientSlime", "AncientSlimManager", 1, 1, 0.5f, true, 0}),
-    [](const auto& info) { return std::string(info.param.key); });
+INSTANTIATE_TEST_SUITE_P(Kinds, EnemyTemplateTest,
+                         ::testing::Values(KindCase{"NormalSlime", "NormalSlimManager", 1, 1, 0.5f, true, 0},
+                                           KindCase{"BlueSlime", "BlueSlimManager", 1, 1, 0.5f, true, 0},
+                                           KindCase{"RedSlime", "RedSlimManager", 1, 1, 0.5f, true, 0},
+                                           KindCase{"WhiteSlime", "WhiteSlimManager", 1, 1, 0.5f, true, 0},
+                                           KindCase{"SmallSlime", "SmallSlimManager", 1, 1, 0.5f, false, 0},
+                                           KindCase{"SquareSlime", "SquareSlimManager", 1, 1, 0.5f, true, 0},
+                                           KindCase{"BigSquareSlime", "BigSquareSlimManager", 2, 1, 1.f, true, 0},
+                                           KindCase{"CaveBat", "CaveBatManager", 2, 1, 0.5f, true, 0},
+                                           KindCase{"BlackBat", "BlackBatManager", 2, 4, 0.5f, true, 0},
+                                           KindCase{"SlimeCave", "SlimCaveManager", 2, 1, 0.5f, false, 1},
+                                           KindCase{"AncientSlime", "AncientSlimManager", 1, 1, 0.5f, true, 0}),
+                         [](const auto& info) { return std::string(info.param.key); });
 
 TEST_F(EnemyFixture, OnlyCountedMonstersAreReportedBornToTheStage) {
     Build({"PBBB"});

@@ -83,8 +83,7 @@ TEST_P(StepTest, AMonsterAtFourFourStepsAsTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StepTest,
-    ::testing::Values(StepCase{"Straight", {4, 1}, {}, {}, {{4, 3}}},
-                      StepCase{"Diagonal", {2, 2}, {}, {}, {{3, 3}}},
+    ::testing::Values(StepCase{"Straight", {4, 1}, {}, {}, {{4, 3}}}, StepCase{"Diagonal", {2, 2}, {}, {}, {{3, 3}}},
                       StepCase{"DiagonalBlocked", {2, 2}, {{3, 3}}, {}, {{3, 4}, {4, 3}}},
                       StepCase{"LeftFilterKeepsTheLeftColumn", {1, 4}, {}, {{3, 3}, {5, 5}}, {{3, 3}}},
                       StepCase{"RightFilterKeepsEverything", {7, 4}, {}, {{5, 5}}, {{5, 5}}},
@@ -192,24 +191,23 @@ TEST_P(RangeTest, EachKindStrikesOnlyInsideItsShape) {
     EXPECT_EQ(e->CheckAttackRange(xr, xd, yr, yd), c.strikes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RangeTest,
-    ::testing::Values(RangeCase{"RedSlimeSameRow", "RedSlime", {4, 4}, {3, 4}, false},
-                      RangeCase{"RedSlimeDiagonal", "RedSlime", {4, 4}, {3, 3}, true},
-                      RangeCase{"NormalSlimeColumn", "NormalSlime", {4, 4}, {4, 5}, true},
-                      RangeCase{"NormalSlimeDiagonal", "NormalSlime", {4, 4}, {5, 5}, false},
-                      RangeCase{"NormalSlimeTwoAway", "NormalSlime", {4, 4}, {4, 6}, false},
-                      RangeCase{"WhiteSlimeDiagonal", "WhiteSlime", {4, 4}, {5, 3}, true},
-                      RangeCase{"CaveBatDiagonal", "CaveBat", {4, 4}, {3, 5}, true},
-                      RangeCase{"CaveBatTwoAway", "CaveBat", {4, 4}, {2, 4}, false},
-                      RangeCase{"BlackBatThreeAbove", "BlackBat", {4, 4}, {4, 1}, true},
-                      RangeCase{"BlackBatFourAbove", "BlackBat", {4, 5}, {4, 1}, true},
-                      RangeCase{"BlackBatFiveAbove", "BlackBat", {4, 6}, {4, 1}, false},
-                      RangeCase{"BlackBatBelowThePiece", "BlackBat", {4, 1}, {4, 2}, false},
-                      RangeCase{"BlackBatAside", "BlackBat", {5, 4}, {4, 1}, false},
-                      RangeCase{"BossSameRow", "AncientSlime", {4, 4}, {5, 4}, true},
-                      RangeCase{"BossDiagonal", "AncientSlime", {4, 4}, {5, 5}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RangeTest,
+                         ::testing::Values(RangeCase{"RedSlimeSameRow", "RedSlime", {4, 4}, {3, 4}, false},
+                                           RangeCase{"RedSlimeDiagonal", "RedSlime", {4, 4}, {3, 3}, true},
+                                           RangeCase{"NormalSlimeColumn", "NormalSlime", {4, 4}, {4, 5}, true},
+                                           RangeCase{"NormalSlimeDiagonal", "NormalSlime", {4, 4}, {5, 5}, false},
+                                           RangeCase{"NormalSlimeTwoAway", "NormalSlime", {4, 4}, {4, 6}, false},
+                                           RangeCase{"WhiteSlimeDiagonal", "WhiteSlime", {4, 4}, {5, 3}, true},
+                                           RangeCase{"CaveBatDiagonal", "CaveBat", {4, 4}, {3, 5}, true},
+                                           RangeCase{"CaveBatTwoAway", "CaveBat", {4, 4}, {2, 4}, false},
+                                           RangeCase{"BlackBatThreeAbove", "BlackBat", {4, 4}, {4, 1}, true},
+                                           RangeCase{"BlackBatFourAbove", "BlackBat", {4, 5}, {4, 1}, true},
+                                           RangeCase{"BlackBatFiveAbove", "BlackBat", {4, 6}, {4, 1}, false},
+                                           RangeCase{"BlackBatBelowThePiece", "BlackBat", {4, 1}, {4, 2}, false},
+                                           RangeCase{"BlackBatAside", "BlackBat", {5, 4}, {4, 1}, false},
+                                           RangeCase{"BossSameRow", "AncientSlime", {4, 4}, {5, 4}, true},
+                                           RangeCase{"BossDiagonal", "AncientSlime", {4, 4}, {5, 5}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FlightCase {
     const char* name;

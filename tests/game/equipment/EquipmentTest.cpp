@@ -107,7 +107,8 @@ TEST_F(EquipmentFixture, TheBucklerBlocksAboutOneHitInSeven) {
     int blocked = 0;
     const int n = 2000;
     for (int i = 0; i < n; ++i)
-        if (piece->DirectDamage(nullptr, ObjectTypeEnum::Enemy, hit, false).Resulttype == AttackResult::ResultType::Block)
+        if (piece->DirectDamage(nullptr, ObjectTypeEnum::Enemy, hit, false).Resulttype ==
+            AttackResult::ResultType::Block)
             ++blocked;
     EXPECT_NEAR(static_cast<double>(blocked) / n, 0.15, 0.03);
     Wear(nullptr, nullptr);

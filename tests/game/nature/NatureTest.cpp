@@ -15,8 +15,8 @@ namespace {
 
 TEST_F(NatureFixture, EveryLifelessTemplateLoadsAsANatureObject) {
     Build({"P..........."});
-    const char* names[] = {"Bomb",   "ColorBombBlue", "ColorBombGreen", "ColorBombRed", "ColorBombYellow", "Barrel",
-                           "Stone",  "IronOre",       "Wall",           "Hidden",       "Fountain"};
+    const char* names[] = {"Bomb",  "ColorBombBlue", "ColorBombGreen", "ColorBombRed", "ColorBombYellow", "Barrel",
+                           "Stone", "IronOre",       "Wall",           "Hidden",       "Fountain"};
     int x = 1;
     for (const char* n : names) {
         auto* o = Put(n, x++, 0);
@@ -67,7 +67,8 @@ TEST_P(NatureDamageTest, TakesTheDamageUpToItsHitPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hits, NatureDamageTest,
-                         ::testing::Values(HitCase{"Survives", 3, 2, 2, false}, HitCase{"DiesReportingItsHp", 3, 5, 3, true},
+                         ::testing::Values(HitCase{"Survives", 3, 2, 2, false},
+                                           HitCase{"DiesReportingItsHp", 3, 5, 3, true},
                                            HitCase{"ExactlyEnoughKills", 3, 3, 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -170,9 +170,9 @@ TEST_F(PlayerTest, StepsGetFasterAlongALongChain) {
         float time;
         bool puff, puffWhenLast;
     } cases[] = {
-        {1, s, true, true},         {2, s, false, false},       {3, s, false, false},
+        {1, s, true, true},          {2, s, false, false},         {3, s, false, false},
         {4, 0.75f * s, true, false}, {5, 0.75f * s, false, false}, {6, 0.75f * s, false, false},
-        {7, 0.5f * s, true, false},  {8, 0.5f * s, false, false}, {12, 0.5f * s, false, false},
+        {7, 0.5f * s, true, false},  {8, 0.5f * s, false, false},  {12, 0.5f * s, false, false},
     };
     for (auto& c : cases) {
         EXPECT_FLOAT_EQ(PlayerBase::StepTime(s, c.index), c.time) << c.index;
@@ -302,10 +302,10 @@ TEST_F(PlayerTest, LinksToLinkableNeighboursOnly) {
         ObjectTypeEnum type;
         bool ok;
     } cases[] = {
-        {4, 4, ObjectTypeEnum::RedGem, true},     {2, 3, ObjectTypeEnum::NatureObject, true},
-        {3, 2, ObjectTypeEnum::Enemy, true},      {5, 3, ObjectTypeEnum::BlueGem, false},
-        {3, 1, ObjectTypeEnum::Enemy, false},     {4, 3, ObjectTypeEnum::Player, false},
-        {4, 3, ObjectTypeEnum::Friend, false},    {4, 3, ObjectTypeEnum::None, false},
+        {4, 4, ObjectTypeEnum::RedGem, true},  {2, 3, ObjectTypeEnum::NatureObject, true},
+        {3, 2, ObjectTypeEnum::Enemy, true},   {5, 3, ObjectTypeEnum::BlueGem, false},
+        {3, 1, ObjectTypeEnum::Enemy, false},  {4, 3, ObjectTypeEnum::Player, false},
+        {4, 3, ObjectTypeEnum::Friend, false}, {4, 3, ObjectTypeEnum::None, false},
     };
     for (auto& c : cases)
         EXPECT_EQ(player->CheckNextLink(ObjectTypeEnum::GreenGem, Put(c.x, c.y, c.type)), c.ok)

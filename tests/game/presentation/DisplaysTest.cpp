@@ -80,8 +80,8 @@ TEST_F(DisplaysTest, MultProgressBarShowsOnlyColoursWithAGoal) {
         ASSERT_NE(bar, nullptr);
         bar->Init(c.goals);
         std::vector<bool> shown;
-        for (auto* b : {bar->blueProgress.Get(), bar->redProgress.Get(), bar->yellowProgress.Get(),
-                        bar->greenProgress.Get()})
+        for (auto* b :
+             {bar->blueProgress.Get(), bar->redProgress.Get(), bar->yellowProgress.Get(), bar->greenProgress.Get()})
             shown.push_back(b->gameObject()->activeSelf());
         EXPECT_EQ(shown, c.shown);
         // Segment widths are taken once the layout has settled, for goals only.

@@ -23,9 +23,8 @@ TEST_F(PlayerItemsTest, HeldItemsAreStoredByTheirTemplatesKeyAndType) {
 
     std::vector<PlayerItemModel> held = {{gem, 0}, {nullptr, 5}, {print, 2}};
     ASSERT_TRUE(UserData::SavePlayerItem(held));
-    EXPECT_EQ(Plain(PathOf("/main3.mm")),
-              R"({"mateList":[{"ItemName":"BlueGem","ItemNum":0,"ItemType":1000},)"
-              R"({"ItemName":"IronSwordBlueprint","ItemNum":2,"ItemType":1002}]})");
+    EXPECT_EQ(Plain(PathOf("/main3.mm")), R"({"mateList":[{"ItemName":"BlueGem","ItemNum":0,"ItemType":1000},)"
+                                          R"({"ItemName":"IronSwordBlueprint","ItemNum":2,"ItemType":1002}]})");
 
     auto back = UserData::GetPlayerItem();
     ASSERT_EQ(back.size(), 2u);
@@ -41,12 +40,11 @@ TEST_F(PlayerItemsTest, EntriesWithoutTemplateStayInTheList) {
     WriteAsset("Data/Item/Material/Sub/x.json", ItemTemplate("MaterialItem", "x", "Material"));
     WriteAsset("Data/Item/Material/x.json", R"({"name":"x","components":[]})");
     ASSERT_TRUE(FileHelper::KeyReady());
-    WriteRaw(PathOf("/main3.mm"),
-             Sealed(R"({"mateList":[{"ItemName":"../x","ItemNum":1,"ItemType":1000},)"
-                    R"({"ItemName":"Sub/x","ItemNum":2,"ItemType":1000},)"
-                    R"({"ItemName":"","ItemNum":3,"ItemType":1000},)"
-                    R"({"ItemName":"x","ItemNum":4,"ItemType":1000},)"
-                    R"({"ItemName":"Wood","ItemNum":5,"ItemType":1000}]})"));
+    WriteRaw(PathOf("/main3.mm"), Sealed(R"({"mateList":[{"ItemName":"../x","ItemNum":1,"ItemType":1000},)"
+                                         R"({"ItemName":"Sub/x","ItemNum":2,"ItemType":1000},)"
+                                         R"({"ItemName":"","ItemNum":3,"ItemType":1000},)"
+                                         R"({"ItemName":"x","ItemNum":4,"ItemType":1000},)"
+                                         R"({"ItemName":"Wood","ItemNum":5,"ItemType":1000}]})"));
 
     auto held = UserData::GetPlayerItem();
     ASSERT_EQ(held.size(), 5u);
@@ -105,8 +103,8 @@ TEST_F(PlayerItemsTest, WornEquipmentIsLoadedFromItsKey) {
 
 // Every material of the item texts has a template under its own key.
 TEST_F(PlayerItemsTest, EveryMaterialTemplateIsAuthoredUnderItsKey) {
-    const char* keys[] = {"BlueGem", "RedGem",    "GreenGem", "YellowGem",    "Wood",    "Stone",   "Mucus",
-                          "Cloth",   "Coin",      "IronStone", "Copper",      "BrokenEmblem", "BatClaw", "BatWing"};
+    const char* keys[] = {"BlueGem", "RedGem", "GreenGem",  "YellowGem", "Wood",         "Stone",   "Mucus",
+                          "Cloth",   "Coin",   "IronStone", "Copper",    "BrokenEmblem", "BatClaw", "BatWing"};
     for (const char* key : keys) {
         SCOPED_TRACE(key);
         auto item = UserData::LoadSingleItemData(key, ItemType::Material);

@@ -97,7 +97,7 @@ TEST(ProgressRecordsTest, DictionaryWrapperStoresKeysAndValuesNotTheDictionary) 
     Serialization<std::string, std::int32_t> wrapped({{"a", 1}, {"b", 2}});
     EXPECT_EQ(FileHelper::SerializeObject(wrapped), R"({"keys":["a","b"],"values":[1,2]})");
 
-    auto uneven =
-        FileHelper::DeserializeObject<Serialization<std::string, std::int32_t>>(R"({"keys":["x","y","z"],"values":[7,8]})");
+    auto uneven = FileHelper::DeserializeObject<Serialization<std::string, std::int32_t>>(
+        R"({"keys":["x","y","z"],"values":[7,8]})");
     EXPECT_EQ(uneven.ToDictionary(), (std::map<std::string, std::int32_t>{{"x", 7}, {"y", 8}}));
 }

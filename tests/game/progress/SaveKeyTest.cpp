@@ -58,7 +58,8 @@ TEST_F(SaveKeyTest, EnvironmentKeyWinsAndIsNotStored) {
     ASSERT_TRUE(eng::Settings::Save());
     ::setenv(FileHelper::KeyEnvironment, key.c_str(), 1);
     UserData::GetPlayerBasic();
-    EXPECT_EQ(FileHelper::RijndaelDecrypt(ReadRaw(PathOf("/main2.mm")), key), R"({"HPMax":3,"HP":3,"ShieldMax":0,"Shield":0,"Attack":0,"AttackRange":1})");
+    EXPECT_EQ(FileHelper::RijndaelDecrypt(ReadRaw(PathOf("/main2.mm")), key),
+              R"({"HPMax":3,"HP":3,"ShieldMax":0,"Shield":0,"Attack":0,"AttackRange":1})");
     EXPECT_EQ(SettingsFile()[FileHelper::KeySetting], "0123456789abcdefghijklmnopqrstuv");
 }
 

@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/ILife.h"
+#include "game/progress/UserData.h"
 #include "game/results/LoseResultScript.h"
 #include "game/results/WinResultScript.h"
 #include "game/stages/StageBase.h"
-#include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -134,7 +134,8 @@ protected:
 TEST_F(ResultScreenTest, FirstWinHandsTheAdvanceRewardOverAndShowsEveryTile) {
     stage->winGems = {Reward("Data/Item/Material/BlueGem", 4), {nullptr, 0, 0}, Reward("Data/Item/Material/RedGem", 2)};
     stage->normal = {Reward("Data/Item/Material/Mucus", 1)};
-    stage->firstWinRewards = {Reward("Data/Item/Material/Wood", 3), Reward("Data/Item/BuildingBlueprint/CabinBlueprint", 1, 0)};
+    stage->firstWinRewards = {Reward("Data/Item/Material/Wood", 3),
+                              Reward("Data/Item/BuildingBlueprint/CabinBlueprint", 1, 0)};
     stage->stageWinRewards = {Reward("Data/Item/Material/Coin", 9)};
 
     auto* win = OpenScreen<WinResultScript>("Prefabs/Result/WinResult");
@@ -205,19 +206,36 @@ TEST_P(WinAdvanceTest, ExtraRewardsFollowTheRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Records, WinAdvanceTest,
     ::testing::Values(
-        AdvanceCase{"FirstWinTakesTheFirstWinRewards", false,
+        AdvanceCase{"FirstWinTakesTheFirstWinRewards",
+                    false,
                     [] { return RewardList{Reward("Data/Item/Material/Wood", 3, 0)}; },
-                    [] { return RewardList{Reward("Data/Item/Material/Wood", 1, 100)}; }, true, {"+3"}, 3},
-        AdvanceCase{"LaterWinRollsTheStageRewards", true,
+                    [] { return RewardList{Reward("Data/Item/Material/Wood", 1, 100)}; },
+                    true,
+                    {"+3"},
+                    3},
+        AdvanceCase{"LaterWinRollsTheStageRewards",
+                    true,
                     [] { return RewardList{Reward("Data/Item/Material/Wood", 3)}; },
-                    [] { return RewardList{Reward("Data/Item/Material/Wood", 1, 100)}; }, true, {"+1"}, 1},
-        AdvanceCase{"EveryRollFailed", true, [] { return RewardList{Reward("Data/Item/Material/Wood", 3)}; },
-                    [] { return RewardList{Reward("Data/Item/Material/Wood", 1, -1)}; }, true, {}, -1},
-        AdvanceCase{"NoExtraRewardsConfigured", false, [] { return RewardList{}; }, [] { return RewardList{}; },
-                    false, {}, -1},
-        AdvanceCase{"ItemWithoutPicture", false,
+                    [] { return RewardList{Reward("Data/Item/Material/Wood", 1, 100)}; },
+                    true,
+                    {"+1"},
+                    1},
+        AdvanceCase{"EveryRollFailed",
+                    true,
+                    [] { return RewardList{Reward("Data/Item/Material/Wood", 3)}; },
+                    [] { return RewardList{Reward("Data/Item/Material/Wood", 1, -1)}; },
+                    true,
+                    {},
+                    -1},
+        AdvanceCase{
+            "NoExtraRewardsConfigured", false, [] { return RewardList{}; }, [] { return RewardList{}; }, false, {}, -1},
+        AdvanceCase{"ItemWithoutPicture",
+                    false,
                     [] { return RewardList{Reward("Data/Item/Material/NoPicture", 2)}; },
-                    [] { return RewardList{}; }, true, {}, -1}),
+                    [] { return RewardList{}; },
+                    true,
+                    {},
+                    -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultScreenTest, LossStoresOneHitPointAndMergesTheGemReward) {

@@ -76,8 +76,8 @@ TEST_F(StageScriptsTest, Stage_1_20_CountsDownThenSwapsTheCountBarForTheBossBar)
         std::vector<std::string> readings;  // at load, then in each round
     } cases[] = {{1, {"1", "1"}}, {3, {"3", "3", "2", "1"}}};
     for (auto& c : cases) {
-        WriteStage("area9", "9-20", "Stage_1_20Script", Gems() + R"(, "powersMax": [1], "CDMax": )" +
-                                                            std::to_string(c.cdMax) + R"(,
+        WriteStage("area9", "9-20", "Stage_1_20Script",
+                   Gems() + R"(, "powersMax": [1], "CDMax": )" + std::to_string(c.cdMax) + R"(,
             "bossPrefab": "Prefabs/Battle/Enemies/BigSquareSlime", "cdBarPrefab": "Prefabs/Battle/PowerBar/CountBar",
             "bossHpBarPrefab": "Prefabs/Battle/PowerBar/BossHpBar", "bossIcon": "Sprites/UI/BossIcon")");
         auto* stage = Create<Stage_1_20Script>("9-20");
@@ -148,12 +148,11 @@ TEST_F(StageScriptsTest, Stage_1_20_FeedsEveryGemColourToTheColourBombs) {
     auto* stage = Create<Stage_1_20Script>("1-20");
     ASSERT_NE(stage, nullptr);
     std::vector<CollectPowerColor> heard;
-    auto connection = stage->OnPowerFull.Subscribe(
-        [&](StageBase* sender, eng::Vec3 pos, CollectPowerColor color) {
-            EXPECT_EQ(sender, stage);
-            EXPECT_EQ(pos, eng::Vec3(1, 2, 0));
-            heard.push_back(color);
-        });
+    auto connection = stage->OnPowerFull.Subscribe([&](StageBase* sender, eng::Vec3 pos, CollectPowerColor color) {
+        EXPECT_EQ(sender, stage);
+        EXPECT_EQ(pos, eng::Vec3(1, 2, 0));
+        heard.push_back(color);
+    });
     for (auto color : {CollectPowerColor::Blue, CollectPowerColor::White, CollectPowerColor::Red,
                        CollectPowerColor::None, CollectPowerColor::Yellow, CollectPowerColor::Green})
         stage->AddPower({}, 3, color, {1, 2, 0});
@@ -164,9 +163,12 @@ TEST_F(StageScriptsTest, Stage_1_20_FeedsEveryGemColourToTheColourBombs) {
 
 TEST_F(StageScriptsTest, Stage_1_21_GivesAtMostOneMonsterPerRefill) {
     auto write = [&](const std::string& key, const std::string& group, const std::string& over) {
-        WriteStage("area9", key, "Stage_1_21_Script", Gems() + R"(, "powersMax": [50], "EnemySameTime": 3,
-            "enemies": [{"bornCondition": "AfterRound", "bornConditionNum": 0, )" + over + R"(,
-                         "EnemyGroup": [)" + group + "]}]");
+        WriteStage("area9", key, "Stage_1_21_Script",
+                   Gems() + R"(, "powersMax": [50], "EnemySameTime": 3,
+            "enemies": [{"bornCondition": "AfterRound", "bornConditionNum": 0, )" +
+                       over + R"(,
+                         "EnemyGroup": [)" +
+                       group + "]}]");
     };
     const std::string slime = R"({"enemy": "Prefabs/Battle/Enemies/NormalSlime", "rate": )";
     write("9-21", slime + "[0, 99]}", R"("overCondition": "AfterRound", "overConditionNum": 99)");
@@ -179,8 +181,8 @@ TEST_F(StageScriptsTest, Stage_1_21_GivesAtMostOneMonsterPerRefill) {
         size_t size;
         bool always;  // the one entry always holds a monster
     } cases[] = {
-        {"9-21", 5, 0, 1, true}, {"9-21", 5, 2, 1, true}, {"9-21", 5, 3, 0, false}, {"9-21", 0, 0, 1, true},
-        {"9-22", 5, 0, 1, false}, {"9-23", 5, 0, 0, false},
+        {"9-21", 5, 0, 1, true}, {"9-21", 5, 2, 1, true},  {"9-21", 5, 3, 0, false},
+        {"9-21", 0, 0, 1, true}, {"9-22", 5, 0, 1, false}, {"9-23", 5, 0, 0, false},
     };
     for (auto& c : cases) {
         auto* stage = Create<Stage_1_21_Script>(c.key);

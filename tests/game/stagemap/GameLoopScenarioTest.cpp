@@ -7,11 +7,11 @@
 #include "engine/core/Scene.h"
 #include "game/GameRegistration.h"
 #include "game/common/Global.h"
+#include "game/progress/UserData.h"
 #include "game/results/WinResultScript.h"
 #include "game/services/ComplianceService.h"
 #include "game/services/SignInService.h"
 #include "game/stagemap/Stage1GateScript.h"
-#include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 #include "tests/support/GameFlowFixture.h"
 

@@ -12,13 +12,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/presentation/PlayerHeartScript.h"
+#include "game/progress/UserData.h"
 #include "game/services/ComplianceService.h"
 #include "game/stagemap/CampPlaceholderScript.h"
 #include "game/stagemap/Stage1GateScript.h"
 #include "game/stagemap/StageCameraScript.h"
 #include "game/stagemap/StageGateScript.h"
 #include "game/stagemap/StageSceneManager.h"
-#include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -127,30 +127,36 @@ TEST_P(GateLookTest, GatesShowTheirRecords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, GateLookTest,
-    ::testing::Values(
-        LookCase{"FreshSave",
-                 [] {},
-                 {{"1-1", Look::Open}, {"1-2", Look::Locked}, {"1-10", Look::Locked}, {"1-21", Look::Locked},
-                  {"2-1", Look::Open}}},
-        LookCase{"AfterWinningOneOne",
-                 [] { WinStage(1, 1); },
-                 {{"1-1", Look::Finished}, {"1-2", Look::Open}, {"1-3", Look::Locked}, {"2-1", Look::Open}}},
-        LookCase{"NoneRecordIsLocked",
-                 [] {
-                     Record(1, 1, StageStatus::Finished);
-                     Record(1, 2, StageStatus::None);
-                 },
-                 {{"1-1", Look::Finished}, {"1-2", Look::Locked}}},
-        LookCase{"AreaRecordWithoutTheStage",
-                 [] { Record(2, 3, StageStatus::Unlocked); },
-                 {{"2-1", Look::Locked}, {"1-1", Look::Open}}},
-        LookCase{"DeveloperEditionOpensEverything",
-                 [] {
-                     WinStage(1, 1);
-                     GameManager::Instance().DevelopVersion = true;
-                 },
-                 {{"1-1", Look::Open}, {"1-2", Look::Open}, {"1-20", Look::Open}, {"1-21", Look::Open},
-                  {"2-1", Look::Open}}}),
+    ::testing::Values(LookCase{"FreshSave",
+                               [] {},
+                               {{"1-1", Look::Open},
+                                {"1-2", Look::Locked},
+                                {"1-10", Look::Locked},
+                                {"1-21", Look::Locked},
+                                {"2-1", Look::Open}}},
+                      LookCase{
+                          "AfterWinningOneOne",
+                          [] { WinStage(1, 1); },
+                          {{"1-1", Look::Finished}, {"1-2", Look::Open}, {"1-3", Look::Locked}, {"2-1", Look::Open}}},
+                      LookCase{"NoneRecordIsLocked",
+                               [] {
+                                   Record(1, 1, StageStatus::Finished);
+                                   Record(1, 2, StageStatus::None);
+                               },
+                               {{"1-1", Look::Finished}, {"1-2", Look::Locked}}},
+                      LookCase{"AreaRecordWithoutTheStage",
+                               [] { Record(2, 3, StageStatus::Unlocked); },
+                               {{"2-1", Look::Locked}, {"1-1", Look::Open}}},
+                      LookCase{"DeveloperEditionOpensEverything",
+                               [] {
+                                   WinStage(1, 1);
+                                   GameManager::Instance().DevelopVersion = true;
+                               },
+                               {{"1-1", Look::Open},
+                                {"1-2", Look::Open},
+                                {"1-20", Look::Open},
+                                {"1-21", Look::Open},
+                                {"2-1", Look::Open}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct HeartCase {

@@ -37,10 +37,9 @@ TEST_F(PowerStageTest, SinglePowerFinishTest) {
         int power, hp;
         bool finished, won;
     } cases[] = {
-        {29, 3, false, false},  // below the goal: the battle goes on
-        {30, 3, true, true},    // reaching the goal wins
-        {41, 1, true, true},
-        {41, 0, true, false},   // the goal and the last hit point in one round: lost
+        {29, 3, false, false},                        // below the goal: the battle goes on
+        {30, 3, true, true},                          // reaching the goal wins
+        {41, 1, true, true},   {41, 0, true, false},  // the goal and the last hit point in one round: lost
         {0, -2, true, false},
     };
     for (auto& c : cases) {
@@ -92,9 +91,14 @@ TEST_F(PowerStageTest, PerColourWinsWhenEveryColourReachesItsGoal) {
         {3, 0, 0, 0, {{CollectPowerColor::Blue, 3}}, 3, true, true},
         {3, 2, 0, 0, {{CollectPowerColor::Blue, 3}}, 3, false, false},
         {3, 2, 0, 0, {{CollectPowerColor::Blue, 5}, {CollectPowerColor::Red, 2}}, 3, true, true},
-        {3, 2, 1, 1,
+        {3,
+         2,
+         1,
+         1,
          {{CollectPowerColor::Blue, 3}, {CollectPowerColor::Red, 2}, {CollectPowerColor::Yellow, 1}},
-         3, false, false},
+         3,
+         false,
+         false},
         {3, 0, 0, 0, {{CollectPowerColor::Blue, 3}}, 0, true, false},
     };
     for (auto& c : cases) {

@@ -10,8 +10,8 @@ TEST_F(StageBaseTest, StageKeysAreTwoDecimalNumbersJoinedByAHyphen) {
         const char* key;
         bool ok;
         int area, stage;
-    } cases[] = {{"1-10", true, 1, 10}, {"12-3", true, 12, 3}, {"1-", false, 0, 0},  {"-1", false, 0, 0},
-                 {"1-2-3", false, 0, 0}, {"a-1", false, 0, 0}, {"110", false, 0, 0}, {"1-1x", false, 0, 0}};
+    } cases[] = {{"1-10", true, 1, 10},  {"12-3", true, 12, 3}, {"1-", false, 0, 0},  {"-1", false, 0, 0},
+                 {"1-2-3", false, 0, 0}, {"a-1", false, 0, 0},  {"110", false, 0, 0}, {"1-1x", false, 0, 0}};
     for (auto& c : cases) {
         std::int32_t area = 0, stage = 0;
         EXPECT_EQ(StageHelper::ParseStageKey(c.key, area, stage), c.ok) << c.key;
@@ -80,10 +80,8 @@ TEST_F(StageBaseTest, LoadSizeSetsTheBoardFromTheMapSize) {
         float split, scale, origin;
         int bornX, bornY;
     } cases[] = {
-        {9, 99, 99, 3, 0, 9, 1.15f, 0.87f, -4.6f, 4, 0},
-        {9, 2, 99, 3, 5, 9, 1.15f, 0.87f, -4.6f, 2, 5},
-        {8, 99, 99, 6, 0, 8, 1.3f, 0.92f, -4.55f, 3, 0},
-        {7, 99, 4, 6, 0, 7, 1.5f, 1.f, -4.5f, 3, 4},
+        {9, 99, 99, 3, 0, 9, 1.15f, 0.87f, -4.6f, 4, 0}, {9, 2, 99, 3, 5, 9, 1.15f, 0.87f, -4.6f, 2, 5},
+        {8, 99, 99, 6, 0, 8, 1.3f, 0.92f, -4.55f, 3, 0}, {7, 99, 4, 6, 0, 7, 1.5f, 1.f, -4.5f, 3, 4},
         {5, 99, 99, 6, 1, 7, 1.5f, 1.f, -4.5f, 6, 1},  // unknown size: 7 x 7, start column kept
     };
     for (auto& c : cases) {
@@ -106,8 +104,7 @@ TEST_F(StageBaseTest, LoadSizeSetsTheBoardFromTheMapSize) {
 }
 
 TEST_F(StageBaseTest, CountersAndStartRecords) {
-    WriteStage("area1", "1-1", "SinglePowerStage",
-               Gems() + R"(, "powersMax": [5], "InitObjs": [
+    WriteStage("area1", "1-1", "SinglePowerStage", Gems() + R"(, "powersMax": [5], "InitObjs": [
                    {"BattlePos": [2, 3], "ObjectPrefab": "Prefabs/Test/Gem", "Tags": [3, 1]},
                    {"BattlePos": [0, 6], "ObjectPrefab": "Prefabs/Test/Gem"}])");
     auto* stage = Create<SinglePowerStage>("1-1");
@@ -132,8 +129,7 @@ TEST_F(StageBaseTest, CountersAndStartRecords) {
 }
 
 TEST_F(StageBaseTest, AdvanceRewardIsTheFirstWinListUntilTheStageIsFinished) {
-    WriteStage("area1", "1-4", "SinglePowerStage",
-               Gems() + R"(, "powersMax": [5],
+    WriteStage("area1", "1-4", "SinglePowerStage", Gems() + R"(, "powersMax": [5],
                    "firstWinRewards": [{"Item": "Data/Item/Material/Wood", "Num": 2, "Rate": 0},
                                        {"Item": "Data/Item/Material/Stone", "Num": 1, "Rate": 0}],
                    "stageWinRewards": [{"Item": "Data/Item/Material/Coin", "Num": 3, "Rate": 100},

@@ -49,7 +49,8 @@ protected:
         player->Init();
         anim = hero->AddComponent<eng::Animator>();
         anim->SetController(eng::AnimatorController::Parse(
-            nlohmann::json::parse(R"({"parameters": [{"name": "Die", "type": "Trigger"}], "states": [{"name": "Idle"}]})"),
+            nlohmann::json::parse(
+                R"({"parameters": [{"name": "Die", "type": "Trigger"}], "states": [{"name": "Idle"}]})"),
             "hero"));
         player->_anim = anim;
         board->Player = player;
@@ -85,15 +86,35 @@ TEST_F(StageFinishStepTest, TheGoalDecidesTheBattleAtTheNextPlayerReady) {
         bool finished, won;
     } cases[] = {
         {"goal reached", "SinglePowerStage", R"("powersMax": [3])", {{CollectPowerColor::Red, 3}}, false, true, true},
-        {"goal and last hit point in one round", "SinglePowerStage", R"("powersMax": [3])",
-         {{CollectPowerColor::Red, 3}}, true, true, false},
-        {"below the goal", "SinglePowerStage", R"("powersMax": [3])", {{CollectPowerColor::Red, 2}}, false, false,
+        {"goal and last hit point in one round",
+         "SinglePowerStage",
+         R"("powersMax": [3])",
+         {{CollectPowerColor::Red, 3}},
+         true,
+         true,
+         false},
+        {"below the goal",
+         "SinglePowerStage",
+         R"("powersMax": [3])",
+         {{CollectPowerColor::Red, 2}},
+         false,
+         false,
          false},
         {"killed below the goal", "SinglePowerStage", R"("powersMax": [3])", {}, true, true, false},
-        {"every colour", "MultPowerStage", R"("BlueMax": 2, "GreenMax": 1)",
-         {{CollectPowerColor::Blue, 2}, {CollectPowerColor::Green, 1}}, false, true, true},
-        {"one colour short", "MultPowerStage", R"("BlueMax": 2, "GreenMax": 1)", {{CollectPowerColor::Blue, 2}},
-         false, false, false},
+        {"every colour",
+         "MultPowerStage",
+         R"("BlueMax": 2, "GreenMax": 1)",
+         {{CollectPowerColor::Blue, 2}, {CollectPowerColor::Green, 1}},
+         false,
+         true,
+         true},
+        {"one colour short",
+         "MultPowerStage",
+         R"("BlueMax": 2, "GreenMax": 1)",
+         {{CollectPowerColor::Blue, 2}},
+         false,
+         false,
+         false},
     };
     for (auto& c : cases) {
         eng::Engine::Instance().Reset();

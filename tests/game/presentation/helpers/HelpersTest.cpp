@@ -50,13 +50,12 @@ TEST_F(HelpersTest, FadesStartFromTheirStatedValueKeepTheTintAndCallBackOnce) {
          0},
         {"sprite hide to 0.4", false,
          [](eng::ColorTarget* t, auto a) { AnimationHelper::Hide(t, 0.4f, 0.2f, 0.4f, a); }, 0.55f, 0.4f},
-        {"sprite show", false, [](eng::ColorTarget* t, auto a) { AnimationHelper::Show(t, 0.4f, 0.2f, 1, a); },
-         0.75f, 1},
-        {"ui hide", true,
-         [&](eng::ColorTarget* t, auto a) { UI::AnimationHelper::Hide(graphic(t), 0.4f, 0.2f, a); }, 0.25f, 0},
+        {"sprite show", false, [](eng::ColorTarget* t, auto a) { AnimationHelper::Show(t, 0.4f, 0.2f, 1, a); }, 0.75f,
+         1},
+        {"ui hide", true, [&](eng::ColorTarget* t, auto a) { UI::AnimationHelper::Hide(graphic(t), 0.4f, 0.2f, a); },
+         0.25f, 0},
         {"ui show to 0.8", true,
-         [&](eng::ColorTarget* t, auto a) { UI::AnimationHelper::Show(graphic(t), 0.4f, 0.2f, 0.8f, a); }, 0.6f,
-         0.8f},
+         [&](eng::ColorTarget* t, auto a) { UI::AnimationHelper::Show(graphic(t), 0.4f, 0.2f, 0.8f, a); }, 0.6f, 0.8f},
     };
     for (auto& c : cases) {
         eng::Engine::Instance().Reset();
@@ -161,10 +160,10 @@ TEST_F(HelpersTest, AspectFitting) {
     struct Case {
         float size, aspect, expectSize, expectHeight;
     } cases[] = {
-        {9, 0.5625f, 9.6f, 1920},       // 9:16: 10.125 wide is too narrow
-        {9, 0.45f, 12.f, 2400},         // a tall phone
-        {9.6f, 0.5625f, 9.6f, -1},      // exactly 10.8 wide: kept
-        {9, 0.75f, 9, -1},              // a tablet: wide enough
+        {9, 0.5625f, 9.6f, 1920},   // 9:16: 10.125 wide is too narrow
+        {9, 0.45f, 12.f, 2400},     // a tall phone
+        {9.6f, 0.5625f, 9.6f, -1},  // exactly 10.8 wide: kept
+        {9, 0.75f, 9, -1},          // a tablet: wide enough
     };
     for (auto& c : cases) {
         EXPECT_NEAR(CameraAspect::FittedSize(c.size, c.aspect), c.expectSize, 1e-4) << c.size << " " << c.aspect;
