@@ -1,6 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/presentation/ObjStatusScript.h"
-#include "tests/game/enemies/EnemyKit.h"
+#include "tests/game/inhabitants/enemies/EnemyKit.h"
 
 namespace {
 

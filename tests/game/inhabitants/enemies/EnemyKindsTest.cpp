@@ -4,7 +4,7 @@
 #include "game/inhabitants/enemies/AncientSlimManager.h"
 #include "game/inhabitants/enemies/SlimCaveManager.h"
 #include "game/inhabitants/enemies/SmallSlimManager.h"
-#include "tests/game/enemies/EnemyKit.h"
+#include "tests/game/inhabitants/enemies/EnemyKit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
-#include "tests/game/enemies/EnemyKit.h"
+#include "tests/game/inhabitants/enemies/EnemyKit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/game/enemies/EnemyKit.h"
+#include "tests/game/inhabitants/enemies/EnemyKit.h"
 
 #include "engine/core/Time.h"
 

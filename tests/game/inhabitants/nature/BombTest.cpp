@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/inhabitants/nature/BombManager.h"
 #include "game/inhabitants/nature/ColorBombManager.h"
-#include "tests/game/nature/NatureKit.h"
+#include "tests/game/inhabitants/nature/NatureKit.h"
 
 namespace {
 

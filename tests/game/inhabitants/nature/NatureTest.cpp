@@ -9,7 +9,7 @@
 #include "game/inhabitants/nature/IronMineManager.h"
 #include "game/inhabitants/nature/StoneManager.h"
 #include "game/presentation/ObjStatusScript.h"
-#include "tests/game/nature/NatureKit.h"
+#include "tests/game/inhabitants/nature/NatureKit.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/inhabitants/enemies/SmallSlimManager.h"
 #include "game/inhabitants/enemies/StateRandom.h"
 #include "game/presentation/ObjStatusScript.h"
-#include "tests/game/enemies/EnemyKit.h"
+#include "tests/game/inhabitants/enemies/EnemyKit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/app/ScriptRunner.h"
 #include "game/automation/BattleCommands.h"
-#include "tests/game/enemies/EnemyKit.h"
+#include "tests/game/inhabitants/enemies/EnemyKit.h"
 
 namespace {
 
