@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/app/PlayerSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/routine/Freeze.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/BackStack.h"
 
 namespace eng {
 
@@ -16,7 +19,10 @@ Engine& Engine::Instance() {
     return e;
 }
 
-void Engine::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
+void Engine::SetBackend(std::unique_ptr<Backend> backend) {
+    backend_ = std::move(backend);
+    PlayerSettings::ApplyToBackend();
+}
 
 bool Engine::Frame(double dt) {
     if (dt < 0) dt = 0;
@@ -27,6 +33,7 @@ bool Engine::Frame(double dt) {
     if (backend_ && !backend_->PumpEvents()) quit_ = true;
     Input::BeginFrame();
     for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i].second();
+    HandleKeys();
 
     auto& world = World::Instance();
     auto& sched = Scheduler::Instance();
@@ -42,6 +49,11 @@ bool Engine::Frame(double dt) {
     world.EndOfFrame();
     if (render_ && backend_) backend_->Present();
     return !quit_;
+}
+
+void Engine::HandleKeys() {
+    if (Input::GetKeyDown(Key::F11) || Input::GetKeyDownWithAlt(Key::Return)) PlayerSettings::ToggleFullscreen();
+    if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back)) BackStack::Back();
 }
 
 bool Engine::Frame() {
@@ -73,6 +85,8 @@ void Engine::Reset() {
     Tween::CancelAll();
     Scheduler::Instance().StopAll();
     Audio::Reset();
+    BackStack::Reset();
+    Freeze::End();
     Time::time_ = 0;
     Time::deltaTime_ = 0;
     Time::frameCount_ = 0;

@@ -7,8 +7,8 @@
 
 namespace eng {
 
-// The frame loop. Each frame: input, fixed steps of 0.02 s, Update, routines,
-// tweens, deferred destroys and scene activation, render.
+// The frame loop. Each frame: input and keys, fixed steps of 0.02 s, Update,
+// routines, tweens, deferred destroys and scene activation, render.
 class Engine {
 public:
     static Engine& Instance();
@@ -22,6 +22,7 @@ public:
     // Runs frames until the backend quits or Quit() is called.
     void Run();
     void Quit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
     // Runs headless frames of `dt` until `seconds` have passed.
     void Advance(double seconds, double dt = 1.0 / 60.0);
 
@@ -35,6 +36,8 @@ public:
     void SetRenderEnabled(bool on) { render_ = on; }
 
 private:
+    // F11 and Alt+Enter switch fullscreen; Escape and the back key go back one level.
+    void HandleKeys();
     std::unique_ptr<Backend> backend_;
     double fixedAccumulator_ = 0;
     bool quit_ = false;

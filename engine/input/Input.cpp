@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -14,6 +15,13 @@ struct InputState {
     std::vector<Touch> touches;  // this frame
     std::vector<Touch> held;     // fingers down after this frame
     Vec2 mouse;
+    std::vector<std::pair<Key, bool>> rawKeys, keys;  // key, alt held
+    bool rawFocusLost = false, focusLost = false;
+};
+constexpr std::pair<Key, const char*> kKeyNames[] = {
+    {Key::Escape, "Escape"}, {Key::Back, "AC_BACK"}, {Key::F11, "F11"}, {Key::Return, "Return"},
+    {Key::Left, "Left"},     {Key::Right, "Right"},  {Key::Up, "Up"},   {Key::Down, "Down"},
+    {Key::Tab, "Tab"},       {Key::Space, "Space"},
 };
 InputState& S() {
     static InputState s;
@@ -26,8 +34,37 @@ void Input::PointerMove(int f, Vec2 p) { S().raw.push_back({RawEvent::Move, f, p
 void Input::PointerUp(int f, Vec2 p) { S().raw.push_back({RawEvent::Up, f, p}); }
 void Input::PointerCancel(int f) { S().raw.push_back({RawEvent::Cancel, f, {}}); }
 
+void Input::KeyPress(Key key, bool alt) { S().rawKeys.emplace_back(key, alt); }
+void Input::FocusLost() { S().rawFocusLost = true; }
+
+bool Input::GetKeyDown(Key key) {
+    for (auto& k : S().keys)
+        if (k.first == key) return true;
+    return false;
+}
+bool Input::GetKeyDownWithAlt(Key key) {
+    for (auto& k : S().keys)
+        if (k.first == key && k.second) return true;
+    return false;
+}
+bool Input::FocusLostThisFrame() { return S().focusLost; }
+
+const char* Input::KeyName(Key key) {
+    for (auto& [k, n] : kKeyNames)
+        if (k == key) return n;
+    return "?";
+}
+std::optional<Key> Input::KeyFromName(const std::string& name) {
+    for (auto& [k, n] : kKeyNames)
+        if (name == n) return k;
+    return std::nullopt;
+}
+
 void Input::BeginFrame() {
     auto& s = S();
+    s.keys = std::move(s.rawKeys);
+    s.rawKeys.clear();
+    s.focusLost = std::exchange(s.rawFocusLost, false);
     s.touches.clear();
     // Fingers still down carry over as stationary unless an event changes them.
     for (auto& h : s.held) s.touches.push_back({h.fingerId, h.position, TouchPhase::Stationary});

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -6,6 +8,9 @@
 namespace eng {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// The keys the game acts on. Back is a phone's back key (SDL's AC_BACK).
+enum class Key { Escape, Back, F11, Return, Left, Right, Up, Down, Tab, Space };
 
 struct Touch {
     int fingerId = 0;
@@ -25,12 +30,22 @@ public:
     static bool GetMouseButton(int button = 0);
     static bool GetMouseButtonUp(int button = 0);
     static Vec2 mousePosition();
+    // True when the key was pressed this frame (with Alt held, for `alt`).
+    static bool GetKeyDown(Key key);
+    static bool GetKeyDownWithAlt(Key key);
+    // True in the frame after the focus was lost.
+    static bool FocusLostThisFrame();
+    static const char* KeyName(Key key);
+    static std::optional<Key> KeyFromName(const std::string& name);
 
     // Raw events, in reference-canvas coordinates.
     static void PointerDown(int finger, Vec2 pos);
     static void PointerMove(int finger, Vec2 pos);
     static void PointerUp(int finger, Vec2 pos);
     static void PointerCancel(int finger);
+    static void KeyPress(Key key, bool alt = false);
+    // The window lost the focus or the app went to the background.
+    static void FocusLost();
     // Turns the raw events since the last call into this frame's touches.
     static void BeginFrame();
     static void Reset();
