@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/routine/Freeze.h"
 
 namespace eng {
 namespace {
@@ -146,12 +147,19 @@ void Scheduler::Finish(const std::shared_ptr<RoutineTask>& t) {
     t->root = {};
 }
 
+bool Scheduler::Frozen(const RoutineTask& t) const {
+    Component* c = t.owner.Get();
+    return c && Freeze::Frozen(c->gameObject());
+}
+
 bool Scheduler::OwnerGone(const RoutineTask& t) const {
     Component* c = t.owner.Get();
     return !c || !c->gameObject() || !c->gameObject()->activeInHierarchy();
 }
 
 void Scheduler::Tick(double frameTime, long long frame) {
+    const double previous = std::min(lastTick_, frameTime);
+    lastTick_ = frameTime;
     // Tasks started during this pass are looked at too, in order.
     for (size_t i = 0; i < tasks_.size(); ++i) {
         auto t = tasks_[i];
@@ -160,6 +168,13 @@ void Scheduler::Tick(double frameTime, long long frame) {
                 t->done = true;
                 if (t->root) t->root.destroy();
                 t->root = {};
+                break;
+            }
+            if (Frozen(*t)) {
+                // Its clock stands still: a timed wait ends that much later.
+                if (t->wait.kind == WaitKind::Seconds)
+                    t->wait.deadline += std::max(0.0, frameTime - std::max(t->cursor, previous));
+                t->cursor = frameTime;
                 break;
             }
             auto& w = t->wait;
@@ -197,7 +212,7 @@ void Scheduler::TickFixed(double frameTime, long long) {
     for (size_t i = 0; i < tasks_.size(); ++i) {
         auto t = tasks_[i];
         if (t->done || t->wait.kind != WaitKind::FixedStep) continue;
-        if (OwnerGone(*t)) continue;
+        if (OwnerGone(*t) || Frozen(*t)) continue;
         t->cursor = frameTime;
         Resume(t);
     }

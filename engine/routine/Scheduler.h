@@ -38,6 +38,8 @@ private:
     void Resume(const std::shared_ptr<RoutineTask>& t);
     void Finish(const std::shared_ptr<RoutineTask>& t);
     bool OwnerGone(const RoutineTask& t) const;
+    bool Frozen(const RoutineTask& t) const;
+    double lastTick_ = 0;
     std::vector<std::shared_ptr<RoutineTask>> tasks_;
 };
 

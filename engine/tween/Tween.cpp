@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/routine/Freeze.h"
 #include "engine/routine/Scheduler.h"
 
 namespace eng {
@@ -275,12 +276,20 @@ void Tween::CancelAll() { List().clear(); }
 void Tween::Tick(double now) {
     constexpr double eps = 1e-6;
     auto& list = List();
+    static double last = 0;
+    const double previous = std::min(last, now);
+    last = now;
     // Tweens created by callbacks during this pass are advanced in it too.
     for (size_t i = 0; i < list.size(); ++i) {
         auto s = list[i];
         if (s->done) continue;
         if (!s->target) {
             s->done = true;
+            continue;
+        }
+        if (Freeze::Frozen(s->target.Get())) {
+            // Its clock stands still: push the start on by the time that passed.
+            s->start += std::max(0.0, now - std::max(s->start, previous));
             continue;
         }
         double local = now - s->start - s->delay;
