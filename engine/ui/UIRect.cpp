@@ -27,8 +27,10 @@ void UIRect::SetAnchoredPosition(Vec2 p) {
 
 Canvas* UIRect::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
 
-Vec2 UIRect::ScreenPosition() const {
-    Vec3 world = transform().position();
+Vec2 UIRect::ScreenPosition() const { return LocalToScreen({0, 0}); }
+
+Vec2 UIRect::LocalToScreen(Vec2 local) const {
+    Vec3 world = transform().TransformPoint({local.x, local.y, 0});
     Canvas* c = canvas();
     Canvas* root = c ? c->rootCanvas() : nullptr;
     if (!root || !root->IsScreenSpace()) return MainView().WorldToScreenPoint(world.xy());

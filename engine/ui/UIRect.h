@@ -26,6 +26,8 @@ public:
     Canvas* canvas() const;
     // The pivot on the reference screen (origin bottom-left).
     Vec2 ScreenPosition() const;
+    // A point of the element's own local units on the reference screen.
+    Vec2 LocalToScreen(Vec2 local) const;
     void SetScreenPosition(Vec2 screen);
     // Puts the pivot over a world point as the main camera shows it (damage
     // numbers, status plates over board objects).
