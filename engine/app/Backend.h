@@ -17,6 +17,18 @@ public:
     // Renders the current frame off screen into a PNG file.
     virtual bool SaveScreenshot(const std::filesystem::path& file, std::string* error) = 0;
     virtual bool IsHeadless() const = 0;
+
+    // Fullscreen on the window's display; without a window only the flag.
+    virtual void SetFullscreen(bool on) { fullscreen_ = on; }
+    virtual bool Fullscreen() const { return fullscreen_; }
+    // Frames drawn a second (60 or 30). Only the drawing slows: the game's
+    // clock, its fixed step and every timing stay as they are.
+    virtual void SetFrameRate(int fps) { frameRate_ = fps; }
+    int FrameRate() const { return frameRate_; }
+
+protected:
+    bool fullscreen_ = false;
+    int frameRate_ = 60;
 };
 
 }  // namespace eng

@@ -17,6 +17,7 @@ namespace eng {
 namespace {
 struct SettingsState {
     bool loaded = false;
+    bool writable = true;
     nlohmann::json values = nlohmann::json::object();
 };
 SettingsState& State() {
@@ -138,6 +139,7 @@ void Settings::Set(const std::string& key, const nlohmann::json& value) {
 }
 bool Settings::Save() {
     EnsureLoaded();
+    if (!State().writable) return false;
     std::string err;
     if (!WriteFileAtomic(FilePath(), State().values.dump(2) + "\n", true, &err)) {
         Log::Info("settings not saved: " + err);
@@ -145,6 +147,7 @@ bool Settings::Save() {
     }
     return true;
 }
+void Settings::SetWritable(bool on) { State().writable = on; }
 void Settings::Reset() {
     State().loaded = false;
     State().values = nlohmann::json::object();

@@ -23,6 +23,9 @@ public:
     static bool Save();
     // Forget the loaded values (tests).
     static void Reset();
+    // A copy that must leave the files alone (another copy holds the data
+    // folder) turns writing off; Save then does nothing and returns false.
+    static void SetWritable(bool on);
 };
 
 // Writes a file so that a crash leaves either the old or the new content:

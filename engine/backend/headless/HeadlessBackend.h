@@ -8,7 +8,8 @@ namespace eng {
 
 class OffscreenRenderer;
 
-// No window, no audio device, a fixed 1/60 s frame. Present builds the
+// No window, no audio device, a fixed frame of 1/60 s (1/30 s at the lower
+// frame rate). Present builds the
 // frame's render list (what a window would draw) without rasterising it;
 // screenshots draw it with a software renderer in memory.
 class HeadlessBackend : public Backend {
@@ -17,7 +18,7 @@ public:
     ~HeadlessBackend() override;
 
     bool PumpEvents() override { return true; }
-    double FrameDelta() override { return 1.0 / 60.0; }
+    double FrameDelta() override { return 1.0 / frameRate_; }
     void Present() override;
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error) override;
     bool IsHeadless() const override { return true; }

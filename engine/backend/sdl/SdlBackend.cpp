@@ -2,18 +2,75 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/audio/Audio.h"
 #include "engine/backend/OffscreenRenderer.h"
 #include "engine/backend/SdlPainter.h"
+#include "engine/backend/WindowPlacement.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/FrameBuilder.h"
 
 namespace eng {
 namespace {
-constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kMinWidth = 180, kMinHeight = 320;
+// While minimised or hidden: how long one wait for an event may last.
+constexpr int kIdleWaitMs = 250;
 double Seconds(uint64_t ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+std::optional<Key> KeyOf(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_SPACE:
+            return Key::Space;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The remembered window, if the settings hold a usable one.
+std::optional<WindowRect> StoredWindow() {
+    WindowRect r;
+    r.w = static_cast<int>(Settings::GetNumber("windowWidth", 0));
+    r.h = static_cast<int>(Settings::GetNumber("windowHeight", 0));
+    if (r.w < kMinWidth || r.h < kMinHeight || r.w > 100000 || r.h > 100000) return std::nullopt;
+    r.x = static_cast<int>(Settings::GetNumber("windowX", 0));
+    r.y = static_cast<int>(Settings::GetNumber("windowY", 0));
+    return r;
+}
+
+std::vector<WindowRect> Displays() {
+    std::vector<WindowRect> out;
+    int n = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < n; ++i) {
+        SDL_Rect b;
+        if (SDL_GetDisplayUsableBounds(i, &b) == 0 && b.w > 0 && b.h > 0) out.push_back({b.x, b.y, b.w, b.h});
+    }
+    return out;
 }
 }  // namespace
 
@@ -25,15 +82,18 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options, st
     // We read real touches ourselves; no touch events made up from the mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The phone's back key arrives as AC_BACK instead of ending the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start the video system");
 
     std::unique_ptr<SdlBackend> b(new SdlBackend());
+    WindowRect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    if (auto stored = StoredWindow()) place = PlaceWindow(*stored, Displays(), kMinWidth, kMinHeight);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (Settings::GetBool("fullscreen", false)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
+    b->window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!b->window_) return fail("cannot open a window");
-    SDL_SetWindowMinimumSize(b->window_, 180, 320);
+    SDL_SetWindowMinimumSize(b->window_, kMinWidth, kMinHeight);
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
     if (!b->renderer_) return fail("cannot draw in the window");
@@ -43,12 +103,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options, st
         Log::Info(std::string("renderer ") + info.name + (b->vsync_ ? " with vsync" : " without vsync"));
     }
     b->painter_ = std::make_unique<SdlPainter>(b->renderer_);
+    b->fullscreen_ = b->Fullscreen();
+    b->Relayout();
     if (options.audio) b->audio_ = Audio::UseDevice(CreateSdlAudioDevice());
     b->frameStart_ = SDL_GetPerformanceCounter();
     return b;
 }
 
 SdlBackend::~SdlBackend() {
+    SaveGeometry();
     if (audio_) Audio::UseSilent();
     offscreen_.reset();
     painter_.reset();
@@ -57,72 +120,97 @@ SdlBackend::~SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-Letterbox SdlBackend::Box() const {
+void SdlBackend::Relayout() {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return Letterbox(w, h);
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+    box_ = Letterbox(w, h);
+    SDL_GetWindowSize(window_, &windowW_, &windowH_);
+    // A renderer may keep the viewport of the size it saw last; draw on the whole output.
+    SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+bool SdlBackend::Idle() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& e, bool& keep) {
+    switch (e.type) {
+        case SDL_QUIT:
+            keep = false;
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat || e.key.keysym.sym == SDLK_LEFT || e.key.keysym.sym == SDLK_RIGHT)
+                if (auto k = KeyOf(e.key.keysym.sym)) Input::KeyPress(*k, (e.key.keysym.mod & KMOD_ALT) != 0);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            pointers_.CancelAll();
+            Input::FocusLost();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    pointers_.CancelAll();
+                    Input::FocusLost();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_MOVED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    Relayout();
+                    RememberGeometry();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            pointers_.Handle(e, box_, windowW_, windowH_);
+            break;
+    }
 }
 
 bool SdlBackend::PumpEvents() {
     bool keep = true;
-    Letterbox box = Box();
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                keep = false;
-                break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!Fullscreen());
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointers_.CancelAll();
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    box = Box();
-                    SDL_GetWindowSize(window_, &ww, &wh);
-                }
-                break;
-            default:
-                pointers_.Handle(e, box, ww, wh);
-                break;
-        }
-    }
+    // Minimised or hidden: sleep in the event queue, waking a few times a second.
+    if (Idle() && SDL_WaitEventTimeout(&e, kIdleWaitMs)) HandleEvent(e, keep);
+    while (SDL_PollEvent(&e)) HandleEvent(e, keep);
+    if (geometryDirty_ && Seconds(SDL_GetPerformanceCounter() - geometryChanged_) > 0.5) SaveGeometry();
     return keep;
 }
 
 double SdlBackend::FrameDelta() {
     uint64_t now = SDL_GetPerformanceCounter();
-    double dt = lastDelta_ ? Seconds(now - lastDelta_) : kFrameSeconds;
+    double dt = lastDelta_ ? Seconds(now - lastDelta_) : 1.0 / frameRate_;
     lastDelta_ = now;
     return dt;
 }
 
 void SdlBackend::Present() {
-    Uint32 flags = SDL_GetWindowFlags(window_);
-    bool idle = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    bool idle = Idle();
     if (!idle) {
         FrameBuilder::Build(frame_);
-        Letterbox box = Box();
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        painter_->Draw(frame_, box.x(), box.y(), box.width(), box.height());
+        painter_->Draw(frame_, box_.x(), box_.y(), box_.width(), box_.height());
         SDL_RenderPresent(renderer_);
+        ++drawn_;
     }
     Pace(idle);
 }
 
 void SdlBackend::Pace(bool idle) {
-    double elapsed = Seconds(SDL_GetPerformanceCounter() - frameStart_);
-    // A present that returned much sooner than a 60 Hz frame did not wait for vsync.
-    if (!vsync_ || idle || elapsed < kFrameSeconds * 0.75) {
-        double rest = kFrameSeconds - elapsed;
-        if (rest > 0.001)
-            SDL_Delay(static_cast<Uint32>(rest * 1000));
-        else if (idle)
-            SDL_Delay(1);
+    // An idle frame already slept in the event queue.
+    if (!idle) {
+        // Sleep out what is left of the frame. A present that waited for vsync
+        // leaves nothing; one that did not (no vsync, a virtual display) never
+        // lets the loop run faster than the frame rate.
+        double rest = 1.0 / frameRate_ - Seconds(SDL_GetPerformanceCounter() - frameStart_);
+        if (rest >= 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
     }
     frameStart_ = SDL_GetPerformanceCounter();
 }
@@ -144,11 +232,38 @@ bool SdlBackend::Fullscreen() const {
 }
 
 void SdlBackend::SetFullscreen(bool on) {
+    if (on == Fullscreen()) return;
+    if (!on) SaveGeometry();
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Info(std::string("cannot change fullscreen: ") + SDL_GetError());
         return;
     }
-    Settings::Set("fullscreen", on);
+    fullscreen_ = on;
+    // The size events may come later or not at all; the picture must not wait for them.
+    Relayout();
+}
+
+void SdlBackend::RememberGeometry() {
+    geometryDirty_ = true;
+    geometryChanged_ = SDL_GetPerformanceCounter();
+}
+
+void SdlBackend::SaveGeometry() {
+    geometryDirty_ = false;
+    // Only a normal window has a size worth keeping.
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))
+        return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w == Settings::GetNumber("windowWidth", 0) && h == Settings::GetNumber("windowHeight", 0) &&
+        x == Settings::GetNumber("windowX", 0) && y == Settings::GetNumber("windowY", 0))
+        return;
+    Settings::Set("windowX", x);
+    Settings::Set("windowY", y);
+    Settings::Set("windowWidth", w);
+    Settings::Set("windowHeight", h);
     Settings::Save();
 }
 

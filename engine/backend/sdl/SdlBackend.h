@@ -11,6 +11,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace eng {
 
@@ -18,9 +19,10 @@ class OffscreenRenderer;
 class SdlPainter;
 
 // A resizable portrait window showing the reference screen letterboxed to
-// 9:16 at the window's full pixel resolution. Frames wait for vsync; without
-// it, or while minimised, the loop sleeps to about 60 frames a second.
-// F11 toggles fullscreen, remembered in the settings as "fullscreen".
+// 9:16 at the window's full pixel resolution. The loop sleeps to the frame
+// rate whenever a present did not wait for vsync; minimised or hidden it draws
+// nothing and waits on events. Its size and place are kept in the settings
+// and restored on a visible display.
 class SdlBackend : public Backend {
 public:
     static std::unique_ptr<SdlBackend> Create(const BackendOptions& options, std::string* error);
@@ -32,13 +34,25 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error) override;
     bool IsHeadless() const override { return false; }
 
-    void SetFullscreen(bool on);
-    bool Fullscreen() const;
+    void SetFullscreen(bool on) override;
+    bool Fullscreen() const override;
+
+    // Where the picture is drawn and touches are mapped from, as of the
+    // window's current size.
+    Letterbox Box() const { return box_; }
+    SDL_Window* Window() const { return window_; }
+    // Frames drawn so far (a minimised window draws none).
+    long long FramesDrawn() const { return drawn_; }
 
 private:
     SdlBackend() = default;
-    Letterbox Box() const;
+    // Reads the window's size again: the letterbox and the pointer mapping.
+    void Relayout();
+    void HandleEvent(const SDL_Event& e, bool& keep);
+    bool Idle() const;
     void Pace(bool idle);
+    void RememberGeometry();
+    void SaveGeometry();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -46,10 +60,15 @@ private:
     std::unique_ptr<OffscreenRenderer> offscreen_;
     PointerInput pointers_;
     RenderList frame_;
+    Letterbox box_{1, 1};
+    int windowW_ = 1, windowH_ = 1;
     bool vsync_ = false;
     bool audio_ = false;
+    bool geometryDirty_ = false;
+    uint64_t geometryChanged_ = 0;
     uint64_t lastDelta_ = 0;
     uint64_t frameStart_ = 0;
+    long long drawn_ = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace eng {
+
+// One running copy per save folder: an exclusive flock on "liuyan.lock" in
+// the data folder, held for the life of the object. The kernel drops the lock
+// when a process ends in any way, so a copy that crashed never blocks the next.
+class InstanceLock {
+public:
+    enum class Result { Taken, HeldElsewhere, Failed };
+
+    InstanceLock() = default;
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    Result Acquire(const std::filesystem::path& folder);
+    void Release();
+    bool Held() const { return fd_ >= 0; }
+    // What went wrong on Failed.
+    const std::string& Error() const { return error_; }
+    static std::filesystem::path FileIn(const std::filesystem::path& folder) { return folder / "liuyan.lock"; }
+
+private:
+    int fd_ = -1;
+    std::string error_;
+};
+
+}  // namespace eng
