@@ -10,7 +10,10 @@
 #include "engine/app/Validator.h"
 #include "engine/backend/CreateBackend.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
@@ -25,7 +28,8 @@ const char* kUsage =
     "  --scene NAME    the scene to open first (a script opens its own otherwise)\n"
     "  --data DIR      keep saves and settings in DIR for this run\n"
     "  --seed N        seed the random source\n"
-    "  --validate      check every template and scene, then exit\n";
+    "  --validate      check every template and scene, then exit\n"
+    "Exits with 3 when another copy already runs on the same data folder.\n";
 
 struct Options {
     bool headless = false;
@@ -77,6 +81,36 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
+// Another copy holds the data folder: say so on stderr and in the window,
+// write nothing (not even the settings) and exit.
+int AlreadyRunning(const Options& opt, const std::filesystem::path& folder) {
+    eng::Settings::SetWritable(false);
+    std::cerr << "liuyan: another copy of the game is already running on the data folder " << folder.string()
+              << "; this one leaves the saves alone and exits\n"
+              << "liuyan: " << game::AlreadyRunningText() << "\n";
+    if (opt.headless) return 3;
+    auto& engine = eng::Engine::Instance();
+    eng::BackendOptions bo;
+    bo.title = "琉岩秘窟";
+    bo.audio = false;
+    std::string why;
+    auto backend = eng::CreateBackend(false, bo, &why);
+    if (!backend) return 3;
+    engine.SetBackend(std::move(backend));
+    eng::World::LoadScene(game::AlreadyRunningScene());
+    // Until the player closes the window, presses a key or taps, at most 20 s.
+    for (double shown = 0; shown < 20 && engine.Frame();) {
+        shown += eng::Time::deltaTime();
+        bool pressed = eng::Input::GetMouseButtonDown() || eng::Input::GetKeyDown(eng::Key::Escape) ||
+                       eng::Input::GetKeyDown(eng::Key::Return) || eng::Input::GetKeyDown(eng::Key::Space) ||
+                       eng::Input::GetKeyDown(eng::Key::Back);
+        if (pressed && shown > 0.5) break;
+    }
+    engine.Reset();
+    engine.SetBackend(nullptr);
+    return 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +140,20 @@ int main(int argc, char** argv) {
     if (opt.headless && opt.script.empty()) {
         std::cerr << "liuyan: --headless needs --script FILE\n" << kUsage;
         return 2;
+    }
+
+    // One copy per save folder. The lock goes with the process, however it ends.
+    eng::InstanceLock lock;
+    const auto folder = eng::DataFolder::Data();
+    switch (lock.Acquire(folder)) {
+        case eng::InstanceLock::Result::Taken:
+            break;
+        case eng::InstanceLock::Result::HeldElsewhere:
+            return AlreadyRunning(opt, folder);
+        case eng::InstanceLock::Result::Failed:
+            // A folder that cannot hold a lock file is still played; only the guard is lost.
+            eng::Log::Info("no single-copy guard: " + lock.Error());
+            break;
     }
 
     auto& engine = eng::Engine::Instance();

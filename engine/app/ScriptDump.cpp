@@ -1,7 +1,9 @@
 // The parts of the automation script that know the drawing and UI
 // components: the scene dump, button clicks and world-to-canvas placement.
+#include <algorithm>
 #include <map>
 
+#include "engine/app/PlayerSettings.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 
@@ -43,6 +46,10 @@ void DescribeComponent(const Component& c, nlohmann::json& j) {
         j["sprite"] = SpritePath(i->sprite);
     } else if (auto* b = dynamic_cast<const Button*>(&c)) {
         j["interactable"] = b->interactable;
+    } else if (auto* sl = dynamic_cast<const Slider*>(&c)) {
+        j["value"] = sl->value;
+        j["interactable"] = sl->interactable;
+        j["focused"] = sl->Focused();
     } else if (auto* u = dynamic_cast<const UIRect*>(&c)) {
         j["size"] = {u->size.x, u->size.y};
     } else if (auto* l = dynamic_cast<const LineRenderer*>(&c)) {
@@ -111,6 +118,7 @@ nlohmann::json ScriptRunner::Dump() {
     j["frame"] = Time::frameCount();
     j["objects"] = SceneJson(World::ActiveScene());
     j["persistent"] = SceneJson(World::PersistentScene());
+    j["settings"] = PlayerSettings::Dump();
     for (auto& [section, hook] : ScriptDumpHooks()) j[section] = hook();
     return j;
 }
@@ -163,6 +171,35 @@ std::string ClickButton(ScriptRunner& runner, const std::string& path) {
         ref->Click();
         runner.Frames(1);
     }
+    return "";
+}
+
+std::string DragSlider(ScriptRunner& runner, const std::string& path, float target) {
+    GameObject* g = ScriptRunner::FindObject(path);
+    if (!g) return "no object '" + path + "'";
+    auto* slider = g->GetComponent<Slider>();
+    if (!slider) return "no slider on '" + path + "'";
+    if (!slider->isActiveAndEnabled() || !slider->interactable) {
+        Log::Info("slider " + path + ": the slider is not active and interactable");
+        return "";
+    }
+    float lo = std::min(slider->minValue, slider->maxValue), hi = std::max(slider->minValue, slider->maxValue);
+    if (target < lo || target > hi)
+        return "value " + std::to_string(target) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi);
+    // Press on the handle, move there in a few steps, let go: a finger's drag.
+    Ref<Slider> ref(slider);
+    Vec2 from = slider->ScreenPointOf(slider->value), to = slider->ScreenPointOf(target);
+    Input::PointerDown(0, from);
+    runner.Frames(1);
+    constexpr int kSteps = 4;
+    for (int i = 1; i <= kSteps && ref; ++i) {
+        float t = static_cast<float>(i) / kSteps;
+        Input::PointerMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        runner.Frames(1);
+    }
+    Input::PointerUp(0, to);
+    runner.Frames(1);
+    if (ref && ref->value != target) Log::Info("slider " + path + ": the drag ended at " + std::to_string(ref->value));
     return "";
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/app/Engine.h"
+#include "engine/app/PlayerSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -30,8 +31,8 @@ Registry& Reg() {
 }
 
 const std::vector<std::string>& BuiltIns() {
-    static const std::vector<std::string> names = {"scene", "seed", "data",  "wait", "down", "move",
-                                                   "up",    "drag", "click", "shot", "dump", "log"};
+    static const std::vector<std::string> names = {"scene", "seed",  "data", "wait",   "down", "move", "up",
+                                                   "drag",  "click", "key",  "slider", "shot", "dump", "log"};
     return names;
 }
 
@@ -60,6 +61,7 @@ std::string Count(const ScriptRunner::Args& a, size_t n, const char* usage) {
 
 // Defined with the dump, which knows the drawing and UI components.
 std::string ClickButton(ScriptRunner& runner, const std::string& path);
+std::string DragSlider(ScriptRunner& runner, const std::string& path, float value);
 
 bool ScriptRunner::RegisterCommand(const std::string& name, Command command) {
     if (name.empty() || std::find(BuiltIns().begin(), BuiltIns().end(), name) != BuiltIns().end()) return false;
@@ -169,6 +171,7 @@ std::string ScriptRunner::RunCommand(const std::string& name, const Args& a) {
         DataFolder::SetDataOverride(dir);
         DataFolder::SetConfigOverride(dir / "config");
         Settings::Reset();
+        PlayerSettings::ApplyToBackend();
         return "";
     }
     if (name == "wait") {
@@ -222,6 +225,24 @@ std::string ScriptRunner::RunCommand(const std::string& name, const Args& a) {
     if (name == "click") {
         if (rest_.empty()) return "expected: click PATH";
         return ClickButton(*this, rest_);
+    }
+    if (name == "key") {
+        // "Alt+Return" holds Alt with the key.
+        std::string k = a.size() == 1 ? a[0] : "";
+        bool alt = k.rfind("Alt+", 0) == 0;
+        if (alt) k = k.substr(4);
+        auto key = Input::KeyFromName(k);
+        if (!key)
+            return "expected: key NAME (Escape, AC_BACK, F11, Return, Alt+Return, Left, Right, Up, Down, Tab, Space)";
+        Input::KeyPress(*key, alt);
+        Frames(1);
+        return "";
+    }
+    if (name == "slider") {
+        float v;
+        if (a.size() < 2 || !ParseFloat(a.back(), v)) return "expected: slider PATH VALUE";
+        std::string path = Trim(rest_.substr(0, rest_.size() - a.back().size()));
+        return DragSlider(*this, path, v);
     }
     if (name == "shot") {
         if (rest_.empty()) return "expected: shot FILE.png";

@@ -15,7 +15,7 @@ class GameObject;
 // The automation script: one command a line, run against the live engine.
 //   scene NAME | seed N | data DIR | wait SECONDS
 //   down X Y | move X Y | up | drag X1 Y1 X2 Y2 ...   (first touch, world units)
-//   click PATH | shot FILE.png | dump FILE.json | log FILE
+//   click PATH | key NAME | slider PATH VALUE | shot FILE.png | dump FILE.json | log FILE
 // Blank lines and lines starting with # are skipped. The first failing line
 // stops the script; Error() names its number and text.
 class ScriptRunner {
