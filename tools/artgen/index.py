@@ -86,6 +86,11 @@ D = {
 "UI/Cross.svg": "red cross (not enough material)",
 "UI/RoundBack.svg": "round back behind the build icon",
 "UI/Panel.svg": "parchment panel with a wooden border and gold studs",
+"Camp/DialogMask.svg": "dark see-through mask behind the camp's dialogs",
+"UI/PanelTall.svg": "the parchment panel at 900 x 1240 (the settings dialog)",
+"UI/SliderTrack.svg": "slider groove cut into parchment, round ends, 560 x 48",
+"UI/SliderFill.svg": "gold slider fill with square ends, stretched to the value",
+"UI/SliderHandle.svg": "round wooden slider knob with a gold stud",
 "UI/Mask.svg": "plain black square for masks (alpha set by code)",
 "UI/RedPoint.svg": "red 'new' dot with a white rim",
 "UI/RewardTile.svg": "dark violet tile back for a reward",
@@ -154,7 +159,7 @@ D = {
 }
 WHITE = {"Effects/Droplet.svg", "Effects/Spark.svg", "Effects/PowerBall.svg", "Effects/Smoke.svg", "Effects/Star.svg",
          "Battle/LinkLine.svg", "Battle/WoundBack.svg", "UI/PowerBarFill.svg", "UI/RoundBack.svg"}
-STRETCH = {"UI/PowerBarBack.svg", "UI/PowerBarFill.svg", "UI/PowerBarFrame.svg", "UI/Panel.svg", "UI/Mask.svg", "UI/Button.svg", "UI/ButtonGray.svg", "UI/ResultBorder.svg", "UI/SpeechBubble.svg"}
+STRETCH = {"UI/PowerBarBack.svg", "UI/PowerBarFill.svg", "UI/PowerBarFrame.svg", "UI/Panel.svg", "UI/Mask.svg", "UI/Button.svg", "UI/ButtonGray.svg", "UI/ResultBorder.svg", "UI/SpeechBubble.svg", "UI/SliderFill.svg"}
 files = sorted(os.path.relpath(os.path.join(r, f), B) for r, _, fs in os.walk(B) for f in fs if f.endswith(".svg"))
 missing = [f for f in files if f not in D]; extra = [k for k in D if k not in files]
 assert not missing and not extra, (missing, extra)
@@ -172,7 +177,7 @@ L.append("")
 L.append("- Board objects (gems, hero, monsters, lifeless objects) use a 128 x 128 canvas; the figure stands centred, its feet or base near y 110 to 114, with a soft shadow ellipse on the ground (bats fly: shadow far below the body). Anchor them at the canvas centre.")
 L.append("- Hero and equipment: Player/Hero, the weapon picture (Weapon, IronSword) and the shield picture (Shield, Buckler) share the same 128 canvas and origin; draw the weapon and the shield above the hero at the same position and scale. The weapon sits in the back hand, the shield on the front arm. The hero faces left; flip the whole group on x to face right.")
 L.append("- White for tinting: Effects/Droplet, Spark, PowerBall, Smoke, Star; Battle/LinkLine; Battle/WoundBack; UI/PowerBarFill; UI/RoundBack. Multiply by the wanted colour. The coloured WoundBack{Blue,Green,Red,Yellow,None} are ready-made alternatives in the wound-type colours.")
-L.append("- Stretchable (plain enough to be scaled in one direction): the power bar set (Back, Fill, Frame, 400 x 40), UI/Panel, UI/Button, UI/ButtonGray, UI/ResultBorder, UI/SpeechBubble, UI/Mask. Frame's opening is x 10 to 390, y 10 to 30 of the 400 x 40 canvas: draw Back, then Fill sized to the opening, then Frame over both. The same set serves the boss hit point bar (tint Fill red, trailing back bar tinted pale) and the round countdown bar (with UI/Hourglass).")
+L.append("- Stretchable (plain enough to be scaled in one direction): the power bar set (Back, Fill, Frame, 400 x 40), UI/Panel, UI/Button, UI/ButtonGray, UI/ResultBorder, UI/SpeechBubble, UI/Mask, UI/SliderFill. Frame's opening is x 10 to 390, y 10 to 30 of the 400 x 40 canvas: draw Back, then Fill sized to the opening, then Frame over both. The same set serves the boss hit point bar (tint Fill red, trailing back bar tinted pale) and the round countdown bar (with UI/Hourglass).")
 L.append("- Battle/LinkLine tiles along x; its chevrons point to +x (from the start of the chain towards its end when the texture runs along the line).")
 L.append("- Backgrounds/BattleCaveBorder: the frame for the power bar is centred at (540, 310) of the 1080 x 1920 picture, opening 840 x 64 (x 120 to 960, y 278 to 342); the power bar goes there. Backgrounds/BoardBack is the plate under the 9 x 9 cells (inner area 44 to 1036 on both axes).")
 L.append("- Backgrounds/Logo keeps y 0 to about 760 free of strong detail for the title text.")

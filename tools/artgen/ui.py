@@ -138,6 +138,48 @@ def panel():
         s += stud(x, y, 9)
     return s
 
+def panel_tall(w=900, h=1240):
+    # the dialog panel's frame at another size, so the studs and grain stay round
+    s = rect(4, 12, w - 8, h - 16, WOOD_D, 44, OL, 4)
+    s += rect(4, 4, w - 8, h - 16, WOOD, 44, OL, 4)
+    s += rect(24, 10, w * 0.6, 7, WOOD_H, 3.5)
+    for x0, y0, x1 in ((70, 26, w * 0.4), (w * 0.52, 22, w - 100), (90, h - 34, w * 0.45), (w * 0.55, h - 30, w - 60)):
+        s += line(x0, y0, x1, y0, WOOD_S, 3, ' stroke-opacity="0.8"')
+    for y0 in range(120, h - 200, 300):
+        s += line(20, y0, 20, y0 + 180, WOOD_S, 3, ' stroke-opacity="0.8"')
+        s += line(w - 20, y0 + 40, w - 20, y0 + 220, WOOD_S, 3, ' stroke-opacity="0.8"')
+    s += rect(40, 40, w - 80, h - 88, WOOD_S, 20, OL, 3)
+    s += rect(46, 46, w - 92, h - 100, PARCH, 16)
+    s += rect(50, h - 110, w - 100, 52, PARCH_S, 14)
+    s += rect(50, h - 118, w - 100, 20, PARCH)
+    s += rect(62, 54, w * 0.5, 7, PARCH_H, 3.5)
+    s += rect(58, 58, w - 116, h - 124, "none", 12, "#d8c193", 3)
+    for x, y in ((22, 22), (w - 22, 22), (22, h - 30), (w - 22, h - 30)):
+        s += stud(x, y, 9)
+    return s
+
+def slider_track(w=560, h=48):
+    # a groove cut into the parchment, shaded on its upper edge
+    s = rect(2, 4, w - 4, h - 6, WOOD_S, (h - 6) / 2, OL, 4)
+    s += rect(10, 10, w - 20, h - 20, "#c9b48a", (h - 20) / 2)
+    s += rect(14, 10, w - 28, 6, "#a8916a", 3)
+    return s
+
+def slider_fill(w=560, h=28):
+    # square ends: it is stretched to the value's length
+    s = rect(0, 0, w, h, GOLD)
+    s += rect(0, 0, w, h * 0.3, GOLD_H)
+    s += rect(0, h * 0.72, w, h * 0.28, GOLD_S)
+    return s
+
+def slider_handle():
+    s = circle(48, 52, 38, WOOD_D, OL, 4)
+    s += circle(48, 47, 38, WOOD, OL, 4)
+    s += f'<path d="M20 36 A32 32 0 0 1 38 16" fill="none" stroke="{WOOD_H}" stroke-width="5" stroke-linecap="round"/>\n'
+    s += circle(48, 47, 16, GOLD, OL, 3)
+    s += circle(43, 42, 5, GOLD_H)
+    return s
+
 def mask():
     return rect(0, 0, 16, 16, "#000000")
 
@@ -356,6 +398,10 @@ def build():
     write("UI/Check.svg", 64, 64, check_icon())
     write("UI/Cross.svg", 64, 64, cross_icon())
     write("UI/Panel.svg", 800, 600, panel())
+    write("UI/PanelTall.svg", 900, 1240, panel_tall())
+    write("UI/SliderTrack.svg", 560, 48, slider_track())
+    write("UI/SliderFill.svg", 560, 28, slider_fill())
+    write("UI/SliderHandle.svg", 96, 96, slider_handle())
     write("UI/Mask.svg", 16, 16, mask())
     write("UI/RedPoint.svg", 40, 40, red_point())
     write("UI/RewardTile.svg", 160, 160, reward_tile())
