@@ -4,6 +4,7 @@
 #include "game/automation/BattleCommands.h"
 #include "game/automation/CampCommands.h"
 #include "game/automation/ProgressCommands.h"
+#include "game/progress/Local.h"
 
 namespace game {
 
@@ -21,5 +22,7 @@ void RegisterGame() {
 
 // The start screen signs in and loads the progress before anything else.
 const char* StartScene() { return "Logo"; }
+const char* AlreadyRunningScene() { return "AlreadyRunning"; }
+std::string AlreadyRunningText() { return Local::GetUILocal(UIText::AlreadyRunning); }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace game {
 
@@ -8,5 +9,10 @@ void RegisterGame();
 
 // The scene the executable opens when no --scene is given.
 const char* StartScene();
+
+// The scene a second copy on the same data folder shows before it exits,
+// and its message.
+const char* AlreadyRunningScene();
+std::string AlreadyRunningText();
 
 }  // namespace game

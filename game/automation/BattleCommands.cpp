@@ -161,6 +161,7 @@ nlohmann::json BattleDump() {
     if (!battle) return nullptr;
     nlohmann::json j;
     j["step"] = eng::EnumName(battle->CurrentStep);
+    j["paused"] = battle->Paused();
     if (auto* stage = battle->CurrentStage()) {
         j["Round"] = stage->Round;
         j["Powers"] = stage->Powers;

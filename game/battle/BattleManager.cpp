@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/routine/Freeze.h"
 #include "game/battle/BattleControllerManager.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/ObjectBase.h"
@@ -200,11 +201,19 @@ void BattleManager::Config() {
     if (Pause) return;
     Pause = true;
     if (!configPrefab) return;
+    // The board's routines and tweens stand still while the dialog is open.
+    eng::Freeze::Begin(gameObject());
     eng::GameObject* dialog = eng::GameObject::Instantiate(*configPrefab.tpl, MainCanvas());
+    eng::Freeze::Keep(dialog);
     if (auto* d = dialog->GetComponent<ConfigDialogScript>()) d->Init([this] { CancelConfig(); });
 }
 
-void BattleManager::CancelConfig() { Pause = false; }
+void BattleManager::CancelConfig() {
+    Pause = false;
+    eng::Freeze::End();
+}
+
+bool BattleManager::Paused() const { return eng::Freeze::Active() && eng::Freeze::Frozen(gameObject()); }
 
 void BattleManager::Onlink(ObjectBase* obj) {
     BattleUIManager* ui = _battleUiManager.Get();

@@ -88,6 +88,8 @@ public:
     void Lose();
     void Config();
     void CancelConfig();
+    // True while the battle's dialog holds the board still.
+    bool Paused() const;
 
     void Onlink(ObjectBase* obj);
     void OnLinkOver(ObjectBase* obj);

@@ -1,5 +1,7 @@
 #include "game/camp/CampManager.h"
 
+#include "engine/ui/BackStack.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -54,6 +56,15 @@ void CampManager::Start() {
             },
             this);
     }
+    // Escape and the back key: back to the map, as the cave button (open dialogs close first).
+    eng::Ref<CampManager> self(this);
+    eng::BackStack::Push(
+        this,
+        [self] {
+            if (self) self->enterCave();
+            return true;
+        },
+        eng::BackStack::ScreenLevel);
 }
 
 void CampManager::RefreshHp() { HeartRowHelper::Layout(heartContainer.Get(), heartPrefab, playerHearts); }

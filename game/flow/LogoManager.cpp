@@ -1,5 +1,8 @@
 #include "game/flow/LogoManager.h"
 
+#include "engine/ui/BackStack.h"
+#include "game/flow/QuitDialogScript.h"
+
 #include <exception>
 #include <memory>
 
@@ -36,6 +39,15 @@ void LogServiceFailure(const ServiceFailure& failure) {
 
 void LogoManager::Start() {
     EnsureServicePump();
+    // Escape and the back key on the start screen ask whether to quit.
+    eng::Ref<LogoManager> self(this);
+    eng::BackStack::Push(
+        this,
+        [self] {
+            if (self) QuitDialogScript::Open(self->gameObject());
+            return true;
+        },
+        eng::BackStack::ScreenLevel);
     StartRoutine(StartUp());
 }
 

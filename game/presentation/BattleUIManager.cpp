@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/BackStack.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -35,6 +37,25 @@ void BattleUIManager::Init(BattleManager* battleManager) {
             if (self) self->ShowConfig();
         });
     }
+    // Escape and the back key open the battle's dialog, as its button does.
+    if (!backId_) {
+        eng::Ref<BattleUIManager> self(this);
+        backId_ = eng::BackStack::Push(
+            this,
+            [self] {
+                if (self && self->BATTLE_MANAGER && self->BATTLE_MANAGER->CurrentStep != BattleManager::Step::Result)
+                    self->ShowConfig();
+                return true;
+            },
+            eng::BackStack::ScreenLevel);
+    }
+}
+
+void BattleUIManager::Update() {
+    // Leaving the window (or the phone's home key) pauses as the dialog does.
+    if (eng::Input::FocusLostThisFrame() && BATTLE_MANAGER &&
+        BATTLE_MANAGER->CurrentStep != BattleManager::Step::Result)
+        ShowConfig();
 }
 
 void BattleUIManager::InitUI() {

@@ -74,8 +74,10 @@ public:
     void HideLinkLine(int index);
     void HideLinkTarget();
 
+    void Update() override;
     void Fields(eng::FieldIO& io) override;
 
 private:
     eng::Vec2 powerBarPos_{0, 650};
+    int backId_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/presentation/CameraShake.h"
 
+#include "engine/app/PlayerSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
@@ -25,6 +26,11 @@ void CameraShake::Apply() {
 
 void CameraShake::Update() {
     if (!isshakeCamera || shakeTime <= 0) return;
+    // The player switched the shake off: the view stays put.
+    if (!eng::PlayerSettings::ScreenShake()) {
+        isshakeCamera = false;
+        return;
+    }
     shakeTime -= eng::Time::deltaTime();
     if (shakeTime <= 0) {
         changeRect.x = 0;

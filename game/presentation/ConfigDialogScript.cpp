@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/SceneHelper.h"
 #include "game/common/UIAnimationHelper.h"
+#include "game/presentation/SettingsDialogScript.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "game/progress/Local.h"
@@ -40,6 +41,7 @@ void ConfigDialogScript::Fields(eng::FieldIO& io) {
     io("mask", mask)("ConfigDialog", ConfigDialog)("ConfirmDialog", ConfirmDialog)("btnrestart", btnrestart)(
         "btnquit", btnquit)("btnclose", btnclose)("confirmInfo", confirmInfo)("btnconfirm", btnconfirm)("btncancel",
                                                                                                         btncancel);
+    io("btnsettings", btnsettings);
 }
 
 void ConfigDialogScript::Init(std::function<void()> closeAction) {
@@ -69,6 +71,13 @@ void ConfigDialogScript::WireButtons() {
     wire(btnclose.Get(), &ConfigDialogScript::Close);
     wire(btnconfirm.Get(), &ConfigDialogScript::Confirm);
     wire(btncancel.Get(), &ConfigDialogScript::Cancel);
+    wire(btnsettings.Get(), &ConfigDialogScript::OpenSettings);
+}
+
+void ConfigDialogScript::OpenSettings() {
+    if (closing_) return;
+    eng::GameObject* canvas = gameObject()->parent() ? gameObject()->parent() : gameObject();
+    SettingsDialogScript::Open(canvas);
 }
 
 void ConfigDialogScript::AskConfirm(std::int32_t command, const std::string& info) {

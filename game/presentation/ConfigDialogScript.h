@@ -12,7 +12,8 @@ class Image;
 class Text;
 }  // namespace eng
 
-// The battle's settings dialog: quit or restart, each behind a confirmation.
+// The battle's dialog: quit or restart, each behind a confirmation, and the
+// game's settings.
 class ConfigDialogScript : public eng::Component {
 public:
     // What Confirm does.
@@ -27,6 +28,7 @@ public:
     eng::Ref<eng::Text> confirmInfo;
     eng::Ref<eng::Button> btnconfirm;
     eng::Ref<eng::Button> btncancel;
+    eng::Ref<eng::Button> btnsettings;
     std::int32_t cmd = QuitCmd;
     std::function<void()> CloseAction;
 
@@ -36,6 +38,7 @@ public:
     void Cancel();
     void Confirm();
     void Close();
+    void OpenSettings();
 
     void Fields(eng::FieldIO& io) override;
 

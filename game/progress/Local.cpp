@@ -54,6 +54,19 @@ const Entry<UIText> kUITexts[] = {
     {UIText::Toturial7, "Toturial7", "连线一些宝石之后连线怪物，就可以攻击它"},
     {UIText::Toturial8, "Toturial8", "完成连线后，点击下方按钮，就会收集宝石了"},
     {UIText::Toturial9, "Toturial9", "现在你来试试吧"},
+    {UIText::GameSettings, "GameSettings", "游戏设置"},
+    {UIText::MusicVolume, "MusicVolume", "音乐音量"},
+    {UIText::EffectVolume, "EffectVolume", "音效音量"},
+    {UIText::Fullscreen, "Fullscreen", "全屏"},
+    {UIText::FrameRate, "FrameRate", "帧率"},
+    {UIText::ScreenShake, "ScreenShake", "画面震动"},
+    {UIText::SwitchOn, "SwitchOn", "开"},
+    {UIText::SwitchOff, "SwitchOff", "关"},
+    {UIText::FrameRate60, "FrameRate60", "60帧"},
+    {UIText::FrameRate30, "FrameRate30", "30帧 省电"},
+    {UIText::ConfirmQuitGame, "ConfirmQuitGame", "是否退出游戏?"},
+    {UIText::AlreadyRunning, "AlreadyRunning", "琉岩秘窟已在运行。同一份存档只能由一个游戏使用，请先关闭另一个窗口。"},
+    {UIText::QuitGame, "QuitGame", "退出游戏"},
 };
 
 const Entry<ItemText> kItemTexts[] = {

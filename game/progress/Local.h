@@ -45,6 +45,19 @@ enum class UIText : std::int32_t {
     Toturial7 = 207,
     Toturial8 = 208,
     Toturial9 = 209,
+    GameSettings = 400,
+    MusicVolume = 401,
+    EffectVolume = 402,
+    Fullscreen = 403,
+    FrameRate = 404,
+    ScreenShake = 405,
+    SwitchOn = 406,
+    SwitchOff = 407,
+    FrameRate60 = 408,
+    FrameRate30 = 409,
+    ConfirmQuitGame = 410,
+    AlreadyRunning = 411,
+    QuitGame = 412,
 };
 
 enum class ItemText : std::int32_t {

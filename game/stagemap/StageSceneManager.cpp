@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/BackStack.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
@@ -46,6 +47,14 @@ void StageSceneManager::Start() {
         });
     if (auto* r = redPoint.Get())
         r->gameObject()->SetActive(GameManager::Instance().CheckPointByType(ItemType::BuildingBlueprint));
+    // Escape and the back key: back to the start screen, as the back button.
+    eng::BackStack::Push(
+        this,
+        [self] {
+            if (self) self->Back();
+            return true;
+        },
+        eng::BackStack::ScreenLevel);
 }
 
 void StageSceneManager::RefreshHp() { HeartRowHelper::Layout(heartContainer.Get(), heartPrefab, playerHearts); }

@@ -51,7 +51,20 @@ const char* const kTables = R"json(
     ["Toturial6", 206, "连线上方的数字就是目前的总攻击力"],
     ["Toturial7", 207, "连线一些宝石之后连线怪物，就可以攻击它"],
     ["Toturial8", 208, "完成连线后，点击下方按钮，就会收集宝石了"],
-    ["Toturial9", 209, "现在你来试试吧"]
+    ["Toturial9", 209, "现在你来试试吧"],
+    ["GameSettings", 400, "游戏设置"],
+    ["MusicVolume", 401, "音乐音量"],
+    ["EffectVolume", 402, "音效音量"],
+    ["Fullscreen", 403, "全屏"],
+    ["FrameRate", 404, "帧率"],
+    ["ScreenShake", 405, "画面震动"],
+    ["SwitchOn", 406, "开"],
+    ["SwitchOff", 407, "关"],
+    ["FrameRate60", 408, "60帧"],
+    ["FrameRate30", 409, "30帧 省电"],
+    ["ConfirmQuitGame", 410, "是否退出游戏?"],
+    ["AlreadyRunning", 411, "琉岩秘窟已在运行。同一份存档只能由一个游戏使用，请先关闭另一个窗口。"],
+    ["QuitGame", 412, "退出游戏"]
   ],
   "ItemText": [
     ["Blueprint", 0, "图纸"],

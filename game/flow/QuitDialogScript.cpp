@@ -1,0 +1,84 @@
+#include "game/flow/QuitDialogScript.h"
+
+#include "engine/app/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/common/UIAnimationHelper.h"
+
+LIUYAN_COMPONENT(QuitDialogScript)
+
+namespace {
+constexpr float kOpenTime = 0.3f, kCloseTime = 0.1f, kMaskAlpha = 0.75f;
+eng::Ref<QuitDialogScript>& Open_() {
+    static eng::Ref<QuitDialogScript> d;
+    return d;
+}
+}  // namespace
+
+void QuitDialogScript::Fields(eng::FieldIO& io) {
+    io("mask", mask)("panel", panel)("btnconfirm", btnconfirm)("btncancel", btncancel);
+}
+
+QuitDialogScript* QuitDialogScript::Current() {
+    QuitDialogScript* d = Open_().Get();
+    return d && !d->closing_ ? d : nullptr;
+}
+
+QuitDialogScript* QuitDialogScript::Open(eng::GameObject* canvas) {
+    if (Current()) return nullptr;
+    auto tpl = eng::Resources::LoadTemplate(TemplatePath);
+    if (!tpl) return nullptr;
+    eng::GameObject* go = eng::GameObject::Instantiate(*tpl, canvas);
+    auto* d = go->GetComponent<QuitDialogScript>();
+    if (!d) {
+        eng::GameObject::Destroy(go);
+        return nullptr;
+    }
+    Open_() = eng::Ref<QuitDialogScript>(d);
+    d->Init();
+    return d;
+}
+
+void QuitDialogScript::Init() {
+    if (auto* p = panel.Get()) {
+        p->transform().SetLocalScale({1, 0, 1});
+        eng::Tween::Scale(p, {1, 1, 1}, kOpenTime).SetEase(eng::EaseType::OutBack);
+    }
+    UI::AnimationHelper::ChangeAlpha(mask.Get(), kCloseTime, 0, 0, kMaskAlpha);
+    eng::Ref<QuitDialogScript> self(this);
+    if (auto* b = btnconfirm.Get())
+        b->AddListener(
+            [self] {
+                if (self) self->Confirm();
+            },
+            this);
+    if (auto* b = btncancel.Get())
+        b->AddListener(
+            [self] {
+                if (self) self->Cancel();
+            },
+            this);
+}
+
+void QuitDialogScript::Confirm() {
+    if (closing_) return;
+    closing_ = true;
+    eng::Engine::Instance().Quit();
+}
+
+void QuitDialogScript::Cancel() {
+    if (closing_) return;
+    closing_ = true;
+    UI::AnimationHelper::ChangeAlpha(mask.Get(), kCloseTime, 0, kMaskAlpha, 0);
+    eng::Ref<QuitDialogScript> self(this);
+    auto done = [self] {
+        if (self) eng::GameObject::Destroy(self->gameObject());
+    };
+    if (auto* p = panel.Get())
+        eng::Tween::Scale(p, {1, 0, 1}, kCloseTime).OnComplete(done);
+    else
+        done();
+}

@@ -1,0 +1,159 @@
+#include "game/presentation/SettingsDialogScript.h"
+
+#include <cmath>
+
+#include "engine/app/PlayerSettings.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/routine/Freeze.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/common/UIAnimationHelper.h"
+#include "game/progress/Local.h"
+
+LIUYAN_COMPONENT(SettingsDialogScript)
+LIUYAN_COMPONENT(SettingsButtonScript)
+
+namespace {
+constexpr float kOpenTime = 0.3f, kCloseTime = 0.1f, kMaskAlpha = 0.75f;
+eng::Ref<SettingsDialogScript>& Open_() {
+    static eng::Ref<SettingsDialogScript> d;
+    return d;
+}
+std::string OnOff(bool on) { return Local::GetUILocal(on ? UIText::SwitchOn : UIText::SwitchOff); }
+}  // namespace
+
+void SettingsDialogScript::Fields(eng::FieldIO& io) {
+    io("mask", mask)("panel", panel)("musicSlider", musicSlider)("effectSlider", effectSlider);
+    io("musicValue", musicValue)("effectValue", effectValue)("btnFullscreen", btnFullscreen);
+    io("fullscreenText", fullscreenText)("btnFrameRate", btnFrameRate)("frameRateText", frameRateText);
+    io("btnShake", btnShake)("shakeText", shakeText)("btnclose", btnclose)("clip", clip);
+}
+
+SettingsDialogScript* SettingsDialogScript::Current() {
+    SettingsDialogScript* d = Open_().Get();
+    return d && !d->closing_ ? d : nullptr;
+}
+
+SettingsDialogScript* SettingsDialogScript::Open(eng::GameObject* canvas, std::function<void()> closeAction) {
+    if (Current()) return nullptr;
+    auto tpl = eng::Resources::LoadTemplate(TemplatePath);
+    if (!tpl) return nullptr;
+    eng::GameObject* go = eng::GameObject::Instantiate(*tpl, canvas);
+    // A paused battle keeps its clock stopped; the dialog's own animations run.
+    eng::Freeze::Keep(go);
+    auto* d = go->GetComponent<SettingsDialogScript>();
+    if (!d) {
+        eng::GameObject::Destroy(go);
+        return nullptr;
+    }
+    Open_() = eng::Ref<SettingsDialogScript>(d);
+    d->Init(std::move(closeAction));
+    return d;
+}
+
+void SettingsDialogScript::Init(std::function<void()> closeAction) {
+    closeAction_ = std::move(closeAction);
+    Refresh();
+    if (auto* p = panel.Get()) {
+        p->transform().SetLocalScale({1, 0, 1});
+        eng::Tween::Scale(p, {1, 1, 1}, kOpenTime).SetEase(eng::EaseType::OutBack);
+    }
+    UI::AnimationHelper::ChangeAlpha(mask.Get(), kCloseTime, 0, 0, kMaskAlpha);
+
+    eng::Ref<SettingsDialogScript> self(this);
+    auto volume = [self](eng::Slider* s, eng::Ref<eng::Text> label, bool music) {
+        if (!s) return;
+        // While dragging only the music follows; the file is written when the drag ends.
+        self->connections_.push_back(s->OnValueChanged.Subscribe([label, music](float v) {
+            if (music) eng::PlayerSettings::PreviewMusicVolume(static_cast<int>(std::lround(v)));
+            if (eng::Text* t = label.Get()) t->SetText(std::to_string(std::lround(v)));
+        }));
+        self->connections_.push_back(s->OnRelease.Subscribe([self, music](float v) {
+            if (!self) return;
+            int percent = static_cast<int>(std::lround(v));
+            if (music) {
+                eng::PlayerSettings::SetMusicVolume(percent);
+            } else {
+                eng::PlayerSettings::SetEffectVolume(percent);
+                eng::AudioSource::PlayClipOneShot(self->gameObject(), self->clip);
+            }
+        }));
+    };
+    volume(musicSlider.Get(), musicValue, true);
+    volume(effectSlider.Get(), effectValue, false);
+    auto wire = [self](eng::Button* b, std::function<void()> fn) {
+        if (b)
+            b->AddListener(
+                [self, fn] {
+                    if (self && !self->closing_) fn();
+                },
+                self.Get());
+    };
+    wire(btnFullscreen.Get(), [self] {
+        eng::PlayerSettings::ToggleFullscreen();
+        if (self) self->Refresh();
+    });
+    wire(btnFrameRate.Get(), [self] {
+        eng::PlayerSettings::SetFrameRate(eng::PlayerSettings::FrameRate() == 60 ? 30 : 60);
+        if (self) self->Refresh();
+    });
+    wire(btnShake.Get(), [self] {
+        eng::PlayerSettings::SetScreenShake(!eng::PlayerSettings::ScreenShake());
+        if (self) self->Refresh();
+    });
+    wire(btnclose.Get(), [self] {
+        if (self) self->Close();
+    });
+    if (auto* s = musicSlider.Get()) s->Focus();
+}
+
+void SettingsDialogScript::Refresh() {
+    const int music = eng::PlayerSettings::MusicVolume(), effect = eng::PlayerSettings::EffectVolume();
+    if (auto* s = musicSlider.Get()) s->SetValueWithoutNotify(static_cast<float>(music));
+    if (auto* s = effectSlider.Get()) s->SetValueWithoutNotify(static_cast<float>(effect));
+    if (auto* t = musicValue.Get()) t->SetText(std::to_string(music));
+    if (auto* t = effectValue.Get()) t->SetText(std::to_string(effect));
+    if (auto* t = fullscreenText.Get()) t->SetText(OnOff(eng::PlayerSettings::Fullscreen()));
+    if (auto* t = shakeText.Get()) t->SetText(OnOff(eng::PlayerSettings::ScreenShake()));
+    if (auto* t = frameRateText.Get())
+        t->SetText(
+            Local::GetUILocal(eng::PlayerSettings::FrameRate() == 30 ? UIText::FrameRate30 : UIText::FrameRate60));
+}
+
+void SettingsDialogScript::Close() {
+    if (closing_) return;
+    closing_ = true;
+    UI::AnimationHelper::ChangeAlpha(mask.Get(), kCloseTime, 0, kMaskAlpha, 0);
+    eng::Ref<SettingsDialogScript> self(this);
+    auto done = [self] {
+        if (!self) return;
+        if (auto close = std::exchange(self->closeAction_, nullptr)) close();
+        if (self) eng::GameObject::Destroy(self->gameObject());
+    };
+    if (auto* p = panel.Get()) {
+        eng::Tween::Scale(p, {1, 0, 1}, kCloseTime).OnComplete(done);
+    } else {
+        done();
+    }
+}
+
+void SettingsButtonScript::Awake() {
+    auto* b = gameObject()->GetComponent<eng::Button>();
+    if (!b) return;
+    eng::Ref<SettingsButtonScript> self(this);
+    b->AddListener(
+        [self] {
+            if (!self) return;
+            eng::GameObject* canvas = self->gameObject();
+            if (auto* c = self->gameObject()->GetComponentInParent<eng::Canvas>())
+                canvas = c->rootCanvas()->gameObject();
+            SettingsDialogScript::Open(canvas);
+        },
+        this);
+}
