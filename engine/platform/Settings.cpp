@@ -106,8 +106,8 @@ void Settings::Reload() {
         aside += ".damaged-" + std::to_string(stamp);
         std::error_code ec;
         std::filesystem::rename(FilePath(), aside, ec);
-        Log::Info("settings file " + FilePath().string() + " is " + reason + "; kept aside as " +
-                  aside.filename().string());
+        Log::Warning("settings file " + FilePath().string() + " is " + reason + "; kept aside as " +
+                     aside.filename().string());
     }
 }
 
@@ -140,7 +140,7 @@ bool Settings::Save() {
     EnsureLoaded();
     std::string err;
     if (!WriteFileAtomic(FilePath(), State().values.dump(2) + "\n", true, &err)) {
-        Log::Info("settings not saved: " + err);
+        Log::Error("settings not saved: " + err);
         return false;
     }
     return true;

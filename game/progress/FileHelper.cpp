@@ -176,7 +176,7 @@ void ResolveKey() {
     s.problem.clear();
     auto fail = [&](const std::string& why) {
         s.problem = why;
-        eng::Log::Info(why);
+        eng::Log::Error(why);
     };
 
     if (const char* env = std::getenv(FileHelper::KeyEnvironment); env && *env) {
@@ -258,7 +258,7 @@ bool FileHelper::CreateDirectory(const std::string& fileName) {
     if (fs::is_directory(fileName, ec)) return true;
     fs::create_directories(fileName, ec);
     if (ec) {
-        eng::Log::Info("cannot create folder " + fileName + ": " + ec.message());
+        eng::Log::Error("cannot create folder " + fileName + ": " + ec.message());
         return false;
     }
     return true;
@@ -267,7 +267,7 @@ bool FileHelper::CreateDirectory(const std::string& fileName) {
 bool FileHelper::CreateFile(const std::string& fileName, const std::string& content) {
     std::string err;
     if (!eng::WriteFileAtomic(fileName, content, true, &err)) {
-        eng::Log::Info("save failed: " + err);
+        eng::Log::Error("save failed: " + err);
         return false;
     }
     return true;
@@ -306,23 +306,23 @@ std::optional<std::string> FileHelper::KeepAside(const std::string& fileName) {
     for (int i = 2; fs::exists(fs::symlink_status(aside, ec)); ++i) aside = base + "-" + std::to_string(i);
     fs::rename(fileName, aside, ec);
     if (ec) {
-        eng::Log::Info("cannot move unreadable save " + fileName + " aside: " + ec.message());
+        eng::Log::Error("cannot move unreadable save " + fileName + " aside: " + ec.message());
         return std::nullopt;
     }
-    eng::Log::Info("unreadable save " + fileName + " kept aside as " + fs::path(aside).filename().string());
+    eng::Log::Warning("unreadable save " + fileName + " kept aside as " + fs::path(aside).filename().string());
     return aside;
 }
 
 bool FileHelper::WriteData(const std::string& fileName, const std::string& plain) {
     if (!KeyReady()) {
-        eng::Log::Info("save failed: " + fileName + ": " + KeyProblem());
+        eng::Log::Error("save failed: " + fileName + ": " + KeyProblem());
         return false;
     }
     std::string text;
     try {
         text = RijndaelEncrypt(plain, Key());
     } catch (const std::exception& e) {
-        eng::Log::Info("save failed: " + fileName + ": " + e.what());
+        eng::Log::Error("save failed: " + fileName + ": " + e.what());
         return false;
     }
     std::error_code ec;
@@ -331,9 +331,9 @@ bool FileHelper::WriteData(const std::string& fileName, const std::string& plain
             // The previous good copy; a failure here must not stop the save itself.
             std::string err;
             if (!eng::WriteFileAtomic(fileName + ".bak", *raw, true, &err))
-                eng::Log::Info("previous copy not kept: " + err);
+                eng::Log::Warning("previous copy not kept: " + err);
         } else if (!KeepAside(fileName)) {
-            eng::Log::Info("save failed: " + fileName + " could not be kept aside and is left as it is");
+            eng::Log::Error("save failed: " + fileName + " could not be kept aside and is left as it is");
             return false;
         }
     }

@@ -29,7 +29,7 @@ bool Save(const std::string& file, const T& model) {
 // then to defaults. Nothing is written over a file that could not be moved.
 template <class T>
 T Recover(const std::string& path, const SaveFileError& error) {
-    eng::Log::Info("save file " + path + " cannot be read (" + error.Reason() + ")");
+    eng::Log::Warning("save file " + path + " cannot be read (" + error.Reason() + ")");
     bool moved = FileHelper::KeepAside(path).has_value();
 
     T record{};
@@ -41,11 +41,11 @@ T Recover(const std::string& path, const SaveFileError& error) {
             restored = true;
             eng::Log::Info("save file " + path + " restored from its previous copy");
         } catch (const SaveFileError& e) {
-            eng::Log::Info("previous copy " + bak + " cannot be read either (" + e.Reason() + ")");
+            eng::Log::Warning("previous copy " + bak + " cannot be read either (" + e.Reason() + ")");
             FileHelper::KeepAside(bak);
         }
     }
-    if (!restored) eng::Log::Info("save file " + path + " starts again from defaults");
+    if (!restored) eng::Log::Warning("save file " + path + " starts again from defaults");
     if (moved) FileHelper::SetData(path, record);
     return record;
 }
