@@ -7,6 +7,7 @@
 #include "game/battle/ILife.h"
 #include "game/battle/RewardItemModel.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
+#include "game/progress/SaveStore.h"
 #include "game/progress/UserData.h"
 #include "game/stages/StageBase.h"
 
@@ -56,12 +57,15 @@ void GameManager::Init(MainBackGroundManager* mainback) {
 }
 
 void GameManager::LoadModel() {
-    StagesRecord = UserData::GetStageRecord();
-    PlayerBasic = UserData::GetPlayerBasic();
-    PlayerItems = UserData::GetPlayerItem();
-    BuildingList = UserData::GetBuildingList();
-    RedPoints = UserData::GetRedPointList();
-    Equipments = UserData::GetEquipmentList();
+    // A record whose last save failed is newer in memory than on disk; it is
+    // kept, so the next save can still store it.
+    auto fresh = [](const std::string& file) { return !SaveStore::IsUnsaved(file); };
+    if (fresh(UserData::stageRecordFile)) StagesRecord = UserData::GetStageRecord();
+    if (fresh(UserData::playerBaiscFile)) PlayerBasic = UserData::GetPlayerBasic();
+    if (fresh(UserData::playerMaterialFile)) PlayerItems = UserData::GetPlayerItem();
+    if (fresh(UserData::buildingFile)) BuildingList = UserData::GetBuildingList();
+    if (fresh(UserData::redPointFile)) RedPoints = UserData::GetRedPointList();
+    if (fresh(UserData::equipmentFile)) Equipments = UserData::GetEquipmentList();
 }
 
 bool GameManager::SavePlayerAfterBattle(bool isWin, const ILife& player, const StageBase& stageModel,
@@ -78,6 +82,8 @@ bool GameManager::SavePlayerAfterBattle(bool isWin, const ILife& player, const S
 
 bool GameManager::SavePlayerAfterBattle(bool isWin, const BattleOutcome& outcome, const RewardList* gemReward,
                                         const RewardList* normalReward, const RewardList* advanceReward) {
+    // Hit points, stage records, items and red points land together or not at all.
+    SaveAction action;
     bool written = true;
     PlayerBasic.HP = outcome.HP <= 0 ? 1 : outcome.HP;
     PlayerBasic.Shield = outcome.Shield;
@@ -103,6 +109,7 @@ bool GameManager::SavePlayerAfterBattle(bool isWin, const BattleOutcome& outcome
     written &= setMate(normalReward);
     written &= setMate(advanceReward);
     written &= UserData::SavePlayerItem(PlayerItems);
+    written &= action.Commit();
 
     LoadModel();
     return written;
@@ -127,8 +134,8 @@ bool GameManager::setMate(const RewardList* reward) {
 }
 
 void GameManager::AbandonBattle() {
-    PlayerItems = UserData::GetPlayerItem();
-    Equipments = UserData::GetEquipmentList();
+    if (!SaveStore::IsUnsaved(UserData::playerMaterialFile)) PlayerItems = UserData::GetPlayerItem();
+    if (!SaveStore::IsUnsaved(UserData::equipmentFile)) Equipments = UserData::GetEquipmentList();
 }
 
 bool GameManager::Build(const std::string& buildkey) {
