@@ -132,6 +132,10 @@ const Entry<UIText> kUITexts[] = {
     {UIText::DoColorBomb, "DoColorBomb", "收集同色宝石会点燃它，爆炸伤害周围的一切"},
     {UIText::NameHidden, "NameHidden", "神秘物体"},
     {UIText::DoHidden, "DoHidden", "不知道藏着什么，打开看看"},
+    {UIText::StageLoadFailedTitle, "StageLoadFailedTitle", "关卡无法载入"},
+    {UIText::StageLoadFailedInfo, "StageLoadFailedInfo", "这一关的内容读取失败，战斗无法开始。请返回地图，稍后再试。"},
+    {UIText::BoardReshuffle, "BoardReshuffle", "无路可走，宝石重新洗牌"},
+    {UIText::BoardCrumble, "BoardCrumble", "四周的障碍崩塌了"},
 };
 
 const Entry<ItemText> kItemTexts[] = {

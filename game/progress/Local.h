@@ -112,6 +112,10 @@ enum class UIText : std::int32_t {
     DoColorBomb = 355,
     NameHidden = 356,
     DoHidden = 357,
+    StageLoadFailedTitle = 600,
+    StageLoadFailedInfo = 601,
+    BoardReshuffle = 602,
+    BoardCrumble = 603,
 };
 
 enum class ItemText : std::int32_t {
