@@ -235,7 +235,7 @@ void SdlBackend::SetFullscreen(bool on) {
     if (on == Fullscreen()) return;
     if (!on) SaveGeometry();
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::Info(std::string("cannot change fullscreen: ") + SDL_GetError());
+        Log::Warning(std::string("cannot change fullscreen: ") + SDL_GetError());
         return;
     }
     fullscreen_ = on;
