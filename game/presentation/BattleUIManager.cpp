@@ -63,13 +63,6 @@ void BattleUIManager::Init(BattleManager* battleManager) {
     }
 }
 
-void BattleUIManager::Update() {
-    // Leaving the window (or the phone's home key) pauses as the dialog does.
-    if (eng::Input::FocusLostThisFrame() && BATTLE_MANAGER &&
-        BATTLE_MANAGER->CurrentStep != BattleManager::Step::Result)
-        ShowConfig();
-}
-
 void BattleUIManager::InitUI() {
     if (BATTLE_MANAGER && BATTLE_MANAGER->_battleStageManager) {
         const eng::TemplateRef& back = BATTLE_MANAGER->_battleStageManager->BackPrefab;
@@ -213,6 +206,10 @@ std::string FormatText(std::string text, const std::vector<std::string>& values)
 }  // namespace
 
 void BattleUIManager::Update() {
+    // Leaving the window (or the phone's home key) pauses as the dialog does.
+    if (eng::Input::FocusLostThisFrame() && BATTLE_MANAGER &&
+        BATTLE_MANAGER->CurrentStep != BattleManager::Step::Result)
+        ShowConfig();
     StageBase* stage = BATTLE_MANAGER ? BATTLE_MANAGER->CurrentStage() : nullptr;
     if (!stage) return;
     if (auto* t = roundText.Get())

@@ -69,7 +69,8 @@ public:
     void ShowAttackMap(ObjectBase* obj, AttackMapsScript::MapType mapType, int range);
     void ClearShowInfo();
     void ShowInfoPlate(ObjectBase* obj);
-    // Keeps the round counter and the boss's line on the bar up to date.
+    // Keeps the round counter and the boss's line on the bar up to date;
+    // pauses the battle when the window loses the focus.
     void Update() override;
     // Seconds the refill waits for the banner.
     float ShowVsAnimation(eng::GameObject* one, eng::GameObject* other);
@@ -83,7 +84,6 @@ public:
     void HideLinkLine(int index);
     void HideLinkTarget();
 
-    void Update() override;
     void Fields(eng::FieldIO& io) override;
 
 private:
