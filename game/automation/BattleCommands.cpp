@@ -11,12 +11,12 @@
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ObjectBase.h"
+#include "game/battle/StageBase.h"
 #include "game/common/Global.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 #include "game/inhabitants/nature/BombManager.h"
 #include "game/inhabitants/nature/ColorBombManager.h"
 #include "game/presentation/BattleUIManager.h"
-#include "game/stages/StageBase.h"
 #include "game/state/GameManager.h"
 
 namespace {

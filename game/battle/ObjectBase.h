@@ -11,7 +11,7 @@
 #include "game/battle/BattleActiveResult.h"
 #include "game/battle/BattleEnums.h"
 #include "game/battle/GemController.h"
-#include "game/battle/RewardItemModel.h"
+#include "game/items/RewardItemModel.h"
 
 class BattleManager;
 
@@ -74,6 +74,11 @@ public:
     virtual void SetTag(const std::vector<std::int32_t>& tags);
     // A picture of the object for the duel banner; the caller owns it.
     virtual eng::GameObject* VsShowObject(const std::string& layerName, int layerOrder);
+    // What the board asks of monsters and lifeless objects, which live above
+    // the battle and answer for themselves.
+    virtual bool CountsOnEnemyLive() const { return false; }
+    virtual ::EnemyLevel EnemyLevel() const { return ::EnemyLevel::Normal; }
+    virtual bool Immortal() const { return false; }
     virtual std::string GetName() = 0;
     virtual std::string GetDesc() = 0;
     virtual void Init() = 0;

@@ -1,5 +1,6 @@
 #pragma once
-#include "game/presentation/ProgressBarBase.h"
+#include "game/battle/ProgressBarBase.h"
+#include "game/presentation/BattleTypes.h"
 
 // One bar of coloured segments; every collected object adds one unit.
 class SinglePowerBar : public ProgressBarBase {

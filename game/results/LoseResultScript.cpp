@@ -4,9 +4,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/battle/StageBase.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
-#include "game/stages/StageBase.h"
 
 void LoseResultScript::Init(StageBase* stage, const ILife* player) {
     if (auto* back = MainBackHelper::GetMainBack()) back->ChangeLose();

@@ -4,11 +4,10 @@
 #include <stdexcept>
 
 #include "engine/platform/Log.h"
-#include "game/battle/ILife.h"
-#include "game/battle/RewardItemModel.h"
-#include "game/presentation/mainback/MainBackGroundManager.h"
+#include "game/items/Building.h"
+#include "game/items/RewardItemModel.h"
 #include "game/progress/UserData.h"
-#include "game/stages/StageBase.h"
+#include "game/state/MainBackBase.h"
 
 namespace {
 
@@ -42,6 +41,12 @@ std::unique_ptr<GameManager>& GameManager::Slot() {
     return instance;
 }
 
+// Building templates ask what is held; the held items live here.
+const bool heldItemsHandedOver = [] {
+    Building::SetHeldItems([]() -> const std::vector<PlayerItemModel>& { return GameManager::Instance().PlayerItems; });
+    return true;
+}();
+
 GameManager& GameManager::Instance() {
     auto& slot = Slot();
     if (!slot) slot.reset(new GameManager());
@@ -50,7 +55,7 @@ GameManager& GameManager::Instance() {
 
 void GameManager::Reset() { Slot().reset(); }
 
-void GameManager::Init(MainBackGroundManager* mainback) {
+void GameManager::Init(MainBackBase* mainback) {
     MainBack = mainback;
     LoadModel();
 }
@@ -62,18 +67,6 @@ void GameManager::LoadModel() {
     BuildingList = UserData::GetBuildingList();
     RedPoints = UserData::GetRedPointList();
     Equipments = UserData::GetEquipmentList();
-}
-
-bool GameManager::SavePlayerAfterBattle(bool isWin, const ILife& player, const StageBase& stageModel,
-                                        const RewardList* gemReward, const RewardList* normalReward,
-                                        const RewardList* advanceReward) {
-    BattleOutcome outcome;
-    outcome.HP = player.HP();
-    outcome.Shield = player.Shield();
-    outcome.StageAreaNum = stageModel.StageAreaNum;
-    outcome.StageNum = stageModel.StageNum;
-    outcome.StageTag = stageModel.StageTag;
-    return SavePlayerAfterBattle(isWin, outcome, gemReward, normalReward, advanceReward);
 }
 
 bool GameManager::SavePlayerAfterBattle(bool isWin, const BattleOutcome& outcome, const RewardList* gemReward,

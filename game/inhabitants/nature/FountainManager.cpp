@@ -4,9 +4,9 @@
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/StageBase.h"
 #include "game/common/AnimationHelper.h"
 #include "game/inhabitants/nature/FountianDialogScript.h"
-#include "game/stages/StageBase.h"
 
 LIUYAN_COMPONENT(FountainManager)
 

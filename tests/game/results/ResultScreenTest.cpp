@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/ILife.h"
+#include "game/battle/StageBase.h"
 #include "game/progress/UserData.h"
 #include "game/results/LoseResultScript.h"
 #include "game/results/WinResultScript.h"
-#include "game/stages/StageBase.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
 
