@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/app/Engine.h"
@@ -19,20 +21,13 @@
 
 namespace eng {
 namespace {
-struct Registry {
-    std::map<std::string, ScriptRunner::Command> commands;
-    std::map<std::string, ScriptRunner::DumpHook> dumpHooks;
-    std::map<std::string, ScriptRunner::ObjectDumpHook> objectHooks;
+struct Hooks {
+    std::map<std::string, ScriptRunner::DumpHook> dump;
+    std::map<std::string, ScriptRunner::ObjectDumpHook> object;
 };
-Registry& Reg() {
-    static Registry r;
-    return r;
-}
-
-const std::vector<std::string>& BuiltIns() {
-    static const std::vector<std::string> names = {"scene", "seed", "data",  "wait", "down", "move",
-                                                   "up",    "drag", "click", "shot", "dump", "log"};
-    return names;
+Hooks& HookTable() {
+    static Hooks h;
+    return h;
 }
 
 std::string Trim(const std::string& s) {
@@ -52,37 +47,206 @@ std::string WriteText(const std::filesystem::path& file, const std::string& text
     return "";
 }
 
-std::string Count(const ScriptRunner::Args& a, size_t n, const char* usage) {
-    if (a.size() != n) return std::string("expected ") + usage;
+std::string Words(size_t n) { return n == 1 ? "1 word" : std::to_string(n) + " words"; }
+
+// Pairs of numbers from word `from` on.
+std::string CheckPoints(const ScriptRunner::Args& a, size_t from) {
+    for (size_t i = from; i + 1 < a.size(); i += 2) {
+        float x, y;
+        if (!ScriptRunner::ParseFloat(a[i], x) || !ScriptRunner::ParseFloat(a[i + 1], y))
+            return "bad coordinates '" + a[i] + " " + a[i + 1] + "'";
+    }
     return "";
 }
+
+Vec2 Point(const ScriptRunner::Args& a, size_t i) {
+    float x = 0, y = 0;
+    ScriptRunner::ParseFloat(a[i], x);
+    ScriptRunner::ParseFloat(a[i + 1], y);
+    return {x, y};
+}
+
+// One line of the script, read and checked.
+struct ParsedLine {
+    int number;
+    std::string text, name, rest;
+    ScriptRunner::Args args;
+    ScriptRunner::Run run;
+};
 }  // namespace
 
 // Defined with the dump, which knows the drawing and UI components.
 std::string ClickButton(ScriptRunner& runner, const std::string& path);
 
-bool ScriptRunner::RegisterCommand(const std::string& name, Command command) {
-    if (name.empty() || std::find(BuiltIns().begin(), BuiltIns().end(), name) != BuiltIns().end()) return false;
-    if (Reg().commands.count(name)) return false;
-    Reg().commands[name] = std::move(command);
+struct ScriptRunner::Table {
+    std::map<std::string, Command> commands;
+    std::set<std::string> builtIn;
+};
+
+ScriptRunner::Table& ScriptRunner::Commands() {
+    static Table table = [] {
+        Table t;
+        for (auto& c : BuiltIns()) {
+            t.builtIn.insert(c.name);
+            t.commands[c.name] = std::move(c);
+        }
+        return t;
+    }();
+    return table;
+}
+
+std::vector<ScriptRunner::Command> ScriptRunner::BuiltIns() {
+    auto path = Count(1, SIZE_MAX);  // the rest of the line, spaces and all
+    auto points = [](const Args& a) { return CheckPoints(a, 0); };
+    return {
+        {"scene", "scene NAME", Count(1),
+         [](ScriptRunner& r, const Args& a) -> std::string {
+             World::LoadScene(a[0]);
+             r.Frames(1);
+             if (!World::LastSceneError().empty()) return "scene " + a[0] + " not loaded: " + World::LastSceneError();
+             if (World::ActiveScene()->name() != a[0]) return "scene " + a[0] + " not loaded";
+             return "";
+         }},
+        {"seed", "seed N (a whole number, 0 or more)",
+         [](const Args& a) -> std::string {
+             long long n;
+             if (a.size() != 1 || !ParseInt(a[0], n) || n < 0) return "not a whole number, 0 or more";
+             return "";
+         },
+         [](ScriptRunner&, const Args& a) -> std::string {
+             long long n = 0;
+             ParseInt(a[0], n);
+             Random::Seed(static_cast<uint64_t>(n));
+             return "";
+         }},
+        {"data", "data DIR", path,
+         [](ScriptRunner& r, const Args&) -> std::string {
+             std::filesystem::path dir = r.Rest();
+             DataFolder::SetDataOverride(dir);
+             DataFolder::SetConfigOverride(dir / "config");
+             Settings::Reset();
+             return "";
+         }},
+        {"wait", "wait SECONDS (0 or more)",
+         [](const Args& a) -> std::string {
+             double s;
+             if (a.size() != 1 || !ParseDouble(a[0], s) || s < 0) return "not a number of seconds, 0 or more";
+             return "";
+         },
+         [](ScriptRunner& r, const Args& a) -> std::string {
+             double s = 0;
+             ParseDouble(a[0], s);
+             r.Wait(s);
+             return "";
+         }},
+        {"down", "down X Y",
+         [points](const Args& a) -> std::string { return a.size() != 2 ? "takes 2 words" : points(a); },
+         [](ScriptRunner& r, const Args& a) -> std::string {
+             r.pointer_ = WorldToCanvas(Point(a, 0));
+             Input::PointerDown(0, r.pointer_);
+             r.pointerDown_ = true;
+             r.Frames(1);
+             return "";
+         }},
+        {"move", "move X Y",
+         [points](const Args& a) -> std::string { return a.size() != 2 ? "takes 2 words" : points(a); },
+         [](ScriptRunner& r, const Args& a) -> std::string {
+             if (!r.pointerDown_) return "move without down";
+             r.pointer_ = WorldToCanvas(Point(a, 0));
+             Input::PointerMove(0, r.pointer_);
+             r.Frames(1);
+             return "";
+         }},
+        {"up", "up", Count(0),
+         [](ScriptRunner& r, const Args&) -> std::string {
+             if (!r.pointerDown_) return "up without down";
+             Input::PointerUp(0, r.pointer_);
+             r.pointerDown_ = false;
+             r.Frames(1);
+             return "";
+         }},
+        {"drag", "drag X1 Y1 X2 Y2 ... (two points or more)",
+         [points](const Args& a) -> std::string {
+             if (a.size() < 4 || a.size() % 2 != 0) return "an even number of words, 4 or more";
+             return points(a);
+         },
+         [](ScriptRunner& r, const Args& a) -> std::string {
+             std::vector<Vec2> pts;
+             for (size_t i = 0; i < a.size(); i += 2) pts.push_back(WorldToCanvas(Point(a, i)));
+             Input::PointerDown(0, pts[0]);
+             r.Frames(kDragFrames);
+             for (size_t i = 1; i < pts.size(); ++i) {
+                 Input::PointerMove(0, pts[i]);
+                 r.Frames(kDragFrames);
+             }
+             Input::PointerUp(0, pts.back());
+             r.pointer_ = pts.back();
+             r.pointerDown_ = false;
+             r.Frames(1);
+             return "";
+         }},
+        {"click", "click PATH", path, [](ScriptRunner& r, const Args&) { return ClickButton(r, r.Rest()); }},
+        {"shot", "shot FILE.png", path,
+         [](ScriptRunner& r, const Args&) -> std::string {
+             Backend* b = Engine::Instance().GetBackend();
+             if (!b) return "no backend to render a screenshot";
+             std::filesystem::path file = r.Rest();
+             std::error_code ec;
+             if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+             std::string why;
+             if (!b->SaveScreenshot(file, &why)) return "screenshot failed: " + why;
+             return "";
+         }},
+        {"dump", "dump FILE.json", path,
+         [](ScriptRunner& r, const Args&) { return WriteText(r.Rest(), Dump().dump(2) + "\n"); }},
+        {"log", "log FILE", path,
+         [](ScriptRunner& r, const Args&) {
+             std::string text;
+             for (auto& l : Log::Lines()) text += l + "\n";
+             return WriteText(r.Rest(), text);
+         }},
+    };
+}
+
+bool ScriptRunner::RegisterCommand(Command command) {
+    auto& t = Commands();
+    if (command.name.empty() || !command.run || t.commands.count(command.name)) return false;
+    std::string name = command.name;
+    t.commands[name] = std::move(command);
     return true;
 }
-void ScriptRunner::UnregisterCommand(const std::string& name) { Reg().commands.erase(name); }
-bool ScriptRunner::HasCommand(const std::string& name) {
-    return Reg().commands.count(name) || std::find(BuiltIns().begin(), BuiltIns().end(), name) != BuiltIns().end();
+void ScriptRunner::UnregisterCommand(const std::string& name) {
+    auto& t = Commands();
+    if (!t.builtIn.count(name)) t.commands.erase(name);
 }
+bool ScriptRunner::HasCommand(const std::string& name) { return Commands().commands.count(name) > 0; }
+std::vector<std::string> ScriptRunner::CommandNames() {
+    std::vector<std::string> names;
+    for (auto& [name, c] : Commands().commands) names.push_back(name);
+    return names;
+}
+ScriptRunner::Check ScriptRunner::Count(size_t n) { return Count(n, n); }
+ScriptRunner::Check ScriptRunner::Count(size_t min, size_t max) {
+    return [min, max](const Args& a) -> std::string {
+        if (a.size() >= min && a.size() <= max) return "";
+        if (min == max) return min == 0 ? "takes no words" : "takes " + Words(min);
+        if (max == SIZE_MAX) return "takes " + Words(min) + " or more";
+        return "takes " + std::to_string(min) + " to " + Words(max);
+    };
+}
+
 void ScriptRunner::RegisterDumpHook(const std::string& section, DumpHook hook) {
-    Reg().dumpHooks[section] = std::move(hook);
+    HookTable().dump[section] = std::move(hook);
 }
-void ScriptRunner::UnregisterDumpHook(const std::string& section) { Reg().dumpHooks.erase(section); }
+void ScriptRunner::UnregisterDumpHook(const std::string& section) { HookTable().dump.erase(section); }
 void ScriptRunner::RegisterObjectDumpHook(const std::string& name, ObjectDumpHook hook) {
-    Reg().objectHooks[name] = std::move(hook);
+    HookTable().object[name] = std::move(hook);
 }
-void ScriptRunner::UnregisterObjectDumpHook(const std::string& name) { Reg().objectHooks.erase(name); }
+void ScriptRunner::UnregisterObjectDumpHook(const std::string& name) { HookTable().object.erase(name); }
 
 // Read by the dump.
-const std::map<std::string, ScriptRunner::DumpHook>& ScriptDumpHooks() { return Reg().dumpHooks; }
-const std::map<std::string, ScriptRunner::ObjectDumpHook>& ScriptObjectDumpHooks() { return Reg().objectHooks; }
+const std::map<std::string, ScriptRunner::DumpHook>& ScriptDumpHooks() { return HookTable().dump; }
+const std::map<std::string, ScriptRunner::ObjectDumpHook>& ScriptObjectDumpHooks() { return HookTable().object; }
 
 ScriptRunner::ScriptRunner() = default;
 
@@ -142,139 +306,64 @@ GameObject* ScriptRunner::FindObject(const std::string& path) {
     return nullptr;
 }
 
-std::string ScriptRunner::RunCommand(const std::string& name, const Args& a) {
-    auto point = [&](size_t i, Vec2& out) -> std::string {
-        float x, y;
-        if (!ParseFloat(a[i], x) || !ParseFloat(a[i + 1], y)) return "bad coordinates '" + a[i] + " " + a[i + 1] + "'";
-        out = {x, y};
-        return "";
-    };
-    if (name == "scene") {
-        if (a.size() != 1) return "expected: scene NAME";
-        World::LoadScene(a[0]);
-        Frames(1);
-        if (!World::LastSceneError().empty()) return "scene " + a[0] + " not loaded: " + World::LastSceneError();
-        if (World::ActiveScene()->name() != a[0]) return "scene " + a[0] + " not loaded";
-        return "";
-    }
-    if (name == "seed") {
-        long long n;
-        if (a.size() != 1 || !ParseInt(a[0], n) || n < 0) return "expected: seed N (a whole number, 0 or more)";
-        Random::Seed(static_cast<uint64_t>(n));
-        return "";
-    }
-    if (name == "data") {
-        if (rest_.empty()) return "expected: data DIR";
-        std::filesystem::path dir = rest_;
-        DataFolder::SetDataOverride(dir);
-        DataFolder::SetConfigOverride(dir / "config");
-        Settings::Reset();
-        return "";
-    }
-    if (name == "wait") {
-        double s;
-        if (a.size() != 1 || !ParseDouble(a[0], s) || s < 0) return "expected: wait SECONDS (0 or more)";
-        Wait(s);
-        return "";
-    }
-    if (name == "down" || name == "move") {
-        if (auto e = Count(a, 2, name == "down" ? "down X Y" : "move X Y"); !e.empty()) return e;
-        Vec2 p;
-        if (auto e = point(0, p); !e.empty()) return e;
-        if (name == "move" && !pointerDown_) return "move without down";
-        pointer_ = WorldToCanvas(p);
-        if (name == "down")
-            Input::PointerDown(0, pointer_);
-        else
-            Input::PointerMove(0, pointer_);
-        pointerDown_ = true;
-        Frames(1);
-        return "";
-    }
-    if (name == "up") {
-        if (!a.empty()) return "expected: up";
-        if (!pointerDown_) return "up without down";
-        Input::PointerUp(0, pointer_);
-        pointerDown_ = false;
-        Frames(1);
-        return "";
-    }
-    if (name == "drag") {
-        if (a.size() < 4 || a.size() % 2 != 0) return "expected: drag X1 Y1 X2 Y2 ... (two points or more)";
-        std::vector<Vec2> pts;
-        for (size_t i = 0; i < a.size(); i += 2) {
-            Vec2 p;
-            if (auto e = point(i, p); !e.empty()) return e;
-            pts.push_back(WorldToCanvas(p));
-        }
-        Input::PointerDown(0, pts[0]);
-        Frames(kDragFrames);
-        for (size_t i = 1; i < pts.size(); ++i) {
-            Input::PointerMove(0, pts[i]);
-            Frames(kDragFrames);
-        }
-        Input::PointerUp(0, pts.back());
-        pointer_ = pts.back();
-        pointerDown_ = false;
-        Frames(1);
-        return "";
-    }
-    if (name == "click") {
-        if (rest_.empty()) return "expected: click PATH";
-        return ClickButton(*this, rest_);
-    }
-    if (name == "shot") {
-        if (rest_.empty()) return "expected: shot FILE.png";
-        Backend* b = Engine::Instance().GetBackend();
-        if (!b) return "no backend to render a screenshot";
-        std::filesystem::path file = rest_;
-        std::error_code ec;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        std::string why;
-        if (!b->SaveScreenshot(file, &why)) return "screenshot failed: " + why;
-        return "";
-    }
-    if (name == "dump") {
-        if (rest_.empty()) return "expected: dump FILE.json";
-        return WriteText(rest_, Dump().dump(2) + "\n");
-    }
-    if (name == "log") {
-        if (rest_.empty()) return "expected: log FILE";
-        std::string text;
-        for (auto& l : Log::Lines()) text += l + "\n";
-        return WriteText(rest_, text);
-    }
-    auto it = Reg().commands.find(name);
-    if (it == Reg().commands.end()) return "unknown command '" + name + "'";
-    // A copy: the command may register or unregister others.
-    Command c = it->second;
-    return c(*this, a);
-}
-
 bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
     error_.clear();
-    std::istringstream in(text);
-    std::string raw;
     line_ = 0;
-    while (std::getline(in, raw)) {
-        ++line_;
+    auto fail = [&](int number, const std::string& why, const std::string& line) {
+        if (!error_.empty()) error_ += "\n";
+        std::string e = source + ":" + std::to_string(number) + ": " + why + " (\"" + line + "\")";
+        Log::Info("script stopped: " + e);
+        error_ += e;
+    };
+
+    // Every line is read and checked before the first one runs.
+    std::vector<ParsedLine> lines;
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        ++number;
         std::string line = Trim(raw);
         if (line.empty() || line[0] == '#') continue;
+        ParsedLine l{number, line, "", "", {}, nullptr};
         std::istringstream words(line);
-        std::string name;
-        words >> name;
-        Args args;
-        for (std::string w; words >> w;) args.push_back(w);
-        rest_ = Trim(line.substr(name.size()));
+        words >> l.name;
+        for (std::string w; words >> w;) l.args.push_back(w);
+        l.rest = Trim(line.substr(l.name.size()));
+        auto& table = Commands().commands;
+        auto it = table.find(l.name);
+        if (it == table.end()) {
+            std::string known;
+            for (auto& [name, c] : table) known += (known.empty() ? "" : ", ") + name;
+            fail(number, "unknown command '" + l.name + "'; known: " + known, line);
+            continue;
+        }
         std::string why;
         try {
-            why = RunCommand(name, args);
+            if (it->second.check) why = it->second.check(l.args);
         } catch (const std::exception& e) {
             why = std::string("failed: ") + e.what();
         }
         if (!why.empty()) {
-            error_ = source + ":" + std::to_string(line_) + ": " + why + " (\"" + line + "\")";
-            Log::Info("script stopped: " + error_);
+            fail(number, "expected: " + it->second.usage + " (" + why + ")", line);
+            continue;
+        }
+        // A copy: a command may register or unregister others while the script runs.
+        l.run = it->second.run;
+        lines.push_back(std::move(l));
+    }
+    if (!error_.empty()) return false;
+
+    for (auto& l : lines) {
+        line_ = l.number;
+        rest_ = l.rest;
+        std::string why;
+        try {
+            why = l.run(*this, l.args);
+        } catch (const std::exception& e) {
+            why = std::string("failed: ") + e.what();
+        }
+        if (!why.empty()) {
+            fail(l.number, why, l.text);
             return false;
         }
     }

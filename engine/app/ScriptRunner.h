@@ -16,22 +16,55 @@ class GameObject;
 //   scene NAME | seed N | data DIR | wait SECONDS
 //   down X Y | move X Y | up | drag X1 Y1 X2 Y2 ...   (first touch, world units)
 //   click PATH | shot FILE.png | dump FILE.json | log FILE
-// Blank lines and lines starting with # are skipped. The first failing line
-// stops the script; Error() names its number and text.
+// Blank lines and lines starting with # are skipped. The whole script is read
+// first: every line's command and words are checked before the first line
+// runs, so a typo on line 40 is found before anything happened. A line that
+// fails while running stops the script too. Error() names the line.
+//
+// Every command, built in or added by the game, is one entry of one table.
+// Adding one (the game does this once at start):
+//
+//   ScriptRunner::RegisterCommand({"until-step", "until-step NAME SECONDS",
+//       [](const ScriptRunner::Args& a) -> std::string {      // words only; runs before the script
+//           if (a.size() != 2) return "two words";
+//           return "";                                        // "" means good
+//       },
+//       [](ScriptRunner& runner, const ScriptRunner::Args& a) -> std::string {
+//           ...                                               // the live engine; "" means it worked
+//       }});
+//
+// The check sees the words alone (counts, numbers, names); what depends on
+// the running game (a button that exists, a stage that loads) is the run's
+// to report. ScriptRunner::Count(n) / Count(min, max) make the usual checks.
 class ScriptRunner {
 public:
     using Args = std::vector<std::string>;
-    // A command returns "" when it worked, otherwise what went wrong.
-    using Command = std::function<std::string(ScriptRunner& runner, const Args& args)>;
+    // A line's words before the script runs: "" when they are good, else why not.
+    using Check = std::function<std::string(const Args& args)>;
+    // A checked line against the live engine: "" when it worked, else what went wrong.
+    using Run = std::function<std::string(ScriptRunner& runner, const Args& args)>;
+    struct Command {
+        std::string name;
+        std::string usage;  // the form shown when the words are wrong: "wait SECONDS (0 or more)"
+        Check check;        // empty: any words
+        Run run;
+    };
     // A top-level section added to every dump.
     using DumpHook = std::function<nlohmann::json()>;
     // Adds members to one object's entry in the dump.
     using ObjectDumpHook = std::function<void(const GameObject& obj, nlohmann::json& entry)>;
 
-    // False when the name is taken (the built-in commands included).
-    static bool RegisterCommand(const std::string& name, Command command);
+    // False when the name is empty or taken (the built-in commands included),
+    // or the command has nothing to run.
+    static bool RegisterCommand(Command command);
+    // Built-in commands stay.
     static void UnregisterCommand(const std::string& name);
     static bool HasCommand(const std::string& name);
+    // Every command's name, sorted.
+    static std::vector<std::string> CommandNames();
+    // Checks for exactly `n` words, or `min` to `max` words.
+    static Check Count(size_t n);
+    static Check Count(size_t min, size_t max);
     static void RegisterDumpHook(const std::string& section, DumpHook hook);
     static void UnregisterDumpHook(const std::string& section);
     static void RegisterObjectDumpHook(const std::string& name, ObjectDumpHook hook);
@@ -52,6 +85,8 @@ public:
     double FrameTime() const;
     // World point to the reference canvas (1080 x 1920) through the main camera.
     static Vec2 WorldToCanvas(Vec2 world);
+    // Centre of a UI element (or a world object) on the reference canvas.
+    static Vec2 ScreenCentre(const GameObject& g);
     // The object at "a/b/c" in the active scene, else in the persistent one.
     static GameObject* FindObject(const std::string& path);
     // The scene tree and every dump hook's section.
@@ -68,7 +103,9 @@ public:
     static constexpr int kDragFrames = 3;
 
 private:
-    std::string RunCommand(const std::string& name, const Args& args);
+    struct Table;
+    static Table& Commands();
+    static std::vector<Command> BuiltIns();
     std::string error_;
     int line_ = 0;
     std::string rest_;

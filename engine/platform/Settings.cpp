@@ -1,14 +1,7 @@
 #include "engine/platform/Settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <thread>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -17,6 +10,7 @@ namespace eng {
 namespace {
 struct SettingsState {
     bool loaded = false;
+    Settings::FileState file = Settings::FileState::Missing;
     nlohmann::json values = nlohmann::json::object();
 };
 SettingsState& State() {
@@ -28,68 +22,33 @@ void EnsureLoaded() {
 }
 }  // namespace
 
-bool WriteFileAtomic(const std::filesystem::path& path, const std::string& content, bool privateToUser,
-                     std::string* error) {
-    auto fail = [&](const std::string& what) {
-        if (error) *error = what + ": " + std::strerror(errno);
-        return false;
-    };
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::string tmp = path.string() + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, privateToUser ? 0600 : 0644);
-    if (fd < 0) return fail("cannot create " + tmp);
-    size_t done = 0;
-    while (done < content.size()) {
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int saved = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            errno = saved;
-            return fail("cannot write " + tmp);
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        int saved = errno;
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        errno = saved;
-        return fail("cannot flush " + tmp);
-    }
-    if (::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return fail("cannot close " + tmp);
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        int saved = errno;
-        ::unlink(tmp.c_str());
-        errno = saved;
-        return fail("cannot replace " + path.string());
-    }
-    int dfd = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
-}
-
 std::filesystem::path Settings::FilePath() { return DataFolder::Config() / "settings.json"; }
 
 void Settings::Reload() {
     auto& s = State();
     s.loaded = true;
     s.values = nlohmann::json::object();
-    std::ifstream in(FilePath(), std::ios::binary);
-    if (!in) return;
-    std::stringstream ss;
-    ss << in.rdbuf();
+    s.file = FileState::Missing;
+    FileSystem& fs = FileSystem::Current();
+    std::string text;
+    FsResult r;
+    // A read error may pass (a busy disk, too many open files): try again briefly.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        r = fs.Read(FilePath(), text);
+        if (r.Ok() || r.Missing()) break;
+    }
+    if (r.Missing()) return;
+    if (!r.Ok()) {
+        // Never replaced while it cannot be read: it may hold the only save key.
+        s.file = FileState::Unreadable;
+        Log::Info("settings file " + FilePath().string() + " cannot be read (" + r.Message() +
+                  "); it is left as it is and not written this run");
+        return;
+    }
     std::string reason;
     try {
-        auto j = nlohmann::json::parse(ss.str());
+        auto j = nlohmann::json::parse(text);
         if (j.is_object())
             s.values = std::move(j);
         else
@@ -98,17 +57,34 @@ void Settings::Reload() {
         // Never the parser's own text: it quotes the file, which holds secrets.
         reason = "not valid JSON at byte " + std::to_string(e.byte);
     }
-    if (!reason.empty()) {
-        auto stamp =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        auto aside = FilePath();
-        aside += ".damaged-" + std::to_string(stamp);
-        std::error_code ec;
-        std::filesystem::rename(FilePath(), aside, ec);
-        Log::Info("settings file " + FilePath().string() + " is " + reason + "; kept aside as " +
-                  aside.filename().string());
+    if (reason.empty()) {
+        s.file = FileState::Read;
+        return;
     }
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto aside = FilePath();
+    aside += ".damaged-" + std::to_string(stamp);
+    if (FsResult moved = fs.Rename(FilePath(), aside); !moved.Ok()) {
+        s.file = FileState::Unreadable;
+        Log::Info("settings file " + FilePath().string() + " is " + reason + " and cannot be kept aside (" +
+                  moved.Message() + "); it is left as it is and not written this run");
+        return;
+    }
+    fs.SyncFolder(FilePath().parent_path());
+    s.file = FileState::Damaged;
+    Log::Info("settings file " + FilePath().string() + " is " + reason + "; kept aside as " +
+              aside.filename().string());
+}
+
+Settings::FileState Settings::File() {
+    EnsureLoaded();
+    return State().file;
+}
+
+bool Settings::Has(const std::string& key) {
+    EnsureLoaded();
+    return State().values.contains(key);
 }
 
 std::optional<std::string> Settings::GetString(const std::string& key) {
@@ -138,6 +114,10 @@ void Settings::Set(const std::string& key, const nlohmann::json& value) {
 }
 bool Settings::Save() {
     EnsureLoaded();
+    if (State().file == FileState::Unreadable) {
+        Log::Info("settings not saved: " + FilePath().string() + " could not be read and is left as it is");
+        return false;
+    }
     std::string err;
     if (!WriteFileAtomic(FilePath(), State().values.dump(2) + "\n", true, &err)) {
         Log::Info("settings not saved: " + err);
@@ -147,6 +127,7 @@ bool Settings::Save() {
 }
 void Settings::Reset() {
     State().loaded = false;
+    State().file = FileState::Missing;
     State().values = nlohmann::json::object();
 }
 

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/FileSystem.h"
+
 namespace eng {
 
 // The game's settings file (settings.json in the per-user configuration
@@ -13,22 +15,25 @@ namespace eng {
 class Settings {
 public:
     static std::filesystem::path FilePath();
+    // Missing: no file (a fresh start). Read: read and parsed. Damaged: it did
+    // not parse and was kept aside as settings.json.damaged-<time>.
+    // Unreadable: it could not be read (or a damaged one not moved): it is
+    // left alone and Save() refuses to write over it this run.
+    enum class FileState { Missing, Read, Damaged, Unreadable };
     // Reads the file again; a damaged file is kept aside and logged.
     static void Reload();
+    static FileState File();
+    // Whether the member exists, whatever its type.
+    static bool Has(const std::string& key);
     static std::optional<std::string> GetString(const std::string& key);
     static double GetNumber(const std::string& key, double fallback);
     static bool GetBool(const std::string& key, bool fallback);
     static void Set(const std::string& key, const nlohmann::json& value);
-    // Returns false (and logs) when the file could not be written.
+    // Returns false (and logs) when the file could not be written or may not
+    // be (it exists but could not be read).
     static bool Save();
     // Forget the loaded values (tests).
     static void Reset();
 };
-
-// Writes a file so that a crash leaves either the old or the new content:
-// temporary file in the same folder, flush, rename, flush the folder.
-// Returns false on any failure and leaves the old file untouched.
-bool WriteFileAtomic(const std::filesystem::path& path, const std::string& content, bool privateToUser = false,
-                     std::string* error = nullptr);
 
 }  // namespace eng

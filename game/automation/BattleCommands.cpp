@@ -85,7 +85,6 @@ BattleManager* RunningBattle(std::string& why) {
 }
 
 std::string StageCommand(eng::ScriptRunner&, const eng::ScriptRunner::Args& a) {
-    if (a.empty() || a.size() > 2) return "expected: stage KEY [TAG]";
     // A key without a template stops the script here, with the stage's reason.
     if (!StageHelper::GetStagePrefab(a[0])) return "no stage '" + a[0] + "': " + LastLog("stage:");
     auto& gm = GameManager::Instance();
@@ -94,8 +93,16 @@ std::string StageCommand(eng::ScriptRunner&, const eng::ScriptRunner::Args& a) {
     return "";
 }
 
+std::string CheckCells(const eng::ScriptRunner::Args& a) {
+    if (a.empty()) return "one cell or more";
+    for (auto& s : a) {
+        int x, y;
+        if (!ParseCell(s, x, y)) return "bad cell '" + s + "' (expected X,Y)";
+    }
+    return "";
+}
+
 std::string CellsCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Args& a) {
-    if (a.empty()) return "expected: cells X1,Y1 X2,Y2 ... (one cell or more)";
     std::string why;
     auto* battle = RunningBattle(why);
     if (!battle) return why;
@@ -103,8 +110,9 @@ std::string CellsCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Arg
     auto* container = battle->_battleGemManager->GemContainer.Get();
     std::vector<eng::Vec2> pts;
     for (auto& s : a) {
-        int x, y;
-        if (!ParseCell(s, x, y)) return "bad cell '" + s + "' (expected X,Y)";
+        int x = 0, y = 0;
+        ParseCell(s, x, y);
+        // The board's size is the stage's: known only once the battle runs.
         if (x < 0 || x >= Global::BattleXNum || y < 0 || y >= Global::BattleYNum)
             return "cell " + s + " is off the " + std::to_string(Global::BattleXNum) + "x" +
                    std::to_string(Global::BattleYNum) + " board";
@@ -123,8 +131,7 @@ std::string CellsCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Arg
     return "";
 }
 
-std::string ConfirmCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Args& a) {
-    if (!a.empty()) return "expected: confirm";
+std::string ConfirmCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Args&) {
     std::string why;
     auto* battle = RunningBattle(why);
     if (!battle) return why;
@@ -137,13 +144,21 @@ std::string ConfirmCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::A
     return "";
 }
 
-// Runs frames until the step machine reaches the named step.
-std::string UntilStepCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Args& a) {
+std::string CheckUntilStep(const eng::ScriptRunner::Args& a) {
     BattleManager::Step step;
     double seconds = 0;
-    if (a.size() != 2 || !eng::EnumFromName(a[0], step) || !eng::ScriptRunner::ParseDouble(a[1], seconds) ||
-        seconds < 0)
-        return "expected: until-step NAME SECONDS (NAME a battle step such as PlayerLink)";
+    if (a.size() != 2) return "takes 2 words";
+    if (!eng::EnumFromName(a[0], step)) return "no battle step '" + a[0] + "'";
+    if (!eng::ScriptRunner::ParseDouble(a[1], seconds) || seconds < 0) return "not a number of seconds, 0 or more";
+    return "";
+}
+
+// Runs frames until the step machine reaches the named step.
+std::string UntilStepCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Args& a) {
+    BattleManager::Step step{};
+    double seconds = 0;
+    eng::EnumFromName(a[0], step);
+    eng::ScriptRunner::ParseDouble(a[1], seconds);
     double waited = 0;
     while (true) {
         auto* battle = FindBattle();
@@ -183,9 +198,11 @@ nlohmann::json BattleDump() {
 }  // namespace
 
 void RegisterBattleCommands() {
-    eng::ScriptRunner::RegisterCommand("stage", StageCommand);
-    eng::ScriptRunner::RegisterCommand("cells", CellsCommand);
-    eng::ScriptRunner::RegisterCommand("confirm", ConfirmCommand);
-    eng::ScriptRunner::RegisterCommand("until-step", UntilStepCommand);
+    using eng::ScriptRunner;
+    ScriptRunner::RegisterCommand({"stage", "stage KEY [TAG]", ScriptRunner::Count(1, 2), StageCommand});
+    ScriptRunner::RegisterCommand({"cells", "cells X1,Y1 X2,Y2 ... (one cell or more)", CheckCells, CellsCommand});
+    ScriptRunner::RegisterCommand({"confirm", "confirm", ScriptRunner::Count(0), ConfirmCommand});
+    ScriptRunner::RegisterCommand({"until-step", "until-step NAME SECONDS (NAME a battle step such as PlayerLink)",
+                                   CheckUntilStep, UntilStepCommand});
     eng::ScriptRunner::RegisterDumpHook("battle", BattleDump);
 }

@@ -14,10 +14,11 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 
@@ -109,19 +110,10 @@ std::vector<unsigned char> Aes256Ecb(bool encrypt, const unsigned char* in, size
     return out;
 }
 
-// The raw text of a file that decrypts to a JSON object: good enough to be
-// kept as the previous copy.
-std::optional<std::string> ReadableRaw(const std::string& fileName) {
-    try {
-        std::string raw = FileHelper::GetDataStrOrigin(fileName);
-        if (RecordIO::Json::parse(FileHelper::GetDataStr(raw)).is_object()) return raw;
-    } catch (const std::exception&) {}
-    return std::nullopt;
-}
-
 struct KeyState {
     bool resolved = false;
     bool ready = false;
+    FileHelper::KeyIssue kind = FileHelper::KeyIssue::None;
     std::string key;
     std::string problem;
 };
@@ -145,27 +137,102 @@ std::optional<std::string> GenerateKey() {
     return key;
 }
 
-// The newest settings copy kept aside as damaged that still names a key of the
-// right form. Read as plain text: the file is damaged, not necessarily its key.
-std::optional<std::string> RecoverKeyFromDamagedSettings() {
-    namespace fs = std::filesystem;
+// The settings copies kept aside as damaged, newest first.
+std::vector<std::string> DamagedSettingsCopies() {
     fs::path settings = eng::Settings::FilePath();
-    std::error_code ec;
-    if (!fs::is_directory(settings.parent_path(), ec)) return std::nullopt;
-    std::vector<fs::path> copies;
-    std::string prefix = settings.filename().string() + ".damaged-";
-    for (auto& e : fs::directory_iterator(settings.parent_path(), ec))
-        if (e.is_regular_file() && e.path().filename().string().rfind(prefix, 0) == 0) copies.push_back(e.path());
-    std::sort(copies.begin(), copies.end(),
-              [](const fs::path& a, const fs::path& b) { return a.string() > b.string(); });
-    const std::regex pattern("\"" + std::string(FileHelper::KeySetting) + "\"\\s*:\\s*\"([0-9a-z]{32})\"");
-    for (auto& c : copies) {
-        std::ifstream in(c, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::smatch m;
-        if (std::regex_search(text, m, pattern) && FileHelper::IsValidKey(m[1].str())) return m[1].str();
+    std::vector<std::string> names;
+    std::vector<std::string> copies;
+    if (!eng::FileSystem::Current().List(settings.parent_path(), names).Ok()) return copies;
+    const std::string prefix = settings.filename().string() + ".damaged-";
+    for (auto& n : names)
+        if (n.rfind(prefix, 0) == 0) copies.push_back((settings.parent_path() / n).string());
+    // Stamps of one width sort by time; a longer stamp is newer.
+    std::sort(copies.begin(), copies.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() > b.size() : a > b;
+    });
+    return copies;
+}
+
+// The JSON string that starts at text[i] (a quote), unescaped; i moves past it.
+// Nothing when it is cut off or badly escaped.
+std::optional<std::string> StringToken(const std::string& text, size_t& i) {
+    size_t j = i + 1;
+    while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+    if (j >= text.size()) {
+        i = text.size();
+        return std::nullopt;
     }
-    return std::nullopt;
+    std::string token = text.substr(i, j - i + 1);
+    i = j + 1;
+    try {
+        return RecordIO::Json::parse(token).get<std::string>();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> FileHelper::FindKeyInDamagedText(const std::string& text) {
+    // Whatever still parses as a whole is read as JSON first.
+    try {
+        auto j = RecordIO::Json::parse(text);
+        if (j.is_object() && j.contains(KeySetting) && j[KeySetting].is_string() &&
+            IsValidKey(j[KeySetting].get<std::string>()))
+            return j[KeySetting].get<std::string>();
+    } catch (const std::exception&) {}
+    // Else token by token: a "saveKey" string followed by a colon and a string
+    // of the right form, wherever it stands and however it is spaced.
+    std::optional<std::string> found;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '"') {
+            ++i;
+            continue;
+        }
+        auto name = StringToken(text, i);
+        if (!name || *name != KeySetting) continue;
+        size_t k = i;
+        while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+        if (k >= text.size() || text[k] != ':') continue;
+        ++k;
+        while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+        if (k >= text.size() || text[k] != '"') continue;
+        auto value = StringToken(text, k);
+        i = k;
+        // The last one wins, as it would in a JSON object.
+        if (value && IsValidKey(*value)) found = *value;
+    }
+    return found;
+}
+
+namespace {
+
+struct Recovery {
+    std::optional<std::string> key;
+    bool copiesExist = false;
+};
+
+Recovery RecoverKeyFromDamagedSettings() {
+    Recovery out;
+    for (auto& c : DamagedSettingsCopies()) {
+        out.copiesExist = true;
+        std::string text;
+        if (!eng::FileSystem::Current().Read(c, text).Ok()) continue;
+        if (auto key = FileHelper::FindKeyInDamagedText(text)) {
+            out.key = key;
+            return out;
+        }
+    }
+    return out;
+}
+
+// Whether any save file (or a copy of one) is in the save folder: a new key
+// would make all of them unreadable.
+bool SavesExist() {
+    std::vector<std::string> names;
+    if (!eng::FileSystem::Current().List(eng::DataFolder::Data() / "Processes", names).Ok()) return false;
+    return std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.rfind("main", 0) == 0; });
 }
 
 void ResolveKey() {
@@ -174,15 +241,18 @@ void ResolveKey() {
     s.ready = false;
     s.key.clear();
     s.problem.clear();
-    auto fail = [&](const std::string& why) {
+    s.kind = FileHelper::KeyIssue::None;
+    auto fail = [&](FileHelper::KeyIssue kind, const std::string& why) {
+        s.kind = kind;
         s.problem = why;
         eng::Log::Info(why);
     };
 
     if (const char* env = std::getenv(FileHelper::KeyEnvironment); env && *env) {
         if (!FileHelper::IsValidKey(env)) {
-            fail(std::string("save key in ") + FileHelper::KeyEnvironment +
-                 " is not 32 digits and lower-case letters; the save files are left untouched");
+            fail(FileHelper::KeyIssue::WrongForm, std::string("save key in ") + FileHelper::KeyEnvironment +
+                                                      " is not 32 digits and lower-case letters; the save files "
+                                                      "are left untouched");
             return;
         }
         s.key = env;
@@ -191,38 +261,52 @@ void ResolveKey() {
     }
 
     std::string where = eng::Settings::FilePath().string();
-    if (auto stored = eng::Settings::GetString(FileHelper::KeySetting)) {
-        if (!FileHelper::IsValidKey(*stored)) {
-            fail(std::string("save key '") + FileHelper::KeySetting + "' in " + where +
-                 " is not 32 digits and lower-case letters; the save files are left untouched");
+    if (eng::Settings::File() == eng::Settings::FileState::Unreadable) {
+        fail(FileHelper::KeyIssue::Unreadable,
+             "the settings file " + where + " cannot be read; the save files are left untouched");
+        return;
+    }
+    if (eng::Settings::Has(FileHelper::KeySetting)) {
+        auto stored = eng::Settings::GetString(FileHelper::KeySetting);
+        // A value of another kind (null, a number) is a broken setting, not a
+        // missing one: replacing it would orphan every save made with the old key.
+        if (!stored || !FileHelper::IsValidKey(*stored)) {
+            fail(FileHelper::KeyIssue::WrongForm, std::string("save key '") + FileHelper::KeySetting + "' in " + where +
+                                                      " is not 32 digits and lower-case letters; the save files "
+                                                      "are left untouched");
             return;
         }
         s.key = *stored;
         s.ready = true;
         return;
     }
-    // A value of another kind is a broken setting, not a missing one:
-    // replacing it would orphan every save made with the old key.
-    if (!std::isnan(eng::Settings::GetNumber(FileHelper::KeySetting, std::nan(""))) ||
-        eng::Settings::GetBool(FileHelper::KeySetting, false) == eng::Settings::GetBool(FileHelper::KeySetting, true)) {
-        fail(std::string("save key '") + FileHelper::KeySetting + "' in " + where +
-             " is not a text; the save files are left untouched");
+
+    // A settings file that could not be parsed was kept aside; its key still
+    // opens the saves, so take it back before making a new one.
+    Recovery recovery = RecoverKeyFromDamagedSettings();
+    std::optional<std::string> fresh = recovery.key;
+    bool recovered = fresh.has_value();
+    if (!fresh && recovery.copiesExist) {
+        fail(FileHelper::KeyIssue::Lost, "no save key in " + where +
+                                             " nor in the damaged copies kept beside it; the save files are left "
+                                             "untouched");
         return;
     }
-
-    // A settings file that could not be read was kept aside; its key still
-    // opens the saves, so take it back before making a new one.
-    std::optional<std::string> fresh = RecoverKeyFromDamagedSettings();
-    bool recovered = fresh.has_value();
+    if (!fresh && SavesExist()) {
+        fail(FileHelper::KeyIssue::Lost,
+             "no save key in " + where + " but save files exist; the save files are left untouched");
+        return;
+    }
     if (!fresh) fresh = GenerateKey();
     if (!fresh) {
-        fail("no random source for a new save key; progress will not be saved");
+        fail(FileHelper::KeyIssue::NotStored, "no random source for a new save key; progress will not be saved");
         return;
     }
     eng::Settings::Set(FileHelper::KeySetting, *fresh);
     if (!eng::Settings::Save()) {
         // Saves made with a key that is not stored could never be read again.
-        fail("the new save key could not be stored in " + where + "; progress will not be saved");
+        fail(FileHelper::KeyIssue::NotStored,
+             "the save key could not be stored in " + where + "; progress will not be saved");
         return;
     }
     s.key = std::move(*fresh);
@@ -243,22 +327,15 @@ std::string Timestamp() {
 
 }  // namespace
 
-bool FileHelper::IsFileExists(const std::string& fileName) {
-    std::error_code ec;
-    return fs::is_regular_file(fileName, ec);
-}
+bool FileHelper::IsFileExists(const std::string& fileName) { return eng::FileSystem::Current().Status(fileName).Ok(); }
 
 bool FileHelper::IsDirectoryExists(const std::string& fileName) {
-    std::error_code ec;
-    return fs::is_directory(fileName, ec);
+    return eng::FileSystem::Current().Status(fileName).Ok();
 }
 
 bool FileHelper::CreateDirectory(const std::string& fileName) {
-    std::error_code ec;
-    if (fs::is_directory(fileName, ec)) return true;
-    fs::create_directories(fileName, ec);
-    if (ec) {
-        eng::Log::Info("cannot create folder " + fileName + ": " + ec.message());
+    if (auto r = eng::FileSystem::Current().CreateFolder(fileName); !r.Ok()) {
+        eng::Log::Info("cannot create folder " + fileName + ": " + r.Message());
         return false;
     }
     return true;
@@ -274,12 +351,10 @@ bool FileHelper::CreateFile(const std::string& fileName, const std::string& cont
 }
 
 std::string FileHelper::GetDataStrOrigin(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("cannot read");
-    return ss.str();
+    std::string text;
+    if (auto r = eng::FileSystem::Current().Read(fileName, text); !r.Ok())
+        throw std::runtime_error("cannot read: " + r.Message());
+    return text;
 }
 
 std::string FileHelper::GetDataStr(const std::string& origindata) {
@@ -299,45 +374,50 @@ std::string FileHelper::RijndaelDecrypt(const std::string& pString, const std::s
     return std::string(plain.begin(), plain.end());
 }
 
-std::optional<std::string> FileHelper::KeepAside(const std::string& fileName) {
+namespace {
+
+std::string FreeAsideName(const std::string& fileName) {
     std::string base = fileName + ".damaged-" + Timestamp();
     std::string aside = base;
-    std::error_code ec;
-    for (int i = 2; fs::exists(fs::symlink_status(aside, ec)); ++i) aside = base + "-" + std::to_string(i);
-    fs::rename(fileName, aside, ec);
-    if (ec) {
-        eng::Log::Info("cannot move unreadable save " + fileName + " aside: " + ec.message());
+    for (int i = 2; eng::FileSystem::Current().Status(aside).Ok(); ++i) aside = base + "-" + std::to_string(i);
+    return aside;
+}
+
+}  // namespace
+
+bool FileHelper::KeepCopyAside(const std::string& fileName, const std::string& content) {
+    std::string aside = FreeAsideName(fileName);
+    if (auto r = eng::FileSystem::Current().Write(aside, content, true); !r.Ok()) {
+        eng::FileSystem::Current().Remove(aside);
+        eng::Log::Info("cannot keep a copy of the unreadable save " + fileName + ": " + r.Message());
+        return false;
+    }
+    eng::Log::Info("unreadable save " + fileName + " kept aside as " + fs::path(aside).filename().string());
+    return true;
+}
+
+std::optional<std::string> FileHelper::KeepAside(const std::string& fileName) {
+    std::string aside = FreeAsideName(fileName);
+    auto& files = eng::FileSystem::Current();
+    if (auto r = files.Rename(fileName, aside); !r.Ok()) {
+        eng::Log::Info("cannot move unreadable save " + fileName + " aside: " + r.Message());
         return std::nullopt;
     }
     eng::Log::Info("unreadable save " + fileName + " kept aside as " + fs::path(aside).filename().string());
     return aside;
 }
 
-bool FileHelper::WriteData(const std::string& fileName, const std::string& plain) {
+std::optional<std::string> FileHelper::Seal(const std::string& plain) {
     if (!KeyReady()) {
-        eng::Log::Info("save failed: " + fileName + ": " + KeyProblem());
-        return false;
+        eng::Log::Info("save failed: " + KeyProblem());
+        return std::nullopt;
     }
-    std::string text;
     try {
-        text = RijndaelEncrypt(plain, Key());
+        return RijndaelEncrypt(plain, Key());
     } catch (const std::exception& e) {
-        eng::Log::Info("save failed: " + fileName + ": " + e.what());
-        return false;
+        eng::Log::Info(std::string("save failed: ") + e.what());
+        return std::nullopt;
     }
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(fileName, ec))) {
-        if (auto raw = ReadableRaw(fileName)) {
-            // The previous good copy; a failure here must not stop the save itself.
-            std::string err;
-            if (!eng::WriteFileAtomic(fileName + ".bak", *raw, true, &err))
-                eng::Log::Info("previous copy not kept: " + err);
-        } else if (!KeepAside(fileName)) {
-            eng::Log::Info("save failed: " + fileName + " could not be kept aside and is left as it is");
-            return false;
-        }
-    }
-    return CreateFile(fileName, text);
 }
 
 bool FileHelper::IsValidKey(const std::string& candidate) {
@@ -355,6 +435,11 @@ bool FileHelper::KeyReady() {
 const std::string& FileHelper::KeyProblem() {
     KeyReady();
     return Keys().problem;
+}
+
+FileHelper::KeyIssue FileHelper::KeyProblemKind() {
+    KeyReady();
+    return Keys().kind;
 }
 
 const std::string& FileHelper::Key() {

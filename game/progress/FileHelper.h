@@ -27,21 +27,34 @@ public:
     // Replaces the file atomically; false (and logged) when it cannot be written.
     static bool CreateFile(const std::string& fileName, const std::string& content);
 
-    // Writes the record encrypted. The current file, when it reads, is kept
-    // first as fileName + ".bak"; one that does not read is kept aside. False
-    // when nothing was written (no usable key, write failed); the old file is
-    // then unchanged.
+    // Writes the record encrypted, replacing the file atomically. False when
+    // nothing was written (no usable key, write failed); the old file is then
+    // unchanged. The game's own saves go through UserData, which keeps the
+    // previous copy and writes the files of one action together.
     template <SaveRecord T>
     static bool SetData(const std::string& fileName, const T& pObject) {
-        return WriteData(fileName, SerializeObject(pObject));
+        auto text = Seal(SerializeObject(pObject));
+        return text && CreateFile(fileName, *text);
     }
     // Throws SaveFileError("open file: " + fileName + " error") when the file
     // cannot be read, decrypted or parsed into a record.
     template <SaveRecord T>
     static T GetData(const std::string& fileName) {
+        std::string raw;
+        try {
+            raw = GetDataStrOrigin(fileName);
+        } catch (const std::exception& e) {
+            throw SaveFileError("open file: " + fileName + " error", e.what());
+        }
+        return Decode<T>(raw, fileName);
+    }
+    // The record in a save file's text; throws SaveFileError when the text
+    // does not decrypt or parse into one (the file is damaged).
+    template <SaveRecord T>
+    static T Decode(const std::string& raw, const std::string& fileName) {
         std::string plain;
         try {
-            plain = GetDataStr(GetDataStrOrigin(fileName));
+            plain = GetDataStr(raw);
         } catch (const std::exception& e) {
             throw SaveFileError("open file: " + fileName + " error", e.what());
         }
@@ -51,6 +64,8 @@ public:
             throw SaveFileError("open file: " + fileName + " error", "not a record of this file");
         }
     }
+    // The text a save file holds for this plaintext; nothing without a usable key.
+    static std::optional<std::string> Seal(const std::string& plain);
 
     // The whole raw text; throws when the file cannot be opened.
     static std::string GetDataStrOrigin(const std::string& fileName);
@@ -79,16 +94,29 @@ public:
     // (name.damaged-YYYYmmdd-HHMMSS) and logs it. The new path, or nothing
     // when it could not be moved.
     static std::optional<std::string> KeepAside(const std::string& fileName);
+    // Keeps a copy of a damaged file's bytes under such a name before the file
+    // itself is replaced; false when the copy could not be written.
+    static bool KeepCopyAside(const std::string& fileName, const std::string& content);
 
     // The save key: 32 digits and lower-case letters. Taken from the
-    // environment variable LIUYAN_SAVE_KEY, else from the settings file;
-    // made and stored there on first start. False when the key found there
-    // is malformed or a new one could not be stored: then no save is read or
-    // written, so saves made with the right key stay intact.
+    // environment variable LIUYAN_SAVE_KEY, else from the settings file, else
+    // from a damaged settings copy kept aside; made and stored only on a
+    // first start (no settings key, no damaged copy, no save files). False
+    // otherwise: then no save is read or written, so saves made with the
+    // right key stay intact.
     static bool KeyReady();
     static bool IsValidKey(const std::string& candidate);
     // Why KeyReady is false; empty when it is true.
     static const std::string& KeyProblem();
+    // None; WrongForm: the stored key is not 32 digits and lower-case letters
+    // (or not a text); Unreadable: the settings file cannot be read; Lost: no
+    // key anywhere while saves or damaged settings exist; NotStored: a new key
+    // could not be written.
+    enum class KeyIssue { None, WrongForm, Unreadable, Lost, NotStored };
+    static KeyIssue KeyProblemKind();
+    // The save key in what is left of a damaged settings file, found by
+    // reading what still parses; nothing when none of the right form is there.
+    static std::optional<std::string> FindKeyInDamagedText(const std::string& text);
     // Forget the resolved key (tests, or after the settings changed).
     static void Reset();
 
@@ -96,6 +124,5 @@ public:
     static constexpr const char* KeyEnvironment = "LIUYAN_SAVE_KEY";
 
 private:
-    static bool WriteData(const std::string& fileName, const std::string& plain);
     static const std::string& Key();
 };

@@ -1,11 +1,14 @@
 #include "game/progress/UserData.h"
 
-#include <filesystem>
+#include <optional>
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "game/progress/FileHelper.h"
+#include "game/progress/SaveNotices.h"
+#include "game/progress/SaveStore.h"
 
 namespace {
 
@@ -18,55 +21,144 @@ std::string& StoredDirPath() {
     return path;
 }
 
+void TellKeyProblem() {
+    switch (FileHelper::KeyProblemKind()) {
+        case FileHelper::KeyIssue::WrongForm:
+            SaveNotices::Tell(SaveNotices::Problem::KeyWrongForm);
+            break;
+        case FileHelper::KeyIssue::Unreadable:
+            SaveNotices::Tell(SaveNotices::Problem::SettingsUnreadable);
+            break;
+        case FileHelper::KeyIssue::Lost:
+            SaveNotices::Tell(SaveNotices::Problem::KeyLost);
+            break;
+        case FileHelper::KeyIssue::NotStored:
+            SaveNotices::Tell(SaveNotices::Problem::KeyNotStored);
+            break;
+        case FileHelper::KeyIssue::None:
+            break;
+    }
+}
+
+// A file this run has not read yet (a tool or a test saving first) is looked
+// at before it is replaced: a damaged one is kept aside, a good one becomes
+// the previous copy, one that cannot be read is not written over.
+void LookBeforeReplacing(const std::string& dir, const std::string& file) {
+    if (SaveStore::IsKnown(file)) return;
+    std::string text;
+    eng::FsResult r = SaveStore::ReadRetrying(dir + file, text);
+    if (r.Missing()) {
+        SaveStore::MarkGood(file, false);
+        return;
+    }
+    if (!r.Ok()) {
+        eng::Log::Info("save file " + dir + file + " cannot be read (" + r.Message() + "); it is not written over");
+        SaveStore::MarkReadOnly(file);
+        return;
+    }
+    bool good = false;
+    try {
+        good = RecordIO::Json::parse(FileHelper::GetDataStr(text)).is_object();
+    } catch (const std::exception&) {}
+    if (!good && !FileHelper::KeepCopyAside(dir + file, text)) SaveStore::MarkReadOnly(file);
+    SaveStore::MarkGood(file, good);
+}
+
 template <class T>
 bool Save(const std::string& file, const T& model) {
     const std::string& dir = UserData::DirPath();
-    if (!FileHelper::IsDirectoryExists(dir) && !FileHelper::CreateDirectory(dir)) return false;
-    return FileHelper::SetData(dir + file, model);
-}
-
-// An unreadable file: keep it aside, then fall back to its previous copy,
-// then to defaults. Nothing is written over a file that could not be moved.
-template <class T>
-T Recover(const std::string& path, const SaveFileError& error) {
-    eng::Log::Info("save file " + path + " cannot be read (" + error.Reason() + ")");
-    bool moved = FileHelper::KeepAside(path).has_value();
-
-    T record{};
-    const std::string bak = path + ".bak";
-    bool restored = false;
-    if (FileHelper::IsFileExists(bak)) {
-        try {
-            record = FileHelper::GetData<T>(bak);
-            restored = true;
-            eng::Log::Info("save file " + path + " restored from its previous copy");
-        } catch (const SaveFileError& e) {
-            eng::Log::Info("previous copy " + bak + " cannot be read either (" + e.Reason() + ")");
-            FileHelper::KeepAside(bak);
-        }
+    std::optional<std::string> text = FileHelper::Seal(FileHelper::SerializeObject(model));
+    if (!text) {
+        // Without the key nothing can be stored: the action fails as a whole.
+        SaveStore::MarkReadOnly(file);
+        SaveStore::Save(dir, file, "");
+        return false;
     }
-    if (!restored) eng::Log::Info("save file " + path + " starts again from defaults");
-    if (moved) FileHelper::SetData(path, record);
-    return record;
+    if (eng::FileSystem::Current().CreateFolder(dir).Ok()) {
+        SaveStore::Prepare(dir);
+        LookBeforeReplacing(dir, file);
+    }
+    return SaveStore::Save(dir, file, *text);
 }
 
+// A file that cannot be read is left exactly as it is: the game goes on with
+// defaults in memory and never writes that file this run.
+template <class T>
+T CannotRead(const std::string& file, const std::string& path, eng::FsResult r) {
+    eng::Log::Info("save file " + path + " cannot be read (" + r.Message() +
+                   "); it is left as it is and not written this run");
+    SaveStore::MarkReadOnly(file);
+    SaveNotices::Tell(SaveNotices::Problem::CannotRead);
+    return T{};
+}
+
+// Reads one file. A damaged or missing file is restored from its previous
+// copy when that reads: the restored content is written first and the
+// damaged bytes were kept aside before, so a crash at any point leaves a good
+// copy. With no good copy the file starts from defaults, which never become
+// a previous copy themselves.
 template <class T>
 T Load(const std::string& file) {
     const std::string& dir = UserData::DirPath();
     // Without the right key every file would look damaged: leave them alone.
-    if (!FileHelper::KeyReady()) return T{};
-    if (!FileHelper::IsDirectoryExists(dir)) FileHelper::CreateDirectory(dir);
+    if (!FileHelper::KeyReady()) {
+        TellKeyProblem();
+        SaveStore::MarkReadOnly(file);
+        return T{};
+    }
+    if (auto r = eng::FileSystem::Current().CreateFolder(dir); !r.Ok()) return CannotRead<T>(file, dir, r);
+    SaveStore::Prepare(dir);
     const std::string path = dir + file;
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+    std::string text;
+    eng::FsResult r = SaveStore::ReadRetrying(path, text);
+    if (!r.Ok() && !r.Missing()) return CannotRead<T>(file, path, r);
+    const bool damaged = r.Ok();
+    if (damaged) {
         try {
-            return FileHelper::GetData<T>(path);
+            T record = FileHelper::Decode<T>(text, path);
+            SaveStore::MarkGood(file, true);
+            return record;
         } catch (const SaveFileError& e) {
-            return Recover<T>(path, e);
+            eng::Log::Info("save file " + path + " is damaged (" + e.Reason() + ")");
         }
     }
+
+    const std::string bak = path + ".bak";
+    std::string bakText;
+    eng::FsResult b = SaveStore::ReadRetrying(bak, bakText);
+    if (!b.Ok() && !b.Missing()) return CannotRead<T>(file, bak, b);
+    std::optional<T> restored;
+    if (b.Ok()) {
+        try {
+            restored = FileHelper::Decode<T>(bakText, bak);
+        } catch (const SaveFileError& e) {
+            eng::Log::Info("previous copy " + bak + " is damaged too (" + e.Reason() + ")");
+        }
+    }
+    if (damaged && !FileHelper::KeepCopyAside(path, text)) {
+        SaveStore::MarkReadOnly(file);
+        SaveNotices::Tell(SaveNotices::Problem::CannotWrite);
+        return restored.value_or(T{});
+    }
+    if (restored) {
+        if (!SaveStore::WriteNow(dir, file, bakText)) {
+            SaveStore::MarkReadOnly(file);
+            SaveNotices::Tell(SaveNotices::Problem::CannotWrite);
+            return *restored;
+        }
+        SaveStore::MarkGood(file, true);
+        eng::Log::Info("save file " + path + " restored from its previous copy");
+        SaveNotices::Tell(SaveNotices::Problem::Restored);
+        return *restored;
+    }
+    if (b.Ok()) FileHelper::KeepAside(bak);
     T fresh{};
-    FileHelper::SetData(path, fresh);
+    SaveStore::MarkGood(file, false);
+    if (auto sealed = FileHelper::Seal(FileHelper::SerializeObject(fresh))) SaveStore::WriteNow(dir, file, *sealed);
+    if (damaged || b.Ok()) {
+        eng::Log::Info("save file " + path + " starts again from defaults");
+        SaveNotices::Tell(SaveNotices::Problem::Reset);
+    }
     return fresh;
 }
 
@@ -152,4 +244,5 @@ std::shared_ptr<const ItemBase> UserData::LoadSingleItemData(const std::string& 
 void UserData::Reset() {
     StoredDirPath().clear();
     FileHelper::Reset();
+    SaveStore::Reset();
 }

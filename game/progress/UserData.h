@@ -12,10 +12,12 @@
 #include "game/progress/RedPointsModel.h"
 #include "game/progress/StagesRecordModel.h"
 
-// The six save files: one load and one save per file. A missing file is
-// created with defaults. An unreadable one is kept aside and replaced by its
-// previous copy when that reads, else by defaults. Saves return false when
-// nothing was written.
+// The six save files: one load and one save per file. A damaged or missing
+// file is restored from its previous copy (.bak) when that reads, else starts
+// from defaults; damaged bytes are kept aside, never deleted. A file that
+// cannot be read (an I/O error) is left alone and not written this run. Saves
+// return false when the data did not reach the disk; inside a SaveAction they
+// are written together when the action ends.
 class UserData {
 public:
     static inline const std::string stageRecordFile = "/main1.mm";

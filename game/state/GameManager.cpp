@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "game/items/Building.h"
 #include "game/items/RewardItemModel.h"
+#include "game/progress/SaveStore.h"
 #include "game/progress/UserData.h"
 #include "game/state/MainBackBase.h"
 
@@ -61,16 +62,21 @@ void GameManager::Init(MainBackBase* mainback) {
 }
 
 void GameManager::LoadModel() {
-    StagesRecord = UserData::GetStageRecord();
-    PlayerBasic = UserData::GetPlayerBasic();
-    PlayerItems = UserData::GetPlayerItem();
-    BuildingList = UserData::GetBuildingList();
-    RedPoints = UserData::GetRedPointList();
-    Equipments = UserData::GetEquipmentList();
+    // A record whose last save failed is newer in memory than on disk; it is
+    // kept, so the next save can still store it.
+    auto fresh = [](const std::string& file) { return !SaveStore::IsUnsaved(file); };
+    if (fresh(UserData::stageRecordFile)) StagesRecord = UserData::GetStageRecord();
+    if (fresh(UserData::playerBaiscFile)) PlayerBasic = UserData::GetPlayerBasic();
+    if (fresh(UserData::playerMaterialFile)) PlayerItems = UserData::GetPlayerItem();
+    if (fresh(UserData::buildingFile)) BuildingList = UserData::GetBuildingList();
+    if (fresh(UserData::redPointFile)) RedPoints = UserData::GetRedPointList();
+    if (fresh(UserData::equipmentFile)) Equipments = UserData::GetEquipmentList();
 }
 
 bool GameManager::SavePlayerAfterBattle(bool isWin, const BattleOutcome& outcome, const RewardList* gemReward,
                                         const RewardList* normalReward, const RewardList* advanceReward) {
+    // Hit points, stage records, items and red points land together or not at all.
+    SaveAction action;
     bool written = true;
     PlayerBasic.HP = outcome.HP <= 0 ? 1 : outcome.HP;
     PlayerBasic.Shield = outcome.Shield;
@@ -96,6 +102,7 @@ bool GameManager::SavePlayerAfterBattle(bool isWin, const BattleOutcome& outcome
     written &= setMate(normalReward);
     written &= setMate(advanceReward);
     written &= UserData::SavePlayerItem(PlayerItems);
+    written &= action.Commit();
 
     LoadModel();
     return written;
@@ -120,8 +127,8 @@ bool GameManager::setMate(const RewardList* reward) {
 }
 
 void GameManager::AbandonBattle() {
-    PlayerItems = UserData::GetPlayerItem();
-    Equipments = UserData::GetEquipmentList();
+    if (!SaveStore::IsUnsaved(UserData::playerMaterialFile)) PlayerItems = UserData::GetPlayerItem();
+    if (!SaveStore::IsUnsaved(UserData::equipmentFile)) Equipments = UserData::GetEquipmentList();
 }
 
 bool GameManager::Build(const std::string& buildkey) {
@@ -137,6 +144,8 @@ bool GameManager::Build(const std::string& buildkey) {
 }
 
 bool GameManager::ConsumeMaterial(const std::string& key, std::int32_t num) {
+    // A cost of 0 or less is no cost (the dialogs do not list it either).
+    if (num <= 0) return true;
     auto held = std::find_if(PlayerItems.begin(), PlayerItems.end(),
                              [&](const PlayerItemModel& p) { return p.Item && p.Item->ItemKey == key; });
     if (held != PlayerItems.end()) {

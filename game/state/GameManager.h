@@ -27,8 +27,11 @@ struct BattleOutcome {
 
 // The process-wide game state: the six progress records, the stage chosen
 // for the next battle and the persistent background. It is the only writer
-// of the save files; every change is written at once. Operations that write
-// return false when a file could not be written (the save layer logs why).
+// of the save files; every change is written at once, and the files of one
+// operation land together (callers that combine operations, like the camp's
+// building, wrap them in one SaveAction). Operations that write return false
+// when their files did not reach the disk: the save layer has logged why and
+// told the player, and the records stay in memory for the next save.
 class GameManager {
 public:
     using RewardList = std::vector<RewardItemModel>;

@@ -111,6 +111,12 @@ TEST_F(BattleSceneTest, ScriptStopsOnAStageThatCannotStart) {
         EXPECT_FALSE(runner.RunText(c.script, "test")) << c.script;
         EXPECT_NE(runner.Error().find(c.message), std::string::npos) << runner.Error();
     }
+    // A bad cell is found before the stage is chosen or the scene opens.
+    GameManager::Instance().CurrentBattleStage = "";
+    eng::ScriptRunner runner;
+    EXPECT_FALSE(runner.RunText("stage 9-1\nscene Battle\ncells 3,0 x,1", "test"));
+    EXPECT_NE(runner.Error().find("test:3: expected: cells X1,Y1"), std::string::npos) << runner.Error();
+    EXPECT_EQ(GameManager::Instance().CurrentBattleStage, "");
 }
 
 TEST_F(BattleSceneTest, DumpCarriesTheBattle) {

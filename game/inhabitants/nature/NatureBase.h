@@ -28,6 +28,8 @@ public:
     std::int32_t testDamage = -1;
 
     bool Immortal() const override { return immortal; }
+    // Any colour hurts a mortal object.
+    bool CanBeHurt(std::int32_t damage, ObjectTypeEnum) const override { return !immortal && damage > 0; }
     // Sets the hit points and raises OnHpChanged with the new value.
     void SetHP(std::int32_t value);
 

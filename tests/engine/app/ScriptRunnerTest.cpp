@@ -99,9 +99,20 @@ TEST_F(ScriptRunnerTest, GoodLinesRunAndBadLinesStopNamingTheLine) {
     }
 }
 
-TEST_F(ScriptRunnerTest, StopsAtTheFirstBadLine) {
-    EXPECT_FALSE(runner.RunText("wait 0.1\nbogus\nwait 5\n"));
-    EXPECT_NEAR(Time::time(), 0.1, 1e-9) << "nothing after the bad line ran";
+TEST_F(ScriptRunnerTest, ABadLineAnywhereStopsTheScriptBeforeAnythingRuns) {
+    EXPECT_FALSE(runner.RunText("wait 0.1\nbogus\nwait 5\nwait soon\n"));
+    EXPECT_EQ(Time::time(), 0.0) << "not even the lines before the bad one ran";
+    EXPECT_NE(runner.Error().find(":2: unknown command 'bogus'"), std::string::npos) << runner.Error();
+    EXPECT_NE(runner.Error().find("known: click, data, down, drag, dump, log, move, scene, seed, shot, up, wait"),
+              std::string::npos)
+        << runner.Error();
+    EXPECT_NE(runner.Error().find(":4: expected: wait SECONDS"), std::string::npos) << "every bad line is named";
+}
+
+TEST_F(ScriptRunnerTest, ALineThatFailsWhileRunningStopsTheRest) {
+    EXPECT_FALSE(runner.RunText("wait 0.1\nup\nwait 5\n"));
+    EXPECT_NEAR(Time::time(), 0.1, 1e-9) << "nothing after the failing line ran";
+    EXPECT_NE(runner.Error().find(":2: up without down"), std::string::npos) << runner.Error();
 }
 
 TEST_F(ScriptRunnerTest, WaitAdvancesTheClockExactly) {
@@ -140,20 +151,26 @@ TEST_F(ScriptRunnerTest, SeedAndDataApply) {
 
 TEST_F(ScriptRunnerTest, GameCommandsExtendTheLanguage) {
     std::vector<std::string> got;
-    ASSERT_TRUE(ScriptRunner::RegisterCommand("count", [&](ScriptRunner& r, const ScriptRunner::Args& a) {
+    auto run = [&](ScriptRunner& r, const ScriptRunner::Args& a) {
         got.insert(got.end(), a.begin(), a.end());
-        if (a.empty()) return std::string("expected: count N...");
         r.Frames(2);
         return std::string();
-    }));
-    EXPECT_FALSE(ScriptRunner::RegisterCommand("count", nullptr)) << "taken";
-    EXPECT_FALSE(ScriptRunner::RegisterCommand("wait", nullptr)) << "built in";
+    };
+    ASSERT_TRUE(ScriptRunner::RegisterCommand({"count", "count N...", ScriptRunner::Count(1, 9), run}));
+    EXPECT_FALSE(ScriptRunner::RegisterCommand({"count", "count", nullptr, run})) << "taken";
+    EXPECT_FALSE(ScriptRunner::RegisterCommand({"wait", "wait", nullptr, run})) << "built in";
+    EXPECT_FALSE(ScriptRunner::RegisterCommand({"nothing", "nothing", nullptr, nullptr})) << "nothing to run";
+    ScriptRunner::UnregisterCommand("wait");
+    EXPECT_TRUE(ScriptRunner::HasCommand("wait")) << "built-in commands stay";
     EXPECT_TRUE(ScriptRunner::HasCommand("count"));
     EXPECT_TRUE(runner.RunText("count 1 two\ncount 3"));
     EXPECT_EQ(got, (std::vector<std::string>{"1", "two", "3"}));
     EXPECT_EQ(Time::frameCount(), 4);
-    EXPECT_FALSE(runner.RunText("# first\ncount"));
-    EXPECT_NE(runner.Error().find(":2: expected: count N..."), std::string::npos) << runner.Error();
+    got.clear();
+    EXPECT_FALSE(runner.RunText("count 1\n# first\ncount"));
+    EXPECT_NE(runner.Error().find(":3: expected: count N... (takes 1 to 9 words)"), std::string::npos)
+        << runner.Error();
+    EXPECT_TRUE(got.empty()) << "the good first line did not run either";
 }
 
 TEST_F(ScriptRunnerTest, DumpHasTheTreeAndTheHooksSections) {

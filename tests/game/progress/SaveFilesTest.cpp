@@ -240,6 +240,7 @@ TEST_F(SaveFilesTest, DamagedFileAndDamagedCopyAreBothKeptAside) {
 }
 
 TEST_F(SaveFilesTest, SaveOverAFileThatDoesNotReadKeepsItAside) {
+    ASSERT_TRUE(FileHelper::KeyReady());
     WriteRaw(PathOf("/main4.mm"), "garbage");
     BuildingListModel b;
     b.List().push_back({"Cabin", 1});
