@@ -4,11 +4,13 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/battle/BattleDisplayBase.h"
 #include "game/presentation/AttackMapsScript.h"
 #include "game/presentation/BattleTypes.h"
 
+class InfoPlateScript;
 class PlayerHeartScript;
 class LinkTargetScript;
 class LinkLineScript;
@@ -43,6 +45,10 @@ public:
     eng::TemplateRef VsShowPrefab;
     eng::Ref<eng::Button> btnConfig;
     eng::TemplateRef blockPrefab;
+    // The round counter beside the power bar, and the tapped object's plate.
+    eng::Ref<eng::Text> roundText;
+    eng::TemplateRef infoPlatePrefab;
+    eng::Ref<InfoPlateScript> currentInfoPlate;
 
     eng::Button* BtnConfirmLink() const override;
     eng::GameObject* MainCanvas() const override { return mainCanvas.Get(); }
@@ -63,6 +69,9 @@ public:
     void AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials) override;
     void ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range) override;
     void ClearShowInfo() override;
+    void ShowInfoPlate(ObjectBase* obj);
+    // Keeps the round counter and the boss's line on the bar up to date.
+    void Update() override;
     float ShowVsAnimation(eng::GameObject* one, eng::GameObject* other) override;
 
     void ShowNewLinkWithPlayer(ObjectBase* obj) override;
@@ -78,4 +87,5 @@ public:
 
 private:
     eng::Vec2 powerBarPos_{0, 650};
+    eng::Event<ObjectBase*>::Connection infoConnection_;
 };
