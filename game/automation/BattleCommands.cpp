@@ -21,6 +21,7 @@
 #include "game/presentation/BattleUIManager.h"
 #include "game/presentation/InfoPlateScript.h"
 #include "game/presentation/ObjStatusScript.h"
+#include "game/results/ResultScreenBase.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -220,6 +221,18 @@ nlohmann::json BattleDump() {
     return j;
 }
 
+// The result screen on show: whether its confirm button can be pressed now.
+nlohmann::json ResultDump() {
+    auto* scene = eng::World::ActiveScene();
+    if (!scene) return nullptr;
+    for (auto& root : scene->Roots())
+        if (auto* r = root->GetComponentInChildren<ResultScreenBase>())
+            return {{"screen", root->name},
+                    {"confirmReady", r->ConfirmReady()},
+                    {"confirmPressable", r->ConfirmPressable()}};
+    return nullptr;
+}
+
 }  // namespace
 
 void RegisterBattleCommands() {
@@ -230,4 +243,5 @@ void RegisterBattleCommands() {
     ScriptRunner::RegisterCommand({"until-step", "until-step NAME SECONDS (NAME a battle step such as PlayerLink)",
                                    CheckUntilStep, UntilStepCommand});
     eng::ScriptRunner::RegisterDumpHook("battle", BattleDump);
+    eng::ScriptRunner::RegisterDumpHook("result", ResultDump);
 }

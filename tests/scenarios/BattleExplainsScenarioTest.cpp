@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/battle/BattleControllerManager.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 #include "game/presentation/BattleUIManager.h"
 #include "game/presentation/InfoPlateScript.h"
 #include "game/presentation/ObjStatusScript.h"
+#include "game/results/LoseResultScript.h"
 #include "tests/scenarios/BattleScene.h"
 
 namespace {
@@ -114,6 +117,29 @@ TEST_F(BattleSceneTest, TappingAFarMonsterShowsItsPlateAndASecondTapHidesIt) {
     j = eng::ScriptRunner::Dump()["battle"];
     ASSERT_TRUE(j["infoPlate"].is_array());
     EXPECT_GE(j["infoPlate"].size(), 2u);
+}
+
+TEST_F(BattleSceneTest, RetryOnTheLoseScreenOpensTheSameStageAgain) {
+    OpenBattle(30);
+    battle_->Lose();
+    LoseResultScript* lose = nullptr;
+    ASSERT_TRUE(RunWhile(
+        [&] {
+            for (auto& root : eng::World::ActiveScene()->Roots())
+                if (!lose) lose = root->GetComponentInChildren<LoseResultScript>();
+            return !lose || !lose->ConfirmReady();
+        },
+        10));
+    EXPECT_TRUE(eng::ScriptRunner::Dump()["result"]["confirmPressable"].get<bool>());
+    ASSERT_NE(lose->btnRetry.Get(), nullptr);
+    EXPECT_EQ(lose->reasonText->GetText(), "生命值耗尽了");
+    ASSERT_TRUE(lose->btnRetry->Click());
+    eng::Ref<BattleManager> old(battle_);
+    ASSERT_TRUE(RunWhile([&] { return old || !FindBattle() || FindBattle()->CurrentStep != Step::PlayerLink; }, 10));
+    auto* again = FindBattle();
+    EXPECT_EQ(eng::World::ActiveScene()->name(), "Battle");
+    EXPECT_EQ(again->CurrentStage()->StageName, "9-1");
+    EXPECT_EQ(again->CurrentStage()->Round, 1);
 }
 
 }  // namespace
