@@ -6,14 +6,12 @@
 #include "engine/platform/Log.h"
 #include "engine/routine/Freeze.h"
 #include "game/battle/BattleControllerManager.h"
+#include "game/battle/BattleDisplayBase.h"
 #include "game/battle/BattleGemManager.h"
+#include "game/battle/BattlePlayerBase.h"
+#include "game/battle/BattlePopupBase.h"
 #include "game/battle/ObjectBase.h"
-#include "game/inhabitants/player/PlayerBattleManager.h"
-#include "game/presentation/BattleUIManager.h"
-#include "game/presentation/CameraShake.h"
-#include "game/presentation/ConfigDialogScript.h"
-#include "game/results/LoseResultScript.h"
-#include "game/results/WinResultScript.h"
+#include "game/common/CameraShake.h"
 #include "game/state/GameManager.h"
 
 LIUYAN_COMPONENT(BattleManager)
@@ -50,7 +48,7 @@ void BattleManager::InitComponents() {
     if (!_battleStageManager) _battleStageManager = go->GetComponent<BattleStageManager>();
     if (!_battleGemManager) _battleGemManager = go->GetComponent<BattleGemManager>();
     if (!_battleControllerManager) _battleControllerManager = go->GetComponent<BattleControllerManager>();
-    if (!_battleUiManager) _battleUiManager = go->GetComponent<BattleUIManager>();
+    if (!_battleUiManager) _battleUiManager = go->GetComponent<BattleDisplayBase>();
     touchConnections_.clear();
     if (auto* c = _battleControllerManager.Get()) {
         touchConnections_.push_back(c->OnLink.Subscribe([this](ObjectBase* o) { Onlink(o); }));
@@ -205,7 +203,7 @@ void BattleManager::FinishSubStep(const std::string& subname) {
 void BattleManager::Win() {
     if (!winPrefab) return;
     eng::GameObject* screen = eng::GameObject::Instantiate(*winPrefab.tpl);
-    if (auto* w = screen->GetComponent<WinResultScript>()) w->Init(this);
+    if (auto* w = screen->GetComponent<BattleResultBase>()) w->Init(this);
 }
 
 void BattleManager::Lose() {
@@ -217,7 +215,7 @@ eng::Routine BattleManager::startLose() {
     co_await eng::Wait(2.f);
     if (!losePrefab) co_return;
     eng::GameObject* screen = eng::GameObject::Instantiate(*losePrefab.tpl);
-    if (auto* l = screen->GetComponent<LoseResultScript>()) l->Init(this);
+    if (auto* l = screen->GetComponent<BattleResultBase>()) l->Init(this);
 }
 
 void BattleManager::Config() {
@@ -228,7 +226,7 @@ void BattleManager::Config() {
     eng::Freeze::Begin(gameObject());
     eng::GameObject* dialog = eng::GameObject::Instantiate(*configPrefab.tpl, MainCanvas());
     eng::Freeze::Keep(dialog);
-    if (auto* d = dialog->GetComponent<ConfigDialogScript>()) d->Init([this] { CancelConfig(); });
+    if (auto* d = dialog->GetComponent<BattleConfigBase>()) d->Init([this] { CancelConfig(); });
 }
 
 void BattleManager::CancelConfig() {
@@ -239,7 +237,7 @@ void BattleManager::CancelConfig() {
 bool BattleManager::Paused() const { return eng::Freeze::Active() && eng::Freeze::Frozen(gameObject()); }
 
 void BattleManager::Onlink(ObjectBase* obj) {
-    BattleUIManager* ui = _battleUiManager.Get();
+    BattleDisplayBase* ui = _battleUiManager.Get();
     if (ui) ui->ClearShowInfo();
     if (!obj || !_battleGemManager) return;
     switch (_battleGemManager->Link(obj)) {
@@ -358,7 +356,7 @@ const std::vector<eng::Ref<ObjectBase>>& BattleManager::ObjList() const {
     return b ? b->objList : none;
 }
 
-PlayerBattleManager* BattleManager::Player() const {
+BattlePlayerBase* BattleManager::Player() const {
     auto* b = _battleGemManager.Get();
     return b ? b->Player.Get() : nullptr;
 }
@@ -403,7 +401,7 @@ eng::Button* BattleManager::BtnConfirmLink() const {
     return ui ? ui->BtnConfirmLink() : nullptr;
 }
 
-void BattleManager::ShowAttackMap(ObjectBase* obj, AttackMapsScript::MapType mapType, int range) {
+void BattleManager::ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range) {
     if (auto* ui = _battleUiManager.Get()) ui->ShowAttackMap(obj, mapType, range);
 }
 
@@ -423,7 +421,7 @@ void BattleManager::ShowDamage(int dmg, ObjectBase* target) {
     if (auto* ui = _battleUiManager.Get()) ui->ShowDamage(dmg, target);
 }
 
-void BattleManager::RefreshPlayerStatus(PlayerBase* player) {
+void BattleManager::RefreshPlayerStatus(BattlePlayerBase* player) {
     if (auto* ui = _battleUiManager.Get()) ui->RefreshPlayerStatus(player);
 }
 

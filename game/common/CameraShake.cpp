@@ -1,4 +1,4 @@
-#include "game/presentation/CameraShake.h"
+#include "game/common/CameraShake.h"
 
 #include "engine/app/PlayerSettings.h"
 #include "engine/core/GameObject.h"
