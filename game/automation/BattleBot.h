@@ -14,11 +14,14 @@ struct ChainOption {
     // The hero first.
     std::vector<ObjectBase*> members;
     int gems = 0;
-    // Monsters and mortal objects the walk kills; of them elites and bosses,
-    // and bombs one or two ticks from going off.
+    // Monsters the walk kills, of them elites and bosses; lifeless objects it
+    // breaks, of them bombs one or two ticks from going off.
     int kills = 0;
     int bigKills = 0;
+    int objectKills = 0;
     int urgentKills = 0;
+    // Power the stage receives from the gems and the dead.
+    int power = 0;
     // Hit points the walk takes off monsters and objects; of them off elites and bosses.
     int damage = 0;
     int bigDamage = 0;
