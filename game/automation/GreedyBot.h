@@ -5,7 +5,7 @@
 class GreedyBot : public BattleBot {
 public:
     std::string Name() const override { return "greedy"; }
-    std::vector<ObjectBase*> Choose(BattleManager& battle) override;
+    ChainOption Choose(BattleManager& battle) override;
     // Kills of monsters (bombs about to go off before all, then elites and
     // bosses), then length, power and damage; damage to an elite or a boss
     // counts for much, breaking a lifeless object little more than a gem.
