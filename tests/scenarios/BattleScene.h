@@ -12,8 +12,10 @@
 #include "game/common/Global.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LoggedErrors.h"
 
-// The real "Battle" scene, headless, on a stage written by the test.
+// The real "Battle" scene, headless, on a stage written by the test. An error
+// logged that the test did not expect (errors_.Expect) fails it.
 class BattleSceneTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -24,6 +26,7 @@ protected:
         eng::World::Reset();
     }
     void TearDown() override {
+        errors_.Check();
         Global::ResetToDefaults();
         GameManager::Reset();
         EngineFixture::TearDown();
@@ -102,4 +105,5 @@ protected:
     }
 
     BattleManager* battle_ = nullptr;
+    LoggedErrors errors_;
 };
