@@ -97,7 +97,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto file = Resources::Resolve(path, {".wav", ".ogg"});
     if (file.empty()) {
-        Log::Info("audio: no sound '" + path + "'");
+        Log::Error("audio: no sound '" + path + "'");
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>();
@@ -117,7 +117,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     } else {
         ok = OggInfo(ReadAll(file), clip->length_, clip->frequency_, clip->channels_);
     }
-    if (!ok) Log::Info("audio: cannot read the header of '" + file.string() + "'");
+    if (!ok) Log::Error("audio: cannot read the header of '" + file.string() + "'");
     cache[path] = clip;
     return clip;
 }

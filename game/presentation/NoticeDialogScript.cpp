@@ -14,8 +14,8 @@ void NoticeDialogScript::Fields(eng::FieldIO& io) {
 }
 
 void NoticeDialogScript::Init(const std::string& titleText, const std::string& messageText,
-                              std::function<void()> onConfirm) {
-    onConfirm_ = std::move(onConfirm);
+                              std::function<void()> closed) {
+    closed_ = std::move(closed);
     if (auto* t = title.Get()) t->SetText(titleText);
     if (auto* m = message.Get()) m->SetText(messageText);
     UI::AnimationHelper::Hide(mask.Get());
@@ -30,12 +30,12 @@ void NoticeDialogScript::Init(const std::string& titleText, const std::string& m
     if (auto* b = btnConfirm.Get())
         b->AddListener(
             [self] {
-                if (self) self->Confirm();
+                if (self) self->Close();
             },
             this);
 }
 
-void NoticeDialogScript::Confirm() {
+void NoticeDialogScript::Close() {
     if (closing_) return;
     closing_ = true;
     if (auto* b = btnConfirm.Get()) b->SetInteractable(false);
@@ -43,7 +43,7 @@ void NoticeDialogScript::Confirm() {
     eng::Ref<NoticeDialogScript> self(this);
     auto done = [self] {
         if (!self) return;
-        if (auto action = std::exchange(self->onConfirm_, nullptr)) action();
+        if (auto action = std::exchange(self->closed_, nullptr)) action();
         if (self) eng::GameObject::Destroy(self->gameObject());
     };
     if (auto* p = panel.Get()) {

@@ -11,8 +11,9 @@ class Image;
 class Text;
 }  // namespace eng
 
-// A modal notice on parchment: a title, a message and one 确认 button. It
-// unfolds like every dialog, and the button folds it away and runs the action.
+// A modal notice: a parchment panel with a title, a message and 确认, over a
+// dark mask that takes every touch. Opens by unfolding; 确认 folds it, and
+// `closed` runs before it destroys itself.
 class NoticeDialogScript : public eng::Component {
 public:
     eng::Ref<eng::Image> mask;
@@ -25,14 +26,14 @@ public:
     static constexpr float CloseTime = 0.1f;
     static constexpr float MaskAlpha = 0.75f;
 
-    void Init(const std::string& titleText, const std::string& messageText, std::function<void()> onConfirm);
-    void Confirm();
+    void Init(const std::string& titleText, const std::string& messageText, std::function<void()> closed);
+    void Close();
     bool Closing() const { return closing_; }
 
     void Fields(eng::FieldIO& io) override;
 
 private:
-    std::function<void()> onConfirm_;
+    std::function<void()> closed_;
     bool closing_ = false;
     bool wired_ = false;
 };
