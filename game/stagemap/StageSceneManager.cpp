@@ -36,22 +36,16 @@ void StageSceneManager::Start() {
                     break;
                 }
     RefreshHp();
-    eng::Ref<StageSceneManager> self(this);
-    if (auto* b = btnCamp.Get())
-        b->AddListener([self] {
-            if (self) self->JumpCamp();
-        });
-    if (auto* b = btnBack.Get())
-        b->AddListener([self] {
-            if (self) self->Back();
-        });
+    if (auto* b = btnCamp.Get()) b->AddListener([this] { JumpCamp(); }, this);
+    if (auto* b = btnBack.Get()) b->AddListener([this] { Back(); }, this);
     if (auto* r = redPoint.Get())
         r->gameObject()->SetActive(GameManager::Instance().CheckPointByType(ItemType::BuildingBlueprint));
     // Escape and the back key: back to the start screen, as the back button.
+    // The stack calls only while this component lives.
     eng::BackStack::Push(
         this,
-        [self] {
-            if (self) self->Back();
+        [this] {
+            Back();
             return true;
         },
         eng::BackStack::ScreenLevel);

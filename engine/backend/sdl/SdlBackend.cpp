@@ -193,9 +193,6 @@ void SdlBackend::Present() {
     bool idle = Idle();
     if (!idle) {
         FrameBuilder::Build(frame_);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
         painter_->Draw(frame_, box_.x(), box_.y(), box_.width(), box_.height());
         SDL_RenderPresent(renderer_);
         ++drawn_;
