@@ -1,0 +1,52 @@
+#include "game/presentation/NoticeDialogScript.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/common/UIAnimationHelper.h"
+
+LIUYAN_COMPONENT(NoticeDialogScript)
+
+void NoticeDialogScript::Fields(eng::FieldIO& io) {
+    io("mask", mask)("panel", panel)("title", title)("message", message)("btnConfirm", btnConfirm);
+}
+
+void NoticeDialogScript::Init(const std::string& titleText, const std::string& messageText,
+                              std::function<void()> closed) {
+    closed_ = std::move(closed);
+    if (auto* t = title.Get()) t->SetText(titleText);
+    if (auto* t = message.Get()) t->SetText(messageText);
+    UI::AnimationHelper::Hide(mask.Get());
+    UI::AnimationHelper::ChangeAlpha(mask.Get(), OpenTime, 0, 0, MaskAlpha);
+    eng::Ref<NoticeDialogScript> self(this);
+    if (auto* p = panel.Get()) {
+        p->transform().SetLocalScale({1, 0, 1});
+        eng::Tween::Scale(p, {1, 1, 1}, OpenTime).SetEase(eng::EaseType::OutBack);
+    }
+    if (auto* b = btnConfirm.Get())
+        b->AddListener(
+            [self] {
+                if (self) self->Close();
+            },
+            this);
+}
+
+void NoticeDialogScript::Close() {
+    if (closing_) return;
+    closing_ = true;
+    UI::AnimationHelper::ChangeAlpha(mask.Get(), CloseTime, 0, MaskAlpha, 0);
+    eng::Ref<NoticeDialogScript> self(this);
+    auto finish = [self] {
+        if (!self) return;
+        if (auto done = std::exchange(self->closed_, nullptr)) done();
+        if (self) eng::GameObject::Destroy(self->gameObject());
+    };
+    if (auto* p = panel.Get())
+        eng::Tween::Scale(p, {1, 0, 1}, CloseTime).OnComplete(finish);
+    else
+        finish();
+}
