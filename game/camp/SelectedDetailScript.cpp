@@ -10,6 +10,7 @@
 #include "game/inhabitants/equipment/EquipmentBase.h"
 #include "game/items/ItemBase.h"
 #include "game/progress/Local.h"
+#include "game/progress/SaveStore.h"
 #include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 
@@ -98,6 +99,7 @@ void SelectedDetailScript::make() {
     const EquipmentBase* piece = EquipmentComponent();
     if (!piece) return;
     auto& gm = GameManager::Instance();
+    SaveAction action;
     for (const auto& entry : piece->BasicMaterials)
         if (const ItemBase* material = entry.Material()) gm.ConsumeMaterial(material->ItemKey, entry.num);
     if (auto* record = RecordOf(piece->EquipmentKey)) {
@@ -110,6 +112,7 @@ void SelectedDetailScript::make() {
         gm.Equipments.List().push_back(std::move(made));
     }
     UserData::SaveEquipmentList(gm.Equipments);
+    action.Commit();
     SetShown(btnMake.Get(), false);
     if (auto* c = baseMakeMaterialContainer.Get()) c->SetActive(false);
     SetShown(baseCheck.Get(), true);

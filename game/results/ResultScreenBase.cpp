@@ -22,15 +22,16 @@ void ResultScreenBase::Init(BattleManager* battleManager) {
     Init(stage, player);
 }
 
-void ResultScreenBase::SaveOutcome(bool win, StageBase& stage, const ILife* player, RewardList* list,
+bool ResultScreenBase::SaveOutcome(bool win, StageBase& stage, const ILife* player, RewardList* list,
                                    RewardList* normal, RewardList* advance) {
     auto& gm = GameManager::Instance();
     if (player) {
-        gm.SavePlayerAfterBattle(win, *player, stage, list, normal, advance);
+        outcomeSaved_ = gm.SavePlayerAfterBattle(win, *player, stage, list, normal, advance);
     } else {
         BattleOutcome outcome{0, 0, stage.StageAreaNum, stage.StageNum, stage.StageTag};
-        gm.SavePlayerAfterBattle(win, outcome, list, normal, advance);
+        outcomeSaved_ = gm.SavePlayerAfterBattle(win, outcome, list, normal, advance);
     }
+    return outcomeSaved_;
 }
 
 eng::Vec3 ResultScreenBase::BeginEntrance() {

@@ -49,6 +49,8 @@ public:
 
     // True once the last tile is shown and the confirm button is wired.
     bool ConfirmReady() const { return confirmReady_; }
+    // Whether the battle's outcome reached the save files.
+    bool OutcomeSaved() const { return outcomeSaved_; }
 
 protected:
     using TileSetter = std::function<void(const std::string&, const RewardItemModel&)>;
@@ -64,10 +66,13 @@ protected:
     // Until now the confirm button does nothing.
     void WireConfirm();
     // Hands the outcome to the game state before the first tile appears.
-    static void SaveOutcome(bool win, StageBase& stage, const ILife* player, RewardList* list, RewardList* normal,
-                            RewardList* advance);
+    // When it was not stored the save layer has told the player (a notice
+    // over this screen) and OutcomeSaved() is false.
+    bool SaveOutcome(bool win, StageBase& stage, const ILife* player, RewardList* list, RewardList* normal,
+                     RewardList* advance);
 
 private:
+    bool outcomeSaved_ = false;
     bool confirmReady_ = false;
     bool confirmed_ = false;
 };
