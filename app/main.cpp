@@ -1,8 +1,11 @@
 // The executable: command line, the game's registration, backend and audio
 // choice, then either the window's frame loop or an automation script.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "engine/app/Engine.h"
@@ -15,17 +18,32 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "game/GameRegistration.h"
+#include "game/automation/BattleBot.h"
+#include "game/automation/BattleSession.h"
+#include "game/automation/Simulator.h"
+#include "game/stages/StageBase.h"
 
 namespace {
 
 const char* kUsage =
     "usage: liuyan [--headless] [--script FILE] [--scene NAME] [--data DIR] [--seed N] [--validate]\n"
+    "       liuyan --simulate STAGES [--seeds N] [--bot NAME] [--hero FILE] [--out FILE.csv] [--jobs N] [--check]\n"
+    "       liuyan --record FILE --stage KEY [--seed N] [--bot NAME] [--hero FILE]\n"
+    "       liuyan --replay FILE [--headless]\n"
     "  --headless      no window and no sound; a fixed frame time\n"
     "  --script FILE   run an automation script, then exit (0 when every line worked)\n"
     "  --scene NAME    the scene to open first (a script opens its own otherwise)\n"
     "  --data DIR      keep saves and settings in DIR for this run\n"
     "  --seed N        seed the random source\n"
-    "  --validate      check every template and scene, then exit\n";
+    "  --validate      check every template and scene, then exit\n"
+    "  --simulate S    play stages S (a key, a list like 1-1,1-2, or all) with a bot, print a table\n"
+    "  --seeds N       battles a stage (50); --bot greedy, careful (the default) or random\n"
+    "  --hero FILE     the hero's records for the run: {\"HPMax\":3,\"Weapon\":\"IronSword\",...}\n"
+    "  --out FILE.csv  the table as CSV; replays of lost and stuck battles go beside it\n"
+    "  --jobs N        worker processes (one per processor)\n"
+    "  --check         exit 1 when a stage strays from its band in Balance/curve.json\n"
+    "  --record FILE   play one battle of --stage with the bot and write its replay\n"
+    "  --replay FILE   play a replay back (in the window unless --headless) and check its hashes\n";
 
 struct Options {
     bool headless = false;
@@ -33,7 +51,17 @@ struct Options {
     std::string script, scene, data;
     bool seeded = false;
     unsigned long long seed = 0;
+    bool simulate = false, check = false;
+    std::string stages, bot = "careful", hero, out, record, replay, stage;
+    long long seeds = 50, jobs = 0;
 };
+
+bool WholeNumber(const std::string& s, long long min, long long& out) {
+    long long n = 0;
+    if (!eng::ScriptRunner::ParseInt(s, n) || n < min) return false;
+    out = n;
+    return true;
+}
 
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -66,6 +94,30 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             }
             o.seed = static_cast<unsigned long long>(n);
             o.seeded = true;
+        } else if (a == "--simulate") {
+            if (!value(o.stages)) return false;
+            o.simulate = true;
+        } else if (a == "--seeds" || a == "--jobs") {
+            std::string s;
+            if (!value(s)) return false;
+            if (!WholeNumber(s, 1, a == "--seeds" ? o.seeds : o.jobs)) {
+                error = a + " needs a whole number, 1 or more";
+                return false;
+            }
+        } else if (a == "--bot") {
+            if (!value(o.bot)) return false;
+        } else if (a == "--hero") {
+            if (!value(o.hero)) return false;
+        } else if (a == "--out") {
+            if (!value(o.out)) return false;
+        } else if (a == "--check") {
+            o.check = true;
+        } else if (a == "--record") {
+            if (!value(o.record)) return false;
+        } else if (a == "--stage") {
+            if (!value(o.stage)) return false;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return false;
         } else if (a == "--help" || a == "-h") {
             error = "";
             return false;
@@ -75,6 +127,104 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         }
     }
     return true;
+}
+
+bool LoadHero(const Options& o, std::optional<HeroRecord>& hero) {
+    if (o.hero.empty()) return true;
+    HeroRecord h;
+    std::string why;
+    if (!HeroRecord::Load(o.hero, h, why)) {
+        std::cerr << "liuyan: " << why << "\n";
+        return false;
+    }
+    hero = h;
+    return true;
+}
+
+// The simulator, recording a bot's battle, and replays.
+int RunBattleTools(const Options& o) {
+    eng::Log::SetEcho(false);
+    std::optional<HeroRecord> hero;
+    if (!LoadHero(o, hero)) return 2;
+    if (o.simulate) {
+        SimulationOptions so;
+        so.stages = o.stages;
+        so.seeds = static_cast<int>(o.seeds);
+        so.bot = o.bot;
+        so.hero = hero;
+        so.csv = o.out;
+        so.jobs = static_cast<int>(o.jobs);
+        so.check = o.check;
+        return Simulator::Run(so);
+    }
+    // A battle's end writes progress: never into the player's own saves.
+    std::filesystem::path scratch;
+    if (o.data.empty()) {
+        scratch = std::filesystem::temp_directory_path() / ("liuyan-battle-" + std::to_string(getpid()));
+        eng::DataFolder::SetDataOverride(scratch);
+        eng::DataFolder::SetConfigOverride(scratch / "config");
+        eng::Settings::Reset();
+    }
+    auto& engine = eng::Engine::Instance();
+    bool window = !o.replay.empty() && !o.headless;
+    std::string why;
+    eng::BackendOptions bo;
+    bo.title = "琉岩秘窟";
+    auto backend = eng::CreateBackend(!window, bo, &why);
+    if (!backend) {
+        std::cerr << "liuyan: " << why << "\n";
+        return 1;
+    }
+    engine.SetBackend(std::move(backend));
+    engine.SetRenderEnabled(window);
+    int rc = 0;
+    if (!o.record.empty()) {
+        if (o.stage.empty() || !StageHelper::GetStagePrefab(o.stage)) {
+            std::cerr << "liuyan: --record needs --stage KEY of a stage that exists\n";
+            rc = 2;
+        } else if (auto bot = BattleBot::Make(o.bot, o.seed); !bot) {
+            std::cerr << "liuyan: no bot '" << o.bot << "' (greedy, careful, random)\n";
+            rc = 2;
+        } else {
+            Replay replay;
+            auto r = BattleSession::PlayBot(o.stage, o.seed, hero.value_or(HeroRecord{}), *bot, replay);
+            if (!r.error.empty()) {
+                std::cerr << "liuyan: " << r.error << "\n";
+                rc = 1;
+            } else if (!replay.Save(o.record, why)) {
+                std::cerr << "liuyan: " << why << "\n";
+                rc = 1;
+            } else {
+                std::printf("%s seed %llu: %s after %d round(s), %d HP left; %zu touches, %zu hashes\n",
+                            o.stage.c_str(), o.seed, replay.outcome.c_str(), r.rounds, r.hpLeft, replay.touches.size(),
+                            replay.hashes.size());
+            }
+        }
+    } else {
+        Replay replay;
+        if (!Replay::Load(o.replay, replay, why)) {
+            std::cerr << "liuyan: " << why << "\n";
+            rc = 2;
+        } else {
+            std::string mismatch;
+            auto r = BattleSession::PlayReplay(replay, window, mismatch);
+            if (!mismatch.empty()) {
+                std::cerr << "liuyan: replay " << o.replay << " differs: " << mismatch << "\n";
+                rc = 1;
+            } else {
+                std::printf("%s seed %llu: %s after %d round(s), %d HP left; all %zu hashes agree\n",
+                            replay.stage.c_str(), static_cast<unsigned long long>(replay.seed), replay.outcome.c_str(),
+                            r.rounds, r.hpLeft, replay.hashes.size());
+            }
+        }
+    }
+    engine.Reset();
+    engine.SetBackend(nullptr);
+    if (!scratch.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+    }
+    return rc;
 }
 
 }  // namespace
@@ -103,6 +253,7 @@ int main(int argc, char** argv) {
                                        : "content: " + std::to_string(problems.size()) + " problem(s)\n");
         return problems.empty() ? 0 : 1;
     }
+    if (opt.simulate || !opt.record.empty() || !opt.replay.empty()) return RunBattleTools(opt);
     if (opt.headless && opt.script.empty()) {
         std::cerr << "liuyan: --headless needs --script FILE\n" << kUsage;
         return 2;

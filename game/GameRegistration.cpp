@@ -1,9 +1,11 @@
 #include "game/GameRegistration.h"
 
+#include "engine/app/Validator.h"
 #include "engine/render/RenderList.h"
 #include "game/automation/BattleCommands.h"
 #include "game/automation/CampCommands.h"
 #include "game/automation/ProgressCommands.h"
+#include "game/camp/CampContentCheck.h"
 
 namespace game {
 
@@ -17,6 +19,7 @@ void RegisterGame() {
     RegisterBattleCommands();
     RegisterProgressCommands();
     RegisterCampCommands();
+    eng::AddContentCheck([](const auto& templates, const auto&) { return CampContentCheck::CheckCosts(templates); });
 }
 
 // The start screen signs in and loads the progress before anything else.

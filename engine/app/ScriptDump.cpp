@@ -122,9 +122,8 @@ Vec2 ScriptRunner::WorldToCanvas(Vec2 world) {
     return view.WorldToScreenPoint(world);
 }
 
-namespace {
 // The centre of a UI element's rectangle on the reference screen.
-Vec2 ScreenCentre(const GameObject& g) {
+Vec2 ScriptRunner::ScreenCentre(const GameObject& g) {
     Vec3 local{0, 0, 0};
     if (auto* r = g.GetComponent<UIRect>())
         local = {(0.5f - r->pivot.x) * r->size.x, (0.5f - r->pivot.y) * r->size.y, 0};
@@ -136,7 +135,6 @@ Vec2 ScreenCentre(const GameObject& g) {
     root->FollowCamera();
     return root->LocalToDrawing().Apply(root->transform().InverseTransformPoint(world).xy());
 }
-}  // namespace
 
 std::string ClickButton(ScriptRunner& runner, const std::string& path) {
     GameObject* g = ScriptRunner::FindObject(path);
@@ -151,7 +149,7 @@ std::string ClickButton(ScriptRunner& runner, const std::string& path) {
     Ref<Button> ref(button);
     bool clicked = false;
     int id = button->AddListener([&clicked] { clicked = true; });
-    Vec2 at = ScreenCentre(*g);
+    Vec2 at = ScriptRunner::ScreenCentre(*g);
     Input::PointerDown(0, at);
     runner.Frames(1);
     Input::PointerUp(0, at);

@@ -85,6 +85,8 @@ public:
     double FrameTime() const;
     // World point to the reference canvas (1080 x 1920) through the main camera.
     static Vec2 WorldToCanvas(Vec2 world);
+    // Centre of a UI element (or a world object) on the reference canvas.
+    static Vec2 ScreenCentre(const GameObject& g);
     // The object at "a/b/c" in the active scene, else in the persistent one.
     static GameObject* FindObject(const std::string& path);
     // The scene tree and every dump hook's section.

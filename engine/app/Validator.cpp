@@ -8,6 +8,15 @@
 
 namespace eng {
 
+namespace {
+std::vector<ContentCheck>& Checks() {
+    static std::vector<ContentCheck> checks;
+    return checks;
+}
+}  // namespace
+
+void AddContentCheck(ContentCheck check) { Checks().push_back(std::move(check)); }
+
 std::vector<std::string> ValidateContent() {
     std::vector<std::string> problems;
     if (Resources::Roots().empty()) return {"no asset folder"};
@@ -23,6 +32,7 @@ std::vector<std::string> ValidateContent() {
         }
     }
     std::sort(paths.begin(), paths.end());
+    std::vector<std::string> templates, scenes;
     for (auto& p : paths) {
         if (p.rfind("Animations/", 0) == 0) {
             try {
@@ -31,6 +41,7 @@ std::vector<std::string> ValidateContent() {
                 problems.push_back(e.what());
             }
         } else if (p.rfind("Scenes/", 0) == 0) {
+            scenes.push_back(p.substr(7));
             try {
                 auto json = Resources::LoadJson(p);
                 const auto& objs = json.contains("objects") ? json["objects"] : json;
@@ -39,10 +50,13 @@ std::vector<std::string> ValidateContent() {
             } catch (const ContentError& e) {
                 problems.push_back(e.what());
             }
-        } else if (!Resources::LoadTemplate(p)) {
-            problems.push_back(Resources::LastError());
+        } else {
+            templates.push_back(p);
+            if (!Resources::LoadTemplate(p)) problems.push_back(Resources::LastError());
         }
     }
+    for (auto& check : Checks())
+        for (auto& problem : check(templates, scenes)) problems.push_back(problem);
     return problems;
 }
 

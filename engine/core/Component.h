@@ -8,6 +8,8 @@
 namespace eng {
 
 class GameObject;
+class RenderSet;
+class Renderable;
 class Transform;
 
 // Behaviour attached to a GameObject. Lifecycle: Awake once when the object
@@ -15,7 +17,7 @@ class Transform;
 // Update, Update each frame, FixedUpdate each 0.02 s step, OnDestroy once.
 class Component : public Object {
 public:
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject* gameObject() const { return owner_; }
     Transform& transform() const;
@@ -35,6 +37,12 @@ public:
     virtual void OnDestroy() {}
     // Serialised fields, declared once: io("name", member)...
     virtual void Fields(FieldIO&) {}
+    // Components that draw return themselves: while enabled and active they
+    // are in their scene's render set, and the frame walk visits only those.
+    virtual Renderable* AsRenderable() { return nullptr; }
+    // True when the component draws its object's whole subtree itself (a
+    // canvas), so the frame walk skips what lies below.
+    virtual bool DrawsSubtree() const { return false; }
 
     RoutineHandle StartRoutine(Routine r);
     void StopAllRoutines();
@@ -42,7 +50,12 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // OnEnable/OnDisable with the bookkeeping that goes with them.
+    void CallOnEnable();
+    void CallOnDisable();
+    void LeaveRenderSet();
     GameObject* owner_ = nullptr;
+    RenderSet* renderSet_ = nullptr;
     std::string typeName_;
     bool enabled_ = true;
     bool awoken_ = false;

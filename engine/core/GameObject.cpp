@@ -13,7 +13,30 @@ namespace eng {
 
 // ---- Component -------------------------------------------------------------
 
+Component::~Component() { LeaveRenderSet(); }
+
 Transform& Component::transform() const { return owner_->transform(); }
+
+void Component::CallOnEnable() {
+    enabledCalled_ = true;
+    if (!renderSet_ && AsRenderable() && owner_ && owner_->scene()) {
+        renderSet_ = &owner_->scene()->renders_;
+        renderSet_->Add(this);
+    }
+    OnEnable();
+}
+
+void Component::CallOnDisable() {
+    enabledCalled_ = false;
+    LeaveRenderSet();
+    OnDisable();
+}
+
+void Component::LeaveRenderSet() {
+    if (!renderSet_) return;
+    renderSet_->Remove(this);
+    renderSet_ = nullptr;
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->scene() && owner_->activeInHierarchy();
@@ -23,13 +46,10 @@ void Component::SetEnabled(bool e) {
     if (e == enabled_) return;
     enabled_ = e;
     if (!owner_ || !owner_->scene() || !owner_->activeInHierarchy() || !awoken_) return;
-    if (e && !enabledCalled_) {
-        enabledCalled_ = true;
-        OnEnable();
-    } else if (!e && enabledCalled_) {
-        enabledCalled_ = false;
-        OnDisable();
-    }
+    if (e && !enabledCalled_)
+        CallOnEnable();
+    else if (!e && enabledCalled_)
+        CallOnDisable();
 }
 
 RoutineHandle Component::StartRoutine(Routine r) { return Scheduler::Instance().Start(this, std::move(r)); }
@@ -104,15 +124,9 @@ void GameObject::PropagateActivity(bool nowActive) {
                 c->Awake();
                 if (!Alive() || !active_) return;
             }
-            if (c->enabled_ && !c->enabledCalled_) {
-                c->enabledCalled_ = true;
-                c->OnEnable();
-            }
+            if (c->enabled_ && !c->enabledCalled_) c->CallOnEnable();
         } else {
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
+            if (c->enabledCalled_) c->CallOnDisable();
             Scheduler::Instance().StopOwnedBy(c);
         }
     }
@@ -127,14 +141,13 @@ void GameObject::Attach(std::unique_ptr<Component> c, const std::string& typeNam
     raw->owner_ = this;
     raw->typeName_ = typeName;
     components_.push_back(std::move(c));
+    // What lies below may now be drawn by this one.
+    if (scene_ && raw->DrawsSubtree()) scene_->renders_.Invalidate();
     if (scene_ && activeInHierarchy()) {
         raw->awoken_ = true;
         World::Instance().Track(raw);
         raw->Awake();
-        if (raw->Alive() && raw->enabled_ && !raw->enabledCalled_) {
-            raw->enabledCalled_ = true;
-            raw->OnEnable();
-        }
+        if (raw->Alive() && raw->enabled_ && !raw->enabledCalled_) raw->CallOnEnable();
     }
 }
 
@@ -190,7 +203,16 @@ std::string GameObject::FullPath() const {
 }
 
 void GameObject::SetSceneRecursive(Scene* s) {
+    bool moved = scene_ != s;
     scene_ = s;
+    if (moved)
+        for (auto& c : components_) {
+            if (!c->renderSet_) continue;
+            c->LeaveRenderSet();
+            if (!s) continue;
+            c->renderSet_ = &s->renders_;
+            c->renderSet_->Add(c.get());
+        }
     for (auto& ch : children_) ch->SetSceneRecursive(s);
 }
 

@@ -110,10 +110,7 @@ void World::DestroyTree(GameObject* obj) {
     for (auto& c : obj->components_) {
         Scheduler::Instance().StopOwnedBy(c.get());
         if (c->awoken_ && c->Alive()) {
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
+            if (c->enabledCalled_) c->CallOnDisable();
             c->OnDestroy();
         }
     }
@@ -146,9 +143,11 @@ void World::ApplyDestroys(bool all) {
         GameObject* g = c->gameObject();
         Scheduler::Instance().StopOwnedBy(c);
         if (c->awoken_) {
-            if (c->enabledCalled_) c->OnDisable();
+            if (c->enabledCalled_) c->CallOnDisable();
             c->OnDestroy();
         }
+        c->LeaveRenderSet();
+        if (c->DrawsSubtree() && g->scene_) g->scene_->renders_.Invalidate();
         auto& v = g->components_;
         v.erase(std::remove_if(v.begin(), v.end(), [&](auto& u) { return u.get() == c; }), v.end());
     }

@@ -82,6 +82,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         scene->roots_.push_back(std::move(self));
     }
     owner_->SetSceneRecursive(scene);
+    if (scene) scene->renders_.Invalidate();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
@@ -101,6 +102,7 @@ void Transform::SetSiblingIndex(size_t index) {
     v.erase(it);
     index = std::min(index, v.size());
     v.insert(v.begin() + static_cast<long>(index), std::move(self));
+    if (owner_->scene_) owner_->scene_->renders_.Invalidate();
 }
 
 size_t Transform::GetSiblingIndex() const {

@@ -47,6 +47,7 @@ public:
     float AppliedTextureOffset() const { return style_.textureOffset; }
 
     void Awake() override;
+    Renderable* AsRenderable() override { return this; }
     void Submit(RenderList& list) override;
     void Fields(FieldIO& io) override;
 

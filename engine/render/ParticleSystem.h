@@ -114,6 +114,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    Renderable* AsRenderable() override { return this; }
     void Submit(RenderList& list) override;
     void Fields(FieldIO& io) override;
 

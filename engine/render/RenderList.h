@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,12 @@ public:
     }
     // World by (layer, order, sequence), then the canvas by (order, sequence).
     void Sort();
+
+private:
+    // Packed sort keys (the command's index in the low bits) and the
+    // commands in their new order, kept from frame to frame.
+    std::vector<uint64_t> keys_;
+    std::vector<DrawCmd> sorted_;
 };
 
 // Named sorting layers, back to front. Until the game sets its own there is
@@ -85,14 +92,12 @@ public:
     static void Reset();
 };
 
-// A component that draws itself.
+// A component that draws itself. It also overrides Component::AsRenderable
+// to return itself, which is how its scene's render set knows it.
 class Renderable {
 public:
     virtual ~Renderable() = default;
     virtual void Submit(RenderList& list) = 0;
-    // True when Submit draws the object's whole subtree (a canvas), so the
-    // frame builder does not walk into it.
-    virtual bool DrawsSubtree() const { return false; }
 };
 
 }  // namespace eng

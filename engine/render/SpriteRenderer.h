@@ -30,6 +30,7 @@ public:
 
     Color GetColor() const override { return color; }
     void SetColor(const Color& c) override { color = c; }
+    Renderable* AsRenderable() override { return this; }
     void Submit(RenderList& list) override;
     void Fields(FieldIO& io) override;
 };

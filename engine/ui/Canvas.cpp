@@ -53,7 +53,7 @@ void Visit(GameObject& g, UIDrawContext ctx, const Canvas* root, bool worldSpace
         if (!c->Alive() || !c->enabled()) continue;
         if (auto* gr = dynamic_cast<Graphic*>(c)) {
             gr->Populate(ctx);
-        } else if (auto* r = dynamic_cast<Renderable*>(c); r && !dynamic_cast<Canvas*>(c)) {
+        } else if (Renderable* r = c->AsRenderable(); r && !c->DrawsSubtree()) {
             // Sprites and particles inside a UI tree still draw in the world.
             if (!ctx.list.raycastOnly) r->Submit(ctx.list);
         }

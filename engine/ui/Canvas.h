@@ -36,6 +36,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    Renderable* AsRenderable() override { return this; }
     void Submit(RenderList& list) override;
     bool DrawsSubtree() const override { return true; }
     void Fields(FieldIO& io) override;

@@ -50,6 +50,9 @@ enum class CollectPowerColor : std::int32_t { None = 0, White = 1, Blue = 2, Red
 
 enum class EnemyLevel : std::int32_t { Normal = 0, Elite = 1, Boss = 2 };
 
+// What the board does when the player's turn would offer no useful chain.
+enum class BoardDeadEnd : std::int32_t { Reshuffle = 0, Crumble = 1 };
+
 // A board cell, column first.
 struct BattleIntPair {
     std::int32_t x = 0;

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/tween/Tween.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BoardMoveHelper.h"
 #include "game/battle/ILife.h"
 #include "game/battle/ObjectBase.h"
 #include "game/battle/ObjectHelper.h"
@@ -445,4 +447,61 @@ void BattleGemManager::FinishRunning(const std::string& instanceid) {
     auto it = std::find(runningObjList.begin(), runningObjList.end(), instanceid);
     if (it != runningObjList.end()) runningObjList.erase(it);
     if (runningObjList.empty()) ReportFinish();
+}
+
+// ---- dead ends ----------------------------------------------------------------
+
+bool BattleGemManager::HasUsefulMove() const {
+    ObjectBase* piece = Player.Get();
+    if (!piece) return true;
+    bool isKill = false;
+    return BoardMoveHelper::HasUsefulMove(objList, piece, piece->ActiveTest(isKill).Damage);
+}
+
+bool BattleGemManager::Reshuffle() {
+    std::vector<ObjectBase*> gems;
+    for (const auto& ref : objList) {
+        ObjectBase* o = ref.Get();
+        if (o && !o->WaitDestory && ObjectHelper::IsGemType(o->objectType) && !o->HasAttr(ObjectAttr::fix))
+            gems.push_back(o);
+    }
+    if (gems.size() < 2) return false;
+    std::vector<BattleIntPair> cells;
+    for (auto* g : gems) cells.push_back(g->BattlePos);
+    cells = SystemHelper::RandomOrder(cells);
+    for (size_t i = 0; i < gems.size(); ++i) {
+        gems[i]->BattlePos = cells[i];
+        eng::Vec3 to = Global::CellPosition(cells[i].x, cells[i].y);
+        eng::Tween::MoveLocal(gems[i]->gameObject(), to, ShuffleTime).SetEase(eng::EaseType::OutBack);
+    }
+    return true;
+}
+
+bool BattleGemManager::Crumble() {
+    bool any = false;
+    for (ObjectBase* o : BoardMoveHelper::Neighbours(objList, Player.Get())) {
+        if (o->objectType != ObjectTypeEnum::NatureObject) continue;
+        any = true;
+        // Crumbled, not won: no rewards.
+        o->Rewards.clear();
+        eng::Tween::Scale(o->gameObject(), {0, 0, 0}, CrumbleTime);
+        o->DestorySelf(true, CrumbleTime + 0.1f);
+    }
+    return any;
+}
+
+eng::Routine BattleGemManager::ResolveDeadEnd() {
+    eng::Log::Info("board: no useful move, the gems are reshuffled");
+    Reshuffle();
+    if (BATTLE_MANAGER) BATTLE_MANAGER->OnDeadEnd.Invoke(BoardDeadEnd::Reshuffle);
+    co_await eng::Wait(ShuffleTime + 0.3f);
+    if (!HasUsefulMove() && Crumble()) {
+        eng::Log::Info("board: still no useful move, the objects around the piece crumble");
+        if (BATTLE_MANAGER) BATTLE_MANAGER->OnDeadEnd.Invoke(BoardDeadEnd::Crumble);
+        co_await eng::Wait(CrumbleTime + 0.1f);
+        // The refill fills the cells and reports the sub-step.
+        StartRoutine(StartSetBlock());
+        co_return;
+    }
+    ReportFinish();
 }

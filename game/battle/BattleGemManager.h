@@ -79,6 +79,21 @@ public:
     void ObjRunning(ObjectTypeEnum type);
     void FinishRunning(const std::string& instanceid);
 
+    // Dead ends: true when some chain from the piece would collect a gem or
+    // hurt something (also when there is no piece).
+    bool HasUsefulMove() const;
+    // Run before a player's turn that would offer nothing useful: the free
+    // gems swap places; if that is still not enough, the lifeless objects next
+    // to the piece crumble and the board refills. Reports the sub-step.
+    eng::Routine ResolveDeadEnd();
+    // The free gems (not fixed) trade cells at random; false when fewer than two.
+    bool Reshuffle();
+    // Removes the lifeless objects around the piece as if destroyed, without
+    // rewards; false when there were none.
+    bool Crumble();
+    static constexpr float ShuffleTime = 0.4f;
+    static constexpr float CrumbleTime = 0.3f;
+
     void Fields(eng::FieldIO& io) override;
 
 private:

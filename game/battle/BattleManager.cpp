@@ -64,10 +64,14 @@ bool BattleManager::Init() {
     const std::string& key = GameManager::Instance().CurrentBattleStage;
     if (!_battleStageManager || !_battleStageManager->LoadStage()) {
         eng::Log::Info("battle: stage '" + key + "' cannot be loaded, the battle does not start");
+        stageLoadFailed_ = true;
+        OnStageLoadFailed.Invoke(key);
         return false;
     }
     if (!_battleGemManager || !_battleGemManager->InitGem()) {
         eng::Log::Info("battle: the board of stage '" + key + "' cannot be filled, the battle does not start");
+        stageLoadFailed_ = true;
+        OnStageLoadFailed.Invoke(key);
         return false;
     }
     if (auto* c = _battleControllerManager.Get()) c->Init(this);
@@ -139,8 +143,27 @@ void BattleManager::nextStepProcess() {
         }
         CurrentStep = it->second.NextStep;
     }
-    if (CurrentStep == Step::PlayerLink) AddRound();
+    if (CurrentStep == Step::PlayerLink) {
+        if (DivertDeadEnd()) return;
+        AddRound();
+    }
     StepEvent(CurrentStep, PrevStep);
+}
+
+bool BattleManager::DivertDeadEnd() {
+    BattleGemManager* board = _battleGemManager.Get();
+    if (deadEndResolved_ || !board || board->HasUsefulMove()) {
+        deadEndResolved_ = false;
+        return false;
+    }
+    // Once per turn: whatever the board manages, the turn then begins.
+    deadEndResolved_ = true;
+    CurrentStep = Step::ObjSet;
+    PrevStep = Step::PlayerReady;
+    StepSubList.clear();
+    StepSubList.push_back(kBoardSubStep);
+    board->StartRoutine(board->ResolveDeadEnd());
+    return true;
 }
 
 void BattleManager::StepEvent(Step currentStep, Step) {

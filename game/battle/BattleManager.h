@@ -8,6 +8,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "game/battle/AttackResult.h"
@@ -73,6 +74,14 @@ public:
     eng::TemplateRef configPrefab;
     bool Pause = false;
 
+    // Raised with the stage key when the stage cannot be loaded; the battle
+    // never starts and the screen must offer a way back.
+    eng::Event<std::string> OnStageLoadFailed;
+    // Raised when the board reshuffles or crumbles before a player's turn
+    // that had no useful chain.
+    eng::Event<BoardDeadEnd> OnDeadEnd;
+    bool StageLoadFailed() const { return stageLoadFailed_; }
+
     void Start() override;
 
     // The whole battle start; false (logged) when the stage cannot be loaded.
@@ -136,8 +145,13 @@ private:
     void StepEvent(Step currentStep, Step prevStep);
     eng::Routine showStageAct();
     eng::Routine startLose();
+    // Before a player's turn with no useful chain: the board's dead-end work
+    // runs as one more refill step, then the turn begins.
+    bool DivertDeadEnd();
 
     bool inited_ = false;
+    bool stageLoadFailed_ = false;
+    bool deadEndResolved_ = false;
     std::vector<eng::Event<ObjectBase*>::Connection> touchConnections_;
 };
 

@@ -72,6 +72,15 @@ public:
     virtual void StartLink();
     virtual void FinishLink();
     virtual void SetTag(const std::vector<std::int32_t>& tags);
+    // Immortal objects never join a chain.
+    virtual bool Immortal() const { return false; }
+    // Whether a strike of `damage` from a chain of link type `linkType` would
+    // hurt it; asked before the player's turn to find a board with no move.
+    virtual bool CanBeHurt(std::int32_t damage, ObjectTypeEnum linkType) const {
+        (void)damage;
+        (void)linkType;
+        return false;
+    }
     // A picture of the object for the duel banner; the caller owns it.
     virtual eng::GameObject* VsShowObject(const std::string& layerName, int layerOrder);
     virtual std::string GetName() = 0;

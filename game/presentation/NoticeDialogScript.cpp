@@ -1,7 +1,5 @@
 #include "game/presentation/NoticeDialogScript.h"
 
-#include <utility>
-
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -19,14 +17,16 @@ void NoticeDialogScript::Init(const std::string& titleText, const std::string& m
                               std::function<void()> closed) {
     closed_ = std::move(closed);
     if (auto* t = title.Get()) t->SetText(titleText);
-    if (auto* t = message.Get()) t->SetText(messageText);
+    if (auto* m = message.Get()) m->SetText(messageText);
     UI::AnimationHelper::Hide(mask.Get());
-    UI::AnimationHelper::ChangeAlpha(mask.Get(), OpenTime, 0, 0, MaskAlpha);
-    eng::Ref<NoticeDialogScript> self(this);
+    UI::AnimationHelper::ChangeAlpha(mask.Get(), 0.2f, 0, 0, MaskAlpha);
     if (auto* p = panel.Get()) {
-        p->transform().SetLocalScale({1, 0, 1});
+        p->transform().SetLocalScale({1, 0, 0});
         eng::Tween::Scale(p, {1, 1, 1}, OpenTime).SetEase(eng::EaseType::OutBack);
     }
+    if (wired_) return;
+    wired_ = true;
+    eng::Ref<NoticeDialogScript> self(this);
     if (auto* b = btnConfirm.Get())
         b->AddListener(
             [self] {
@@ -38,15 +38,18 @@ void NoticeDialogScript::Init(const std::string& titleText, const std::string& m
 void NoticeDialogScript::Close() {
     if (closing_) return;
     closing_ = true;
+    if (auto* b = btnConfirm.Get()) b->SetInteractable(false);
     UI::AnimationHelper::ChangeAlpha(mask.Get(), CloseTime, 0, MaskAlpha, 0);
     eng::Ref<NoticeDialogScript> self(this);
-    auto finish = [self] {
+    auto done = [self] {
         if (!self) return;
-        if (auto done = std::exchange(self->closed_, nullptr)) done();
+        if (auto action = std::exchange(self->closed_, nullptr)) action();
         if (self) eng::GameObject::Destroy(self->gameObject());
     };
-    if (auto* p = panel.Get())
-        eng::Tween::Scale(p, {1, 0, 1}, CloseTime).OnComplete(finish);
-    else
-        finish();
+    if (auto* p = panel.Get()) {
+        eng::Vec3 s = p->transform().localScale();
+        eng::Tween::Scale(p, {s.x, 0, s.z}, CloseTime).OnComplete(done);
+    } else {
+        done();
+    }
 }

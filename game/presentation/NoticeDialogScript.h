@@ -12,8 +12,8 @@ class Text;
 }  // namespace eng
 
 // A modal notice: a parchment panel with a title, a message and 确认, over a
-// dark mask that takes every touch. Opens by unfolding, closes by folding
-// and destroys itself; `closed` runs when it is gone.
+// dark mask that takes every touch. Opens by unfolding; 确认 folds it, and
+// `closed` runs before it destroys itself.
 class NoticeDialogScript : public eng::Component {
 public:
     eng::Ref<eng::Image> mask;
@@ -35,4 +35,5 @@ public:
 private:
     std::function<void()> closed_;
     bool closing_ = false;
+    bool wired_ = false;
 };

@@ -81,6 +81,10 @@ const Entry<UIText> kUITexts[] = {
     {UIText::Toturial7, "Toturial7", "连线一些宝石之后连线怪物，就可以攻击它"},
     {UIText::Toturial8, "Toturial8", "完成连线后，点击下方按钮，就会收集宝石了"},
     {UIText::Toturial9, "Toturial9", "现在你来试试吧"},
+    {UIText::StageLoadFailedTitle, "StageLoadFailedTitle", "关卡无法载入"},
+    {UIText::StageLoadFailedInfo, "StageLoadFailedInfo", "这一关的内容读取失败，战斗无法开始。请返回地图，稍后再试。"},
+    {UIText::BoardReshuffle, "BoardReshuffle", "无路可走，宝石重新洗牌"},
+    {UIText::BoardCrumble, "BoardCrumble", "四周的障碍崩塌了"},
 };
 
 const Entry<ItemText> kItemTexts[] = {

@@ -61,6 +61,10 @@ enum class UIText : std::int32_t {
     Toturial7 = 207,
     Toturial8 = 208,
     Toturial9 = 209,
+    StageLoadFailedTitle = 600,
+    StageLoadFailedInfo = 601,
+    BoardReshuffle = 602,
+    BoardCrumble = 603,
 };
 
 enum class ItemText : std::int32_t {

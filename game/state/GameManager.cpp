@@ -163,6 +163,8 @@ bool GameManager::Build(const std::string& buildkey) {
 }
 
 bool GameManager::ConsumeMaterial(const std::string& key, std::int32_t num) {
+    // A cost of 0 or less is no cost (the dialogs do not list it either).
+    if (num <= 0) return true;
     auto held = std::find_if(PlayerItems.begin(), PlayerItems.end(),
                              [&](const PlayerItemModel& p) { return p.Item && p.Item->ItemKey == key; });
     if (held != PlayerItems.end()) {

@@ -121,6 +121,11 @@ bool EnemyBase::CheckWeakness() const {
     }
 }
 
+bool EnemyBase::CanBeHurt(std::int32_t damage, ObjectTypeEnum linkType) const {
+    const ObjectTypeEnum wound = WoundType();
+    return damage > 0 && (!ObjectHelper::IsGemType(wound) || wound == linkType) && CheckWeakness();
+}
+
 AttackResult EnemyBase::DirectDamage(ObjectBase*, ObjectTypeEnum, const BattleActiveResult& AR, bool IgnoreSource) {
     AttackResult result;
     result.AnimStatus = LiveAnimStatus::NormalAttack;

@@ -81,6 +81,8 @@ public:
     void ActiveAnimation(int) override {}
     bool ChangeLinkType(ObjectTypeEnum&) override { return false; }
     void ShowKillStatus(bool show) override;
+    // Its wound kind and weak side decide, as for a strike.
+    bool CanBeHurt(std::int32_t damage, ObjectTypeEnum linkType) const override;
 
     void InitHp();
     // Whether the player's piece stands on the side the monster can be hurt from.

@@ -85,7 +85,7 @@ eng::Routine BombBase::destory() {
     AnimationHelper::Hide(ShowSprite(), 0.2f, 0);
     if (auto* t = CDText.Get()) t->SetEnabled(false);
     BattleManager* bm = BATTLE_MANAGER;
-    DestorySelf(false, 5);
+    DestorySelf(ReportsOwnRemoval(), 5);
     BlastStarted(bx, by);
     for (int i = 1; i <= r; ++i) {
         std::vector<eng::Ref<ObjectBase>> ring;

@@ -69,6 +69,8 @@ protected:
     // One live object of the current ring.
     virtual void BlastReach(ObjectBase* o, BattleManager* bm) = 0;
     virtual void BlastOver(BattleManager* bm) { (void)bm; }
+    // Whether the bomb tells the board it left, so the refill fills its cell.
+    virtual bool ReportsOwnRemoval() const { return false; }
 
     // 99 damage; the piece stays on the board.
     void HitPlayer(PlayerBase* player);

@@ -22,6 +22,8 @@ public:
 
 protected:
     void BlastReach(ObjectBase* o, BattleManager* bm) override;
+    // Its cell is left to the refill, like the cells its blast clears.
+    bool ReportsOwnRemoval() const override { return true; }
 
 private:
     // Broken when the bomb is destroyed, so it never hears the event again.

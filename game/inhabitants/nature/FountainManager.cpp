@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "game/battle/BattleManager.h"
 #include "game/common/AnimationHelper.h"
+#include "game/common/Global.h"
 #include "game/inhabitants/nature/FountianDialogScript.h"
 #include "game/stages/StageBase.h"
 
@@ -23,6 +25,13 @@ std::string FountainManager::StageTag() const {
 void FountainManager::Init() {
     waitWoundAnimation = true;
     AnimationHelper::Hide(healIcon.Get());
+}
+
+void FountainManager::confirmDrink() {
+    hasDrink = true;
+    if (isDead || WaitDestory) return;
+    eng::Tween::Scale(gameObject(), {Global::BattleObjScale.x, Global::BattleObjScale.y, 1}, RegrowTime)
+        .SetEase(eng::EaseType::OutBack);
 }
 
 BattleActiveResult FountainManager::ActiveTest(bool& iskill) {

@@ -24,7 +24,10 @@ public:
     void ShowKillStatus(bool) override {}
     void PlayWoundAnimation(const AttackResult& ar) override;
     bool WoundAnimationFinished() override { return hasDrink; }
-    void confirmDrink() { hasDrink = true; }
+    // The dialog has closed: the walk may go on, and a fountain the hit did
+    // not kill grows back so it can be seen, touched and linked again.
+    void confirmDrink();
+    static constexpr float RegrowTime = 0.2f;
 
     void Fields(eng::FieldIO& io) override;
 

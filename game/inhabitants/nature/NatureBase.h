@@ -27,7 +27,9 @@ public:
     // Chain damage remembered while the object is in the chain being built; -1 = none.
     std::int32_t testDamage = -1;
 
-    bool Immortal() const { return immortal; }
+    bool Immortal() const override { return immortal; }
+    // Any colour hurts a mortal object.
+    bool CanBeHurt(std::int32_t damage, ObjectTypeEnum) const override { return !immortal && damage > 0; }
     // Sets the hit points and raises OnHpChanged with the new value.
     void SetHP(std::int32_t value);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
 #include "game/common/AnimationHelper.h"
 #include "game/common/NoticeBoard.h"
 #include "game/common/SceneHelper.h"
@@ -97,6 +98,9 @@ void MainBackGroundManager::Update() {
     auto* obj = eng::GameObject::Instantiate(*noticePrefab.tpl, noticeContainer ? noticeContainer.Get() : gameObject());
     auto* dialog = obj ? obj->GetComponent<NoticeDialogScript>() : nullptr;
     if (!dialog) return;
+    // Over every scene, whatever order the dialog's own canvas has.
+    auto* container = noticeContainer ? noticeContainer->GetComponent<eng::Canvas>() : nullptr;
+    if (auto* own = obj->GetComponent<eng::Canvas>(); own && container) own->sortingOrder = container->sortingOrder;
     notice_ = dialog;
     eng::Ref<MainBackGroundManager> self(this);
     dialog->Init(next.Title, next.Message, [self] {

@@ -60,3 +60,62 @@ TEST_F(RenderListTest, CanvasesSortByOrderAndKeepHierarchyOrderWithin) {
     for (auto& c : list.commands) names.push_back(c.source->gameObject()->name);
     EXPECT_EQ(names, (std::vector<std::string>{"a", "a1", "b", "dialog", "popupImage"}));
 }
+
+// The frame walk visits only the registered drawers; what it sees must match a
+// walk of the hierarchy through every way the hierarchy and activity change.
+TEST_F(RenderListTest, TheRenderSetFollowsTheHierarchyThroughMovesActivityAndDestroys) {
+    WriteSquare("Sprites/Box", 10);
+    auto sprite = [&](const char* name, GameObject* parent = nullptr) {
+        auto* sr = GameObject::Create(name, parent)->AddComponent<SpriteRenderer>();
+        sr->SetSprite("Sprites/Box");
+        return sr;
+    };
+    auto drawn = [] {
+        RenderList list;
+        FrameBuilder::Build(list);
+        std::string names;
+        for (auto& c : list.commands) names += (names.empty() ? "" : " ") + c.source->gameObject()->name;
+        return names;
+    };
+    auto* a = sprite("a");
+    auto* b = sprite("b");
+    auto* b1 = sprite("b1", b->gameObject());
+    sprite("c");
+    EXPECT_EQ(drawn(), "a b b1 c");
+
+    b1->transform().SetParent(&a->transform());
+    EXPECT_EQ(drawn(), "a b1 b c");
+    a->transform().SetSiblingIndex(2);
+    EXPECT_EQ(drawn(), "b c a b1");
+
+    a->SetEnabled(false);
+    EXPECT_EQ(drawn(), "b c b1");
+    a->gameObject()->SetActive(false);
+    a->SetEnabled(true);
+    EXPECT_EQ(drawn(), "b c");
+    a->gameObject()->SetActive(true);
+    EXPECT_EQ(drawn(), "b c a b1");
+
+    // Re-enabled in the middle: goes back to its place, not to the end.
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    EXPECT_EQ(drawn(), "b c a b1");
+
+    GameObject::Destroy(b->gameObject());
+    Engine::Instance().Frame(1.0 / 60);
+    EXPECT_EQ(drawn(), "c a b1");
+
+    // The persistent scene draws after the active one.
+    GameObject::DontDestroyOnLoad(a->gameObject());
+    sprite("d");
+    EXPECT_EQ(drawn(), "c d a b1");
+
+    // A canvas draws its own subtree, even when it is disabled.
+    Canvas* canvas = MakeCanvas();
+    sprite("inCanvas", canvas->gameObject());
+    canvas->SetEnabled(false);
+    EXPECT_EQ(drawn(), "c d a b1");
+    GameObject::Destroy(canvas);
+    Engine::Instance().Frame(1.0 / 60);
+    EXPECT_EQ(drawn(), "c d inCanvas a b1");
+}

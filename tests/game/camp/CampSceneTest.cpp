@@ -259,9 +259,10 @@ TEST_F(CampSceneTest, OneMaterialShortBlocksTheBuildButton) {
 }
 
 TEST_F(CampSceneTest, CostEntryOfZeroIsNotListedAndDoesNotBlock) {
-    WriteBlueprint(
-        "Shed", R"([{"material":"Data/Item/Material/Copper","num":0},{"material":"Data/Item/Material/Wood","num":1}])");
+    WriteBlueprint("Shed", R"([{"material":"Data/Item/Material/Copper","num":0},
+        {"material":"Data/Item/Material/Stone","num":-3},{"material":"Data/Item/Material/Wood","num":1}])");
     Give("Wood", T::Material, 1);
+    Give("Stone", T::Material, 2);
     Give("Shed", T::BuildingBlueprint, 1);
     LoadCamp();
     Click("Canvas/Blueprints/Shed");
@@ -271,6 +272,7 @@ TEST_F(CampSceneTest, CostEntryOfZeroIsNotListedAndDoesNotBlock) {
     Click("Canvas/BuildDialog/border/btnBuild");
     Run(0.35);
     EXPECT_EQ(Held("Wood"), 0);
+    EXPECT_EQ(Held("Stone"), 2) << "a negative cost is skipped, never paid out";
     EXPECT_EQ(GameManager::Instance().BuildingList.List().at(0).BuildingKey, "Shed");
 }
 

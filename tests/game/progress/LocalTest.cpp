@@ -67,7 +67,11 @@ const char* const kTables = R"json(
     ["Toturial6", 206, "连线上方的数字就是目前的总攻击力"],
     ["Toturial7", 207, "连线一些宝石之后连线怪物，就可以攻击它"],
     ["Toturial8", 208, "完成连线后，点击下方按钮，就会收集宝石了"],
-    ["Toturial9", 209, "现在你来试试吧"]
+    ["Toturial9", 209, "现在你来试试吧"],
+    ["StageLoadFailedTitle", 600, "关卡无法载入"],
+    ["StageLoadFailedInfo", 601, "这一关的内容读取失败，战斗无法开始。请返回地图，稍后再试。"],
+    ["BoardReshuffle", 602, "无路可走，宝石重新洗牌"],
+    ["BoardCrumble", 603, "四周的障碍崩塌了"]
   ],
   "ItemText": [
     ["Blueprint", 0, "图纸"],

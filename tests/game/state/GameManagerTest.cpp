@@ -207,6 +207,14 @@ TEST_F(GameManagerTest, SpendingNeverGoesBelowZeroAndChangesOnlyTheFirstMatch) {
     EXPECT_EQ(HeldOnFile("Stone"), 4);
 }
 
+TEST_F(GameManagerTest, ACostOfZeroOrLessSpendsNothing) {
+    Hold({Wood(3)});
+    for (int num : {0, -4}) {
+        EXPECT_TRUE(gm().ConsumeMaterial("Wood", num));
+        EXPECT_EQ(gm().PlayerItems[0].Num, 3) << num << " is no cost and never adds materials";
+    }
+}
+
 TEST_F(GameManagerTest, SpendingShowsTheItemsPictureAndTheSpentCountForAWhile) {
     auto* back = MainBackHelper::GetMainBack();
     ASSERT_NE(back, nullptr);

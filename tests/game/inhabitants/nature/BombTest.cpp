@@ -158,6 +158,20 @@ TEST_F(ColorBombFixture, IsDeafOnceItIsBeingDestroyed) {
     stage->NotifyPowerFull({0, 0, 0}, CollectPowerColor::Red);
 }
 
+TEST_F(ColorBombFixture, WithNothingElseInReachItsOwnCellIsStillRefilled) {
+    bomb->SetTag({1, 0, 0});
+    stage->NotifyPowerFull({0, 0, 0}, CollectPowerColor::Red);
+    ASSERT_EQ(bomb->time, 0);
+    eng::Ref<ColorBombManager> gone(bomb);
+    const double t0 = eng::Time::time();
+    ObjectsTurn();
+    RunUntil(t0 + 3.5);
+    ASSERT_TRUE(TurnOver());
+    EXPECT_TRUE(gone->WaitDestory);
+    // The turn's end ran the refill: the bomb's own cell got a gem.
+    EXPECT_EQ(Kind(2, 2), 'B') << "no hole left in the board";
+}
+
 TEST_F(ColorBombFixture, ItsBlastSparesBombsWoundsElitesAndLeavesTheHolesToTheRefill) {
     for (auto* cell : {At(1, 1), At(3, 3), At(1, 3)}) cell->DestorySelf(false, 0);
     auto* elite = dynamic_cast<TestEnemy*>(board->genrateObj(*Tpl("Test/Enemy").tpl, 1, 1));

@@ -1,3 +1,4 @@
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -98,6 +99,24 @@ TEST_F(FountainFixture, TheHealSignShowsWhileLinkedUntilDrunk) {
     Link(1, 0);
     Run(0.2);
     EXPECT_FLOAT_EQ(HealAlpha(), 0.f);
+}
+
+TEST_F(FountainFixture, ASurvivorGrowsBackAndCanBeTouchedAndLinkedAgain) {
+    fountain->SetHP(5);
+    FountianDialogScript* dialog = Strike();
+    ASSERT_NE(dialog, nullptr);
+    Run(0.5);
+    dialog->btnDrink->Click();
+    Run(12);
+    ASSERT_TRUE(fountain) << "5 hit points outlast the strike";
+    EXPECT_EQ(fountain->HP(), 4);
+    EXPECT_NEAR(fountain->transform().localScale().x, Global::BattleObjScale.x, 1e-4);
+    EXPECT_NEAR(fountain->transform().localScale().y, Global::BattleObjScale.y, 1e-4);
+    eng::Vec3 at = fountain->transform().position();
+    eng::Collider2D* hit = eng::Physics2D::OverlapCollider({at.x, at.y});
+    ASSERT_NE(hit, nullptr) << "its touch target is back in its cell";
+    EXPECT_EQ(bm->CurrentStep, Step::PlayerLink);
+    EXPECT_EQ(Link(1, 0), 2);
 }
 
 TEST_F(FountainFixture, NeverHealsAboveTheMaximum) {

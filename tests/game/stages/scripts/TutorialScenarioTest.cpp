@@ -142,7 +142,8 @@ TEST_F(TutorialScenarioTest, SkipsTheDemonstrationWhenNoChainStartsNextToTheHero
         EXPECT_EQ(texts_.size(), 9u) << "the texts are still told";
         EXPECT_TRUE(eng::Log::Contains("tutorial: no chain to show"));
         EXPECT_FALSE(battle_->Pause);
-        EXPECT_EQ(battle_->CurrentStep, Step::PlayerLink);
+        // Walled in by stones an attack of 0 cannot dent, the board first clears a way.
+        EXPECT_TRUE(RunWhile([&] { return battle_->CurrentStep != Step::PlayerLink; }, 5));
         for (auto& o : battle_->ObjList()) EXPECT_NE(o->LockFrom, Stage_1_1_Script::TutorialLock);
     }
 }

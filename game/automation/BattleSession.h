@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/automation/Replay.h"
+
+class BattleBot;
+
+// How one headless battle ended.
+struct BattleSummary {
+    bool won = false;
+    // No new turn and no result for a long span of game time, or no end in sight.
+    bool stuck = false;
+    int rounds = 0;
+    int hpLeft = 0;
+    // Turns on which the bot found no legal chain.
+    int noChainTurns = 0;
+    double wallSeconds = 0;
+    // Set when the battle could not be played at all (a stage that does not load).
+    std::string error;
+};
+
+// Plays one battle of the "Battle" scene through the player's input: touches
+// through cell centres and the confirm button, fed frame by frame on a fixed
+// frame time. The engine's process-wide state is reset first, so battles
+// played one after another in a process play as each would alone.
+class BattleSession {
+public:
+    // Game time without a new turn after which a battle counts as stuck.
+    static constexpr double kStuckSeconds = 120;
+    // A battle still going after this many rounds counts as stuck too.
+    static constexpr int kMaxRounds = 300;
+
+    // Plays with `bot`; the touches and round hashes go into `record`.
+    static BattleSummary PlayBot(const std::string& stage, std::uint64_t seed, const HeroRecord& hero, BattleBot& bot,
+                                 Replay& record);
+    // Feeds the replay's touches; `mismatch` names the first round whose
+    // hash differs (empty when every hash and the outcome agree). In the
+    // window (`paced`) frames keep the replay's frame time on the wall clock.
+    static BattleSummary PlayReplay(const Replay& replay, bool paced, std::string& mismatch);
+
+    // A hash of the board, the hero and the stage's counters and loot.
+    static std::string BoardHash();
+};
