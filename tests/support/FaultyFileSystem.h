@@ -1,5 +1,6 @@
 #pragma once
 #include <cerrno>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ public:
 
     FaultyFileSystem(Fault fault = Fault::None, int at = 0) : fault_(fault), at_(at) {}
 
+    // Reads of files with this name fail with `error`, `times` times (-1: always).
+    void FailReadsOf(const std::string& fileName, int times = -1, int error = EIO) {
+        failReads_[fileName] = {times, error};
+    }
+
     int Count() const { return count_; }
     bool Crashed() const { return crashed_; }
     // The operations performed, for messages: "write main2.mm.tmp", ...
@@ -24,6 +30,10 @@ public:
 
     eng::FsResult Read(const Path& path, std::string& out) override {
         if (auto r = Step("read", path); !r.Ok()) return r;
+        if (auto it = failReads_.find(path.filename().string()); it != failReads_.end() && it->second.first != 0) {
+            if (it->second.first > 0) --it->second.first;
+            return {it->second.second};
+        }
         return real_->Read(path, out);
     }
     eng::FsResult Write(const Path& path, const std::string& content, bool privateToUser) override {
@@ -81,4 +91,5 @@ private:
     int count_ = 0;
     bool crashed_ = false;
     std::vector<std::string> trace_;
+    std::map<std::string, std::pair<int, int>> failReads_;
 };
