@@ -78,7 +78,7 @@ bool BattleGemManager::InitGem() {
 ObjectBase* BattleGemManager::Place(eng::GameObject* copy, int battleX, int battleY, float xpos, float ypos) {
     auto* obj = copy ? copy->GetComponent<ObjectBase>() : nullptr;
     if (!obj) {
-        eng::Log::Info("battle: template " + (copy ? copy->name : std::string("?")) + " is not a board object");
+        eng::Log::Error("battle: template " + (copy ? copy->name : std::string("?")) + " is not a board object");
         if (copy) eng::GameObject::DestroyImmediate(copy);
         return nullptr;
     }

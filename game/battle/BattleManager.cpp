@@ -278,6 +278,7 @@ void BattleManager::showinfo(ObjectBase* obj) {
     }
     if (obj) obj->ShowInfo();
     showInfoObj = obj;
+    if (obj) OnInfoShown.Invoke(obj);
 }
 
 StageBase* BattleManager::CurrentStage() const {

@@ -69,6 +69,9 @@ public:
     Step CurrentStep = Step::StageReady;
     std::vector<std::string> StepSubList;
     eng::Ref<ObjectBase> showInfoObj;
+    // Raised when an object's information is put on show (the screen adds
+    // its plate); a hide goes through the screen's ClearShowInfo.
+    eng::Event<ObjectBase*> OnInfoShown;
     eng::TemplateRef winPrefab;
     eng::TemplateRef losePrefab;
     eng::TemplateRef configPrefab;

@@ -4,10 +4,12 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/presentation/AttackMapsScript.h"
 #include "game/presentation/BattleTypes.h"
 
+class InfoPlateScript;
 class PlayerHeartScript;
 class LinkTargetScript;
 class LinkLineScript;
@@ -42,6 +44,10 @@ public:
     eng::TemplateRef VsShowPrefab;
     eng::Ref<eng::Button> btnConfig;
     eng::TemplateRef blockPrefab;
+    // The round counter beside the power bar, and the tapped object's plate.
+    eng::Ref<eng::Text> roundText;
+    eng::TemplateRef infoPlatePrefab;
+    eng::Ref<InfoPlateScript> currentInfoPlate;
 
     eng::Button* BtnConfirmLink() const;
     eng::GameObject* MainCanvas() const { return mainCanvas.Get(); }
@@ -62,6 +68,9 @@ public:
     void AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials);
     void ShowAttackMap(ObjectBase* obj, AttackMapsScript::MapType mapType, int range);
     void ClearShowInfo();
+    void ShowInfoPlate(ObjectBase* obj);
+    // Keeps the round counter and the boss's line on the bar up to date.
+    void Update() override;
     // Seconds the refill waits for the banner.
     float ShowVsAnimation(eng::GameObject* one, eng::GameObject* other);
 
@@ -78,4 +87,5 @@ public:
 
 private:
     eng::Vec2 powerBarPos_{0, 650};
+    eng::Event<ObjectBase*>::Connection infoConnection_;
 };

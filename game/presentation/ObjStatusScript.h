@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "game/presentation/BattleTypes.h"
@@ -23,6 +24,11 @@ public:
     void ShowWeakness(WeaknessEnum weakness);
     void ChangeWoundType(int hp, ObjectTypeEnum type);
     static std::optional<eng::Color> getHpBackColor(ObjectTypeEnum type);
+    // The back of a plate whose object has no wound colour.
+    static eng::Color NeutralBack();
+    // The number on the plate, and whether it is drawn at all.
+    std::string ShownHP() const;
+    bool HPDrawn() const;
 
     void Fields(eng::FieldIO& io) override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "game/presentation/CollectPowerBallScript.h"
 
 void ProgressBarBase::FlyBall(const eng::TemplateRef& powerPrefab, CollectPowerColor color, eng::Vec3 objPos,
@@ -21,4 +22,13 @@ void ProgressBarBase::FlyBall(const eng::TemplateRef& powerPrefab, CollectPowerC
             if (self && arrived) arrived();
             if (ballRef) eng::GameObject::Destroy(ballRef.Get());
         });
+}
+
+std::vector<std::string> ProgressBarBase::ShownTexts() const {
+    std::vector<std::string> out;
+    if (!gameObject()->activeInHierarchy()) return out;
+    for (auto* t : gameObject()->GetComponentsInChildren<eng::Text>())
+        if (t->enabled() && t->gameObject()->activeInHierarchy() && !t->text.empty() && t->color.a > 0)
+            out.push_back(t->text);
+    return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -17,6 +19,8 @@ public:
     // `powerPrefab` is the ball template (a CollectPowerBallScript); objPos in world units.
     virtual void AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color,
                           eng::Vec3 objPos) = 0;
+    // Every non-empty text the bar draws now, in tree order.
+    std::vector<std::string> ShownTexts() const;
 
 protected:
     // A ball from objPos to `target` (world) over 1 s; `arrived` runs as it lands.

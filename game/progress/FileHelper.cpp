@@ -245,7 +245,7 @@ void ResolveKey() {
     auto fail = [&](FileHelper::KeyIssue kind, const std::string& why) {
         s.kind = kind;
         s.problem = why;
-        eng::Log::Info(why);
+        eng::Log::Error(why);
     };
 
     if (const char* env = std::getenv(FileHelper::KeyEnvironment); env && *env) {
@@ -335,7 +335,7 @@ bool FileHelper::IsDirectoryExists(const std::string& fileName) {
 
 bool FileHelper::CreateDirectory(const std::string& fileName) {
     if (auto r = eng::FileSystem::Current().CreateFolder(fileName); !r.Ok()) {
-        eng::Log::Info("cannot create folder " + fileName + ": " + r.Message());
+        eng::Log::Error("cannot create folder " + fileName + ": " + r.Message());
         return false;
     }
     return true;
@@ -344,7 +344,7 @@ bool FileHelper::CreateDirectory(const std::string& fileName) {
 bool FileHelper::CreateFile(const std::string& fileName, const std::string& content) {
     std::string err;
     if (!eng::WriteFileAtomic(fileName, content, true, &err)) {
-        eng::Log::Info("save failed: " + err);
+        eng::Log::Error("save failed: " + err);
         return false;
     }
     return true;
@@ -389,10 +389,10 @@ bool FileHelper::KeepCopyAside(const std::string& fileName, const std::string& c
     std::string aside = FreeAsideName(fileName);
     if (auto r = eng::FileSystem::Current().Write(aside, content, true); !r.Ok()) {
         eng::FileSystem::Current().Remove(aside);
-        eng::Log::Info("cannot keep a copy of the unreadable save " + fileName + ": " + r.Message());
+        eng::Log::Warning("cannot keep a copy of the unreadable save " + fileName + ": " + r.Message());
         return false;
     }
-    eng::Log::Info("unreadable save " + fileName + " kept aside as " + fs::path(aside).filename().string());
+    eng::Log::Warning("unreadable save " + fileName + " kept aside as " + fs::path(aside).filename().string());
     return true;
 }
 
@@ -400,22 +400,22 @@ std::optional<std::string> FileHelper::KeepAside(const std::string& fileName) {
     std::string aside = FreeAsideName(fileName);
     auto& files = eng::FileSystem::Current();
     if (auto r = files.Rename(fileName, aside); !r.Ok()) {
-        eng::Log::Info("cannot move unreadable save " + fileName + " aside: " + r.Message());
+        eng::Log::Warning("cannot move unreadable save " + fileName + " aside: " + r.Message());
         return std::nullopt;
     }
-    eng::Log::Info("unreadable save " + fileName + " kept aside as " + fs::path(aside).filename().string());
+    eng::Log::Warning("unreadable save " + fileName + " kept aside as " + fs::path(aside).filename().string());
     return aside;
 }
 
 std::optional<std::string> FileHelper::Seal(const std::string& plain) {
     if (!KeyReady()) {
-        eng::Log::Info("save failed: " + KeyProblem());
+        eng::Log::Error("save failed: " + KeyProblem());
         return std::nullopt;
     }
     try {
         return RijndaelEncrypt(plain, Key());
     } catch (const std::exception& e) {
-        eng::Log::Info(std::string("save failed: ") + e.what());
+        eng::Log::Error(std::string("save failed: ") + e.what());
         return std::nullopt;
     }
 }

@@ -1,11 +1,13 @@
 #include "game/results/ResultScreenBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ILife.h"
+#include "game/common/ControlHelper.h"
 #include "game/common/SceneHelper.h"
 #include "game/common/UIAnimationHelper.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
@@ -35,6 +37,8 @@ bool ResultScreenBase::SaveOutcome(bool win, StageBase& stage, const ILife* play
 }
 
 eng::Vec3 ResultScreenBase::BeginEntrance() {
+    entranceStarted_ = true;
+    DisableButtons();
     UI::AnimationHelper::Show(mask.Get(), 0.3f, 0);
     UI::AnimationHelper::Show(Banner.Get(), 0.8f, 0);
     if (auto* l = LeftWing.Get()) {
@@ -51,6 +55,7 @@ eng::Vec3 ResultScreenBase::BeginEntrance() {
         crownPos = c->transform().localPosition();
         c->transform().SetLocalPosition({crownPos.x, 0.9f * crownPos.y, 0});
     }
+    crownPos_ = crownPos;
     return crownPos;
 }
 
@@ -68,23 +73,81 @@ void ResultScreenBase::RaiseCrownAndWings(eng::Vec3 crownPos) {
     });
 }
 
-eng::Routine ResultScreenBase::ShowTiles(RewardList list, TileSetter set) {
+void ResultScreenBase::QueueTiles(const RewardList& list, TileSetter set) {
     for (const auto& entry : list) {
         std::string sprite = RewardTileHelper::ShowSprite(entry);
         if (sprite.empty()) continue;
-        set(sprite, entry);
+        queue_.push_back({[set, sprite, entry] { set(sprite, entry); }});
+    }
+}
+
+void ResultScreenBase::QueueStep(std::function<void()> step) { queue_.push_back({std::move(step)}); }
+
+eng::Routine ResultScreenBase::PlayQueue() {
+    while (nextQueued_ < queue_.size()) {
+        auto show = queue_[nextQueued_++].show;
+        show();
         co_await eng::Wait(0.3f);
     }
 }
 
+void ResultScreenBase::DisableButtons() {
+    for (auto* b : {btnConfirm.Get(), btnRetry.Get()})
+        if (b) b->SetInteractable(false);
+}
+
 void ResultScreenBase::WireConfirm() {
+    if (confirmReady_) return;
+    eng::Ref<ResultScreenBase> self(this);
     if (auto* b = btnConfirm.Get()) {
-        eng::Ref<ResultScreenBase> self(this);
         b->AddListener([self] {
             if (self) self->Confirm();
         });
+        b->SetInteractable(true);
+    }
+    if (auto* b = btnRetry.Get()) {
+        b->AddListener([self] {
+            if (self) self->Retry();
+        });
+        b->SetInteractable(true);
     }
     confirmReady_ = true;
+    if (skipFrame_ < 0) armed_ = true;
+}
+
+bool ResultScreenBase::ConfirmPressable() const {
+    auto* b = btnConfirm.Get();
+    return confirmReady_ && armed_ && !confirmed_ && b && b->interactable;
+}
+
+void ResultScreenBase::SkipEntrance() {
+    if (!entranceStarted_ || confirmReady_) return;
+    StopAllRoutines();
+    for (eng::Component* c :
+         std::initializer_list<eng::Component*>{mask.Get(), Banner.Get(), Crown.Get(), LeftWing.Get(), RightWing.Get()})
+        if (c) eng::Tween::Cancel(c->gameObject());
+    eng::Tween::Cancel(gameObject());
+    for (eng::Image* g : {mask.Get(), Banner.Get(), Crown.Get(), LeftWing.Get(), RightWing.Get()})
+        if (g) UI::AnimationHelper::Show(g);
+    if (auto* c = Crown.Get()) c->transform().SetLocalPosition(crownPos_);
+    if (auto* l = LeftWing.Get()) l->transform().SetLocalRotation(0);
+    if (auto* r = RightWing.Get()) r->transform().SetLocalRotation(0);
+    FinishLook();
+    while (nextQueued_ < queue_.size()) {
+        auto show = queue_[nextQueued_++].show;
+        show();
+    }
+    skipFrame_ = eng::Time::frameCount();
+    WireConfirm();
+}
+
+void ResultScreenBase::Update() {
+    if (!ControlHelper::TouchDown()) return;
+    if (!confirmReady_) {
+        SkipEntrance();
+    } else if (skipFrame_ >= 0 && eng::Time::frameCount() != skipFrame_) {
+        armed_ = true;
+    }
 }
 
 void ResultScreenBase::setReward(const std::string& sprite, const RewardItemModel& model) {
@@ -98,10 +161,20 @@ void ResultScreenBase::setBorder(eng::Image* border, const RewardItemModel& mode
 
 void ResultScreenBase::Confirm() {
     // One way back, however often the button is pressed.
-    if (confirmed_) return;
+    if (confirmed_ || !armed_) return;
     confirmed_ = true;
     if (auto* back = MainBackHelper::GetMainBack()) {
         back->ChangeMain();
         back->Jump(SceneHelper::StageSceneName);
+    }
+}
+
+void ResultScreenBase::Retry() {
+    // The stage the map chose is still the game state's current one.
+    if (confirmed_ || !armed_) return;
+    confirmed_ = true;
+    if (auto* back = MainBackHelper::GetMainBack()) {
+        back->ChangeMain();
+        back->Jump(SceneHelper::BattleSceneName);
     }
 }

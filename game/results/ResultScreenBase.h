@@ -16,6 +16,7 @@ class StageBase;
 namespace eng {
 class Button;
 class Image;
+class Text;
 }  // namespace eng
 
 // What the win and lose screens have in common: banner, crown and wings of the
@@ -32,6 +33,8 @@ public:
     eng::TemplateRef normalRewardPrefab;
     eng::Ref<eng::GameObject> normalRewardContainer;
     eng::Ref<eng::Button> btnConfirm;
+    // Optional: plays the same stage again (the lose screen has one).
+    eng::Ref<eng::Button> btnRetry;
     // Sprite paths of the rare and legendary tile borders.
     std::string RareBorder;
     std::string LengdaryBorder;
@@ -46,11 +49,17 @@ public:
     void setReward(const std::string& sprite, const RewardItemModel& model);
     void setBorder(eng::Image* border, const RewardItemModel& model);
     void Confirm();
+    void Retry();
+    // A tap during the entrance: everything at its end state, every tile shown.
+    void SkipEntrance();
+    void Update() override;
 
     // True once the last tile is shown and the confirm button is wired.
     bool ConfirmReady() const { return confirmReady_; }
     // Whether the battle's outcome reached the save files.
     bool OutcomeSaved() const { return outcomeSaved_; }
+    // True when a tap on the confirm button now goes back to the map.
+    bool ConfirmPressable() const;
 
 protected:
     using TileSetter = std::function<void(const std::string&, const RewardItemModel&)>;
@@ -60,19 +69,37 @@ protected:
     eng::Vec3 BeginEntrance();
     // Crown back up and wings folding in, both over 0.5 s at most.
     void RaiseCrownAndWings(eng::Vec3 crownPos);
-    // One tile per entry that has a picture, 0.3 s apart; the rest are
-    // skipped without a pause.
-    eng::Routine ShowTiles(RewardList list, TileSetter set);
-    // Until now the confirm button does nothing.
+    // One tile per entry that has a picture, queued at Init so that a skip can
+    // show the rest at once; the routine shows them 0.3 s apart.
+    void QueueTiles(const RewardList& list, TileSetter set);
+    // A step of the queue that is not a tile (a heading), with the pause after it.
+    void QueueStep(std::function<void()> step);
+    eng::Routine PlayQueue();
+    // The end state of the screen's own pictures (after the shared ones).
+    virtual void FinishLook() {}
+    // Until now the confirm button does nothing (and looks disabled).
     void WireConfirm();
+    // Buttons off until the entrance has ended.
+    void DisableButtons();
     // Hands the outcome to the game state before the first tile appears.
     // When it was not stored the save layer has told the player (a notice
     // over this screen) and OutcomeSaved() is false.
     bool SaveOutcome(bool win, StageBase& stage, const ILife* player, RewardList* list, RewardList* normal,
                      RewardList* advance);
 
+    eng::Vec3 crownPos_;
+
 private:
     bool outcomeSaved_ = false;
+    struct Queued {
+        std::function<void()> show;
+    };
+    std::vector<Queued> queue_;
+    size_t nextQueued_ = 0;
+    bool entranceStarted_ = false;
     bool confirmReady_ = false;
     bool confirmed_ = false;
+    // After a skip the same tap must not press a button: the next one does.
+    bool armed_ = false;
+    long long skipFrame_ = -1;
 };

@@ -106,6 +106,9 @@ TEST_F(BattleSceneTest, ScriptStopsOnAStageThatCannotStart) {
         {"stage 9-1\nscene Battle\nwait 0.1\ncells 3,0 3,9", "cell 3,9 is off the 9x9 board"},
         {"stage 9-1\nscene Battle\nwait 0.1\ncells 3-0", "bad cell '3-0'"},
     };
+    errors_.Expect("script stopped: test:");
+    errors_.Expect("stage: cannot load stage template Data/Stage/area9/9-9");
+    errors_.Expect("stage: 9-2 has an empty gem list");
     for (auto& c : cases) {
         eng::ScriptRunner runner;
         EXPECT_FALSE(runner.RunText(c.script, "test")) << c.script;

@@ -85,6 +85,8 @@ D = {
 "UI/Check.svg": "green tick (enough material, made, worn)",
 "UI/Cross.svg": "red cross (not enough material)",
 "UI/RoundBack.svg": "round back behind the build icon",
+"Camp/DialogMask.svg": "dark translucent square behind the camp dialogs (stretched to the screen)",
+"UI/DarkPlate.svg": "dark stone plate behind small readouts on the cave (round counter, map hearts); stretchable",
 "UI/Panel.svg": "parchment panel with a wooden border and gold studs",
 "UI/Mask.svg": "plain black square for masks (alpha set by code)",
 "UI/RedPoint.svg": "red 'new' dot with a white rim",

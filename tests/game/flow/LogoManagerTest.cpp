@@ -152,3 +152,19 @@ TEST_F(LogoManagerTest, ComingBackSignsInAnewAndReloadsTheSaves) {
     EXPECT_EQ(GameManager::Instance().PlayerBasic.HP, 1);
     EXPECT_EQ(GameManager::Instance().MainBack.Get(), back) << "the background is kept";
 }
+
+TEST_F(LogoManagerTest, TheFailureTextIsNeverDrawnBeforeASignInFails) {
+    // Checked after every frame from the scene's first one, as the screen draws it.
+    eng::World::LoadScene("Logo");
+    bool sawScene = false;
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        auto* scene = eng::World::ActiveScene();
+        if (!scene || scene->name() != "Logo") continue;
+        sawScene = true;
+        auto* error = scene->Find("LogoManager/errorMsg");
+        ASSERT_NE(error, nullptr);
+        EXPECT_FALSE(error->activeInHierarchy()) << "frame " << i;
+    }
+    EXPECT_TRUE(sawScene);
+}
