@@ -12,6 +12,8 @@
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ObjectBase.h"
+#include "game/battle/ProgressBarBase.h"
+#include "game/battle/StageBase.h"
 #include "game/common/Global.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 #include "game/inhabitants/nature/BombManager.h"
@@ -19,9 +21,7 @@
 #include "game/presentation/BattleUIManager.h"
 #include "game/presentation/InfoPlateScript.h"
 #include "game/presentation/ObjStatusScript.h"
-#include "game/presentation/ProgressBarBase.h"
 #include "game/results/ResultScreenBase.h"
-#include "game/stages/StageBase.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -65,8 +65,8 @@ nlohmann::json ObjectEntry(ObjectBase* o) {
     }
     // The number on the object's plate as the player sees it.
     ObjStatusScript* status = nullptr;
-    if (auto* e = dynamic_cast<EnemyBase*>(o)) status = e->Status.Get();
-    if (auto* n = dynamic_cast<NatureBase*>(o)) status = n->Status.Get();
+    if (auto* e = dynamic_cast<EnemyBase*>(o)) status = dynamic_cast<ObjStatusScript*>(e->Status.Get());
+    if (auto* n = dynamic_cast<NatureBase*>(o)) status = dynamic_cast<ObjStatusScript*>(n->Status.Get());
     if (status) {
         j["hpText"] = status->ShownHP();
         j["hpDrawn"] = status->HPDrawn();
@@ -212,7 +212,7 @@ nlohmann::json BattleDump() {
                 if (bar->gameObject()->activeInHierarchy())
                     bars.push_back({{"name", bar->gameObject()->name}, {"texts", bar->ShownTexts()}});
     j["powerBars"] = bars;
-    if (auto* ui = battle->_battleUiManager.Get()) {
+    if (auto* ui = dynamic_cast<BattleUIManager*>(battle->_battleUiManager.Get())) {
         auto* round = ui->roundText.Get();
         j["roundText"] = round ? round->GetText() : "";
         auto* plate = ui->currentInfoPlate.Get();

@@ -6,21 +6,16 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GemController.h"
 #include "game/battle/ObjectBase.h"
-#if __has_include("engine/render/Camera.h")
-#include "engine/render/Camera.h"
-#define LIUYAN_HAS_CAMERA 1
-#endif
 
 LIUYAN_COMPONENT(BattleControllerManager)
 
 namespace {
 eng::Vec2 ScreenToWorld(eng::Vec2 screen) {
-#ifdef LIUYAN_HAS_CAMERA
     if (auto* cam = eng::Camera::main()) return cam->ScreenToWorldPoint(eng::Vec3(screen.x, screen.y, 0)).xy();
-#endif
     return screen;
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattlePlayerBase.h"
 #include "game/battle/BattleStageManager.h"
 #include "game/common/TransformHelper.h"
 #include "game/common/UIAnimationHelper.h"
@@ -117,7 +118,7 @@ void BattleUIManager::SetBtnStatus(int status) {
         b->SetInteractable(true);
 }
 
-void BattleUIManager::RefreshPlayerStatus(PlayerBase* player) {
+void BattleUIManager::RefreshPlayerStatus(BattlePlayerBase* player) {
     int hp = player ? player->HP() : 0;
     for (size_t i = 0; i < playerHearts.size(); ++i)
         if (auto* h = playerHearts[i].Get()) h->Refresh(static_cast<int>(i) < hp, false);
@@ -160,7 +161,7 @@ void BattleUIManager::AddItem(ObjectBase* obj, const std::vector<RewardItemModel
     }
 }
 
-void BattleUIManager::ShowAttackMap(ObjectBase* obj, AttackMapsScript::MapType mapType, int range) {
+void BattleUIManager::ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range) {
     if (!attackMapPrefab.tpl) return;
     auto* map = eng::GameObject::Instantiate(*attackMapPrefab.tpl);
     currentAttackMap = map->GetComponent<AttackMapsScript>();

@@ -1,5 +1,6 @@
 #pragma once
-#include "game/presentation/ProgressBarBase.h"
+#include "game/battle/ProgressBarBase.h"
+#include "game/presentation/BattleTypes.h"
 
 // Four bars, one per gem colour; a colour without goal has no bar.
 class MultProgressBarScript : public ProgressBarBase {

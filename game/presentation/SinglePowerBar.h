@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-#include "game/presentation/ProgressBarBase.h"
+#include "game/battle/ProgressBarBase.h"
+#include "game/presentation/BattleTypes.h"
 
 // One bar of coloured segments; every collected object adds one unit.
 class SinglePowerBar : public ProgressBarBase {

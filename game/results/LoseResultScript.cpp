@@ -5,10 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/StageBase.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "game/progress/Local.h"
-#include "game/stages/StageBase.h"
 
 void LoseResultScript::Init(StageBase* stage, const ILife* player) {
     if (auto* back = MainBackHelper::GetMainBack()) back->ChangeLose();

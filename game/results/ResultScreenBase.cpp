@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ILife.h"
+#include "game/battle/StageBase.h"
 #include "game/common/ControlHelper.h"
 #include "game/common/SceneHelper.h"
 #include "game/common/UIAnimationHelper.h"
@@ -14,7 +15,6 @@
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "game/results/RewardTileHelper.h"
-#include "game/stages/StageBase.h"
 #include "game/state/GameManager.h"
 
 void ResultScreenBase::Init(BattleManager* battleManager) {
@@ -27,12 +27,12 @@ void ResultScreenBase::Init(BattleManager* battleManager) {
 bool ResultScreenBase::SaveOutcome(bool win, StageBase& stage, const ILife* player, RewardList* list,
                                    RewardList* normal, RewardList* advance) {
     auto& gm = GameManager::Instance();
+    BattleOutcome outcome{0, 0, stage.StageAreaNum, stage.StageNum, stage.StageTag};
     if (player) {
-        outcomeSaved_ = gm.SavePlayerAfterBattle(win, *player, stage, list, normal, advance);
-    } else {
-        BattleOutcome outcome{0, 0, stage.StageAreaNum, stage.StageNum, stage.StageTag};
-        outcomeSaved_ = gm.SavePlayerAfterBattle(win, outcome, list, normal, advance);
+        outcome.HP = player->HP();
+        outcome.Shield = player->Shield();
     }
+    outcomeSaved_ = gm.SavePlayerAfterBattle(win, outcome, list, normal, advance);
     return outcomeSaved_;
 }
 

@@ -7,7 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
-#include "game/battle/RewardItemModel.h"
+#include "game/battle/BattlePopupBase.h"
+#include "game/items/RewardItemModel.h"
 
 class BattleManager;
 class ILife;
@@ -21,7 +22,7 @@ class Text;
 
 // What the win and lose screens have in common: banner, crown and wings of the
 // entrance, the row of normal reward tiles and the single way back to the map.
-class ResultScreenBase : public eng::Component {
+class ResultScreenBase : public BattleResultBase {
 public:
     using RewardList = std::vector<RewardItemModel>;
 
@@ -41,7 +42,7 @@ public:
     eng::Ref<BattleManager> BATTLE_MANAGER;
 
     // Called once by the battle on a fresh copy of the screen.
-    void Init(BattleManager* battleManager);
+    void Init(BattleManager* battleManager) override;
     // The same from a stage and the player's piece (a battle without its
     // controller: tests, tools). A null player counts as 0 hit points.
     virtual void Init(StageBase* stage, const ILife* player) = 0;

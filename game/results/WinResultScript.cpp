@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/battle/StageBase.h"
 #include "game/common/UIAnimationHelper.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "game/results/RewardTileHelper.h"
-#include "game/stages/StageBase.h"
 
 void WinResultScript::Init(StageBase* stage, const ILife* player) {
     if (auto* back = MainBackHelper::GetMainBack()) back->ChangeWin();

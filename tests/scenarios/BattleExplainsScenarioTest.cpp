@@ -85,7 +85,9 @@ TEST_F(BattleSceneTest, AMonsterWithoutWoundColourShowsItsHitPoints) {
     auto entry = BoardEntry(eng::ScriptRunner::Dump()["battle"], 5, 5);
     EXPECT_EQ(entry["hpText"], "3");
     EXPECT_EQ(entry["hpDrawn"], true);
-    auto* back = slime->Status->hpBack.Get();
+    auto* status = dynamic_cast<ObjStatusScript*>(slime->Status.Get());
+    ASSERT_NE(status, nullptr);
+    auto* back = status->hpBack.Get();
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->gameObject()->activeInHierarchy());
     EXPECT_EQ(back->color, ObjStatusScript::NeutralBack());
@@ -99,7 +101,9 @@ TEST_F(BattleSceneTest, TappingAFarMonsterShowsItsPlateAndASecondTapHidesIt) {
     EXPECT_EQ(j["infoPlate"],
               nlohmann::json::array({"史莱姆", "生命 3/3", "任何连线都能伤害它", "向你靠近，攻击上下左右相邻的格子"}));
     // The plate stands clear of the monster it describes.
-    auto* plate = battle_->_battleUiManager->currentInfoPlate.Get();
+    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
+    ASSERT_NE(ui, nullptr);
+    auto* plate = ui->currentInfoPlate.Get();
     ASSERT_NE(plate, nullptr);
     auto* rect = plate->gameObject()->GetComponent<eng::UIRect>();
     eng::Vec2 centre = rect->ScreenPosition();

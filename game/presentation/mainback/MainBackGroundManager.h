@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/state/MainBackBase.h"
 
 namespace eng {
 class AudioSource;
@@ -17,7 +18,7 @@ class NoticeDialogScript;
 // the material-spent pop-ups, and shows the notices posted on the
 // NoticeBoard, one at a time over every scene. Found by the tag
 // "MainBackground".
-class MainBackGroundManager : public eng::Component {
+class MainBackGroundManager : public MainBackBase {
 public:
     // Full-screen cover shown while a scene change runs.
     eng::Ref<eng::GameObject> jumpMask;
@@ -53,8 +54,7 @@ public:
     void ChangeWin();
     void ChangeLose();
 
-    // Shows a pop-up with the item's picture (resource path) and the count spent.
-    void ConsumeMaterial(const std::string& icon, std::int32_t num);
+    void ConsumeMaterial(const std::string& icon, std::int32_t num) override;
 
     // Opens the oldest waiting notice once none is open.
     void Update() override;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/LogoManager.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
+#include "game/presentation/mainback/MainBackHelper.h"
 #include "game/services/ComplianceService.h"
 #include "game/services/ServiceQueue.h"
 #include "game/services/SignInService.h"
@@ -136,7 +137,8 @@ TEST_F(LogoManagerTest, ComingBackSignsInAnewAndReloadsTheSaves) {
     auto* logo = OpenLogo();
     ASSERT_NE(logo, nullptr);
     const std::string firstToken = logo->at;
-    auto* back = GameManager::Instance().MainBack.Get();
+    auto* back = MainBackHelper::GetMainBack();
+    ASSERT_EQ(GameManager::Instance().MainBack.Get(), back);
     ASSERT_NE(back, nullptr);
 
     PlayerBasicModel saved = GameManager::Instance().PlayerBasic;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/RewardItemModel.h"
+#include "game/items/RewardItemModel.h"
 #include "game/common/NoticeBoard.h"
 #include "game/progress/SaveStore.h"
 #include "game/state/GameManager.h"

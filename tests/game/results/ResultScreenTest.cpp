@@ -12,10 +12,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/battle/ILife.h"
+#include "game/battle/StageBase.h"
 #include "game/progress/UserData.h"
 #include "game/results/LoseResultScript.h"
 #include "game/results/WinResultScript.h"
-#include "game/stages/StageBase.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/presentation/BattleTypes.h"
+#include "game/battle/BattleEnums.h"
 
 // A stage's progress display on the battle canvas.
 class ProgressBarBase : public eng::Component {
@@ -16,7 +16,7 @@ public:
     void SetTotalPower(std::vector<std::int32_t> v) { totalPower_ = std::move(v); }
 
     virtual void Init(const std::vector<std::int32_t>& totalPower) { totalPower_ = totalPower; }
-    // `powerPrefab` is the ball template (a CollectPowerBallScript); objPos in world units.
+    // `powerPrefab` is the ball template (a PowerBallBase); objPos in world units.
     virtual void AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color,
                           eng::Vec3 objPos) = 0;
     // Every non-empty text the bar draws now, in tree order.

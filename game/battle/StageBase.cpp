@@ -1,13 +1,13 @@
-#include "game/stages/StageBase.h"
+#include "game/battle/StageBase.h"
 
 #include <charconv>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattlePlayerBase.h"
+#include "game/battle/ProgressBarBase.h"
 #include "game/common/Global.h"
-#include "game/inhabitants/player/PlayerBattleManager.h"
-#include "game/presentation/ProgressBarBase.h"
 #include "game/state/GameManager.h"
 
 namespace {
