@@ -67,4 +67,37 @@ const std::vector<std::string>& SortingLayers::Names() { return Layers().names; 
 
 void SortingLayers::Reset() { Set({"Default"}); }
 
+namespace {
+bool SameVertex(const Vertex& a, const Vertex& b) { return a.pos == b.pos && a.color == b.color && a.uv == b.uv; }
+bool SameCommand(const DrawCmd& a, const DrawCmd& b) {
+    if (a.kind != b.kind || a.canvas != b.canvas || a.sortingLayer != b.sortingLayer || a.order != b.order ||
+        a.sprite != b.sprite || !(a.color == b.color) || a.flipX != b.flipX || a.flipY != b.flipY)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (!(a.corners[i] == b.corners[i])) return false;
+    if (a.kind == DrawCmd::Kind::Text &&
+        (a.text != b.text || a.fontSize != b.fontSize || a.alignX != b.alignX || a.alignY != b.alignY ||
+         !(a.outline == b.outline) || a.outlineWidth != b.outlineWidth || a.wrap != b.wrap ||
+         a.lineSpacing != b.lineSpacing))
+        return false;
+    if (a.kind == DrawCmd::Kind::Geometry) {
+        if (a.indices != b.indices || a.vertices.size() != b.vertices.size()) return false;
+        for (size_t i = 0; i < a.vertices.size(); ++i)
+            if (!SameVertex(a.vertices[i], b.vertices[i])) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool SameDrawing(const RenderList& a, const RenderList& b) {
+    const CameraView &va = a.view, &vb = b.view;
+    if (!(va.center == vb.center) || va.orthographicSize != vb.orthographicSize || va.rect.x != vb.rect.x ||
+        va.rect.y != vb.rect.y || va.rect.w != vb.rect.w || va.rect.h != vb.rect.h ||
+        !(va.background == vb.background) || a.commands.size() != b.commands.size())
+        return false;
+    for (size_t i = 0; i < a.commands.size(); ++i)
+        if (!SameCommand(a.commands[i], b.commands[i])) return false;
+    return true;
+}
+
 }  // namespace eng

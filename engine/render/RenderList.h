@@ -81,6 +81,10 @@ private:
     std::vector<DrawCmd> sorted_;
 };
 
+// Whether two lists draw the same picture (who drew what and the hit-test
+// marks aside); a window skips redrawing a frame that did not change.
+bool SameDrawing(const RenderList& a, const RenderList& b);
+
 // Named sorting layers, back to front. Until the game sets its own there is
 // only "Default".
 class SortingLayers {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -121,8 +122,11 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::Relayout() {
+    redraw_ = true;
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+    // The window's size in pixels as of now; a renderer may report the old one until it draws again.
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
     box_ = Letterbox(w, h);
     SDL_GetWindowSize(window_, &windowW_, &windowH_);
     // A renderer may keep the viewport of the size it saw last; draw on the whole output.
@@ -162,6 +166,10 @@ void SdlBackend::HandleEvent(const SDL_Event& e, bool& keep) {
                     Relayout();
                     RememberGeometry();
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    redraw_ = true;
+                    break;
                 default:
                     break;
             }
@@ -193,9 +201,14 @@ void SdlBackend::Present() {
     bool idle = Idle();
     if (!idle) {
         FrameBuilder::Build(frame_);
-        painter_->Draw(frame_, box_.x(), box_.y(), box_.width(), box_.height());
-        SDL_RenderPresent(renderer_);
-        ++drawn_;
+        // A still screen is not drawn again: the window keeps showing it.
+        if (redraw_ || !SameDrawing(frame_, shown_)) {
+            painter_->Draw(frame_, box_.x(), box_.y(), box_.width(), box_.height());
+            SDL_RenderPresent(renderer_);
+            ++drawn_;
+            redraw_ = false;
+            std::swap(frame_, shown_);
+        }
     }
     Pace(idle);
 }

@@ -20,9 +20,10 @@ class SdlPainter;
 
 // A resizable portrait window showing the reference screen letterboxed to
 // 9:16 at the window's full pixel resolution. The loop sleeps to the frame
-// rate whenever a present did not wait for vsync; minimised or hidden it draws
-// nothing and waits on events. Its size and place are kept in the settings
-// and restored on a visible display.
+// rate whenever a present did not wait for vsync; a frame that draws what the
+// last one drew is not drawn again; minimised or hidden it draws nothing and
+// waits on events. Its size and place are kept in the settings and restored
+// on a visible display.
 class SdlBackend : public Backend {
 public:
     static std::unique_ptr<SdlBackend> Create(const BackendOptions& options, std::string* error);
@@ -41,7 +42,7 @@ public:
     // window's current size.
     Letterbox Box() const { return box_; }
     SDL_Window* Window() const { return window_; }
-    // Frames drawn so far (a minimised window draws none).
+    // Frames drawn so far (a still or minimised window draws none).
     long long FramesDrawn() const { return drawn_; }
 
 private:
@@ -59,7 +60,8 @@ private:
     std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<OffscreenRenderer> offscreen_;
     PointerInput pointers_;
-    RenderList frame_;
+    RenderList frame_, shown_;
+    bool redraw_ = true;
     Letterbox box_{1, 1};
     int windowW_ = 1, windowH_ = 1;
     bool vsync_ = false;

@@ -1,0 +1,99 @@
+// The real executable, headless: what one run stores, the next one reads;
+// and a second copy on a data folder in use leaves it alone.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/InstanceLock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path GameBinary() {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path() / "liuyan";
+}
+
+class DesktopProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("liuyan-desktop-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ASSERT_TRUE(fs::exists(GameBinary()));
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    // Runs a script on the data folder; the exit code, stderr and stdout in `log`.
+    int Play(const std::string& script, std::string& log) {
+        std::ofstream(dir_ / "run.txt") << script;
+        std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + GameBinary().string() +
+                          "' --headless --data '" + (dir_ / "data").string() + "' --script run.txt > run.log 2>&1";
+        int status = std::system(cmd.c_str());
+        std::stringstream ss;
+        ss << std::ifstream(dir_ / "run.log").rdbuf();
+        log = ss.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    nlohmann::json ReadJson(const fs::path& p) { return nlohmann::json::parse(std::ifstream(p)); }
+    std::map<std::string, std::string> Files(const fs::path& root) {
+        std::map<std::string, std::string> out;
+        for (auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file() && e.path().filename() != "liuyan.lock") {
+                std::stringstream ss;
+                ss << std::ifstream(e.path(), std::ios::binary).rdbuf();
+                out[fs::relative(e.path(), root).string()] = ss.str();
+            }
+        return out;
+    }
+    fs::path dir_;
+};
+
+TEST_F(DesktopProcessTest, SettingsChangedInTheDialogAreThereForTheNextRun) {
+    std::string log;
+    ASSERT_EQ(Play("scene Logo\nwait 1\nclick LogoManager/btnSettings\nwait 0.5\n"
+                   "slider LogoManager/SettingsDialog/panel/music 40\n"
+                   "key Right\n"  // the dragged slider has the focus: one step up
+                   "slider LogoManager/SettingsDialog/panel/effect 70\n"
+                   "click LogoManager/SettingsDialog/panel/shake\n"
+                   "click LogoManager/SettingsDialog/panel/frameRate\n",
+                   log),
+              0)
+        << log;
+    ASSERT_EQ(Play("scene Logo\nwait 0.5\ndump second.json\n", log), 0) << log;
+    auto settings = ReadJson(dir_ / "second.json")["settings"];
+    EXPECT_EQ(settings, (nlohmann::json{{"musicVolume", 45},
+                                        {"effectVolume", 70},
+                                        {"fullscreen", false},
+                                        {"frameRate", 30},
+                                        {"screenShake", false}}));
+}
+
+TEST_F(DesktopProcessTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
+    std::string log;
+    ASSERT_EQ(Play("scene Logo\nwait 1\nclick LogoManager/btnStart\nwait 1\n", log), 0) << log;
+    auto before = Files(dir_ / "data");
+    ASSERT_TRUE(before.count("Processes/main1.mm")) << "the first run saved";
+
+    eng::InstanceLock running;  // the first copy, still playing
+    ASSERT_EQ(running.Acquire(dir_ / "data"), eng::InstanceLock::Result::Taken);
+    EXPECT_EQ(Play("scene Logo\nwait 1\nclick LogoManager/btnStart\nwait 1\n", log), 3);
+    EXPECT_NE(log.find("another copy of the game is already running"), std::string::npos) << log;
+    EXPECT_NE(log.find("琉岩秘窟已在运行"), std::string::npos) << log;
+    EXPECT_EQ(Files(dir_ / "data"), before) << "saves and settings as they were";
+
+    running.Release();  // it ended, or crashed: the lock goes with it
+    EXPECT_EQ(Play("scene Logo\nwait 0.5\n", log), 0) << log;
+}
+}  // namespace
