@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+class ShowConsumeScript;
+
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -25,8 +27,7 @@ public:
     eng::AudioClipRef BossReadyClip;
     eng::AudioClipRef winClip;
     eng::AudioClipRef loseClip;
-    // ShowConsumeScript template.
-    eng::TemplateRef consumePrefab;
+    eng::TemplateRef<ShowConsumeScript> consumePrefab;
     eng::Ref<eng::GameObject> consumeContainer;
     eng::Ref<eng::AudioSource> audio;
     // The normal music volume.
