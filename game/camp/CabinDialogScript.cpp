@@ -22,19 +22,8 @@ void CabinDialogScript::Init(std::function<void()> closeaction) {
     RefreshHp();
     if (auto* t = consumeTxt.Get()) t->SetText(std::to_string(consume));
     if (auto* t = healTxt.Get()) t->SetText("+" + std::to_string(heal));
-    eng::Ref<CabinDialogScript> self(this);
-    if (auto* b = btnClose.Get())
-        b->AddListener(
-            [self] {
-                if (self) self->close();
-            },
-            this);
-    if (auto* b = btnHeal.Get())
-        b->AddListener(
-            [self] {
-                if (self) self->healplayer();
-            },
-            this);
+    if (auto* b = btnClose.Get()) b->AddListener([this] { close(); }, this);
+    if (auto* b = btnHeal.Get()) b->AddListener([this] { healplayer(); }, this);
     RefreshHealButton();
 }
 

@@ -57,12 +57,7 @@ void SelectedDetailScript::Init(EquipmentTemplate equipment,
         if (auto* b = btnMake.Get()) {
             b->SetInteractable(covered);
             if (covered) {
-                eng::Ref<SelectedDetailScript> self(this);
-                b->AddListener(
-                    [self] {
-                        if (self) self->make();
-                    },
-                    this);
+                b->AddListener([this] { make(); }, this);
             }
         }
         return;
@@ -80,12 +75,7 @@ void SelectedDetailScript::WireEquipButton() {
     auto* b = btnEquipment.Get();
     if (!b) return;
     b->RemoveAllListeners();
-    eng::Ref<SelectedDetailScript> self(this);
-    b->AddListener(
-        [self] {
-            if (self) self->SetEquip();
-        },
-        this);
+    b->AddListener([this] { SetEquip(); }, this);
 }
 
 void SelectedDetailScript::SetEquip() {

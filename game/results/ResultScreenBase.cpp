@@ -97,17 +97,12 @@ void ResultScreenBase::DisableButtons() {
 
 void ResultScreenBase::WireConfirm() {
     if (confirmReady_) return;
-    eng::Ref<ResultScreenBase> self(this);
     if (auto* b = btnConfirm.Get()) {
-        b->AddListener([self] {
-            if (self) self->Confirm();
-        });
+        b->AddListener([this] { Confirm(); }, this);
         b->SetInteractable(true);
     }
     if (auto* b = btnRetry.Get()) {
-        b->AddListener([self] {
-            if (self) self->Retry();
-        });
+        b->AddListener([this] { Retry(); }, this);
         b->SetInteractable(true);
     }
     confirmReady_ = true;
