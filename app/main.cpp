@@ -13,7 +13,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/Validator.h"
 #include "engine/backend/CreateBackend.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
