@@ -5,7 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
