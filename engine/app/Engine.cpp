@@ -4,7 +4,7 @@
 
 #include "engine/app/PlayerSettings.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/routine/Freeze.h"

@@ -12,8 +12,8 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/PlayerSettings.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"

@@ -14,14 +14,15 @@ class NoticeDialogScript;
 // be reshuffled or cleared because no chain was left (a short banner).
 class BattleNoticeScript : public eng::Component {
 public:
-    eng::TemplateRef noticePrefab;
-    eng::TemplateRef bannerPrefab;
+    eng::TemplateRef<> noticePrefab;
+    eng::TemplateRef<> bannerPrefab;
     eng::Ref<eng::GameObject> canvas;
 
     eng::Ref<NoticeDialogScript> notice;
     eng::Ref<eng::GameObject> banner;
 
-    static constexpr float BannerTime = 1.2f;
+    // Seconds the dead-end banner stays before it fades; templates may set it.
+    float BannerTime = 1.2f;
 
     void Awake() override;
     void ShowStageLoadFailed(const std::string& stageKey);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/backend/OffscreenRenderer.h"
 #include "engine/backend/SdlPainter.h"
 #include "engine/backend/WindowPlacement.h"
