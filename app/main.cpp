@@ -21,7 +21,7 @@
 #include "game/automation/BattleBot.h"
 #include "game/automation/BattleSession.h"
 #include "game/automation/Simulator.h"
-#include "game/stages/StageBase.h"
+#include "game/battle/StageBase.h"
 
 namespace {
 

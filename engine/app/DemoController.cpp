@@ -22,7 +22,7 @@ T* Part(const std::string& path) {
     if (path.empty()) return nullptr;
     GameObject* g = World::ActiveScene()->Find(path);
     T* c = g ? g->GetComponent<T>() : nullptr;
-    if (!c) Log::Info("demo: no " + GameObject::TypeNameOf<T>() + " at '" + path + "'");
+    if (!c) Log::Error("demo: no " + GameObject::TypeNameOf<T>() + " at '" + path + "'");
     return c;
 }
 }  // namespace

@@ -312,7 +312,7 @@ bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
     auto fail = [&](int number, const std::string& why, const std::string& line) {
         if (!error_.empty()) error_ += "\n";
         std::string e = source + ":" + std::to_string(number) + ": " + why + " (\"" + line + "\")";
-        Log::Info("script stopped: " + e);
+        Log::Error("script stopped: " + e);
         error_ += e;
     };
 

@@ -245,7 +245,7 @@ std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path)
         s.lastError = e.what();
         s.failures[path] = e.what();
         if (Resolve(path, {".json"}).empty()) return nullptr;  // a missing template is the caller's to report
-        Log::Info(std::string("template rejected: ") + e.what());
+        Log::Error(std::string("template rejected: ") + e.what());
         return nullptr;
     }
 }

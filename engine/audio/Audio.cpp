@@ -25,7 +25,7 @@ bool Audio::UseDevice(std::unique_ptr<AudioDevice> device) {
     }
     std::string why;
     if (!device->Open(&why)) {
-        Log::Info("audio: no sound device (" + why + "); playing silently");
+        Log::Warning("audio: no sound device (" + why + "); playing silently");
         UseSilent();
         return false;
     }

@@ -74,7 +74,7 @@ std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     auto file = Resources::Resolve(path, {".wav", ".ogg"});
     if (file.empty()) {
-        Log::Info("audio: no sound '" + path + "'");
+        Log::Error("audio: no sound '" + path + "'");
         return nullptr;
     }
     auto key = file.string();
@@ -85,7 +85,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     auto bytes = ReadAll(file);
     bool ok = file.extension() == ".wav" ? WavInfo(bytes, clip->length_, clip->frequency_, clip->channels_)
                                          : OggInfo(bytes, clip->length_, clip->frequency_, clip->channels_);
-    if (!ok) Log::Info("audio: cannot read the header of '" + key + "'");
+    if (!ok) Log::Error("audio: cannot read the header of '" + key + "'");
     Cache()[key] = clip;
     return clip;
 }

@@ -81,13 +81,14 @@ public:
         } else {
             m = Mix_LoadMUS(key.c_str());
             if (!m) {
-                Log::Info("audio: cannot load music '" + clip.Path() + "': " + Mix_GetError());
+                Log::Error("audio: cannot load music '" + clip.Path() + "': " + Mix_GetError());
                 return;
             }
             music_[key] = m;
         }
         Mix_VolumeMusic(Gain(volume));
-        if (Mix_PlayMusic(m, loop ? -1 : 0) != 0) Log::Info("audio: cannot play music: " + std::string(Mix_GetError()));
+        if (Mix_PlayMusic(m, loop ? -1 : 0) != 0)
+            Log::Error("audio: cannot play music: " + std::string(Mix_GetError()));
     }
     void StopMusic() override {
         if (open_) Mix_HaltMusic();
@@ -111,7 +112,7 @@ private:
         auto key = clip.File().string();
         if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
         Mix_Chunk* c = Mix_LoadWAV(key.c_str());
-        if (!c) Log::Info("audio: cannot load '" + clip.Path() + "': " + Mix_GetError());
+        if (!c) Log::Error("audio: cannot load '" + clip.Path() + "': " + Mix_GetError());
         chunks_[key] = c;  // a failure is remembered too, and not retried each play
         return c;
     }

@@ -75,13 +75,13 @@ SDL_Texture* PictureCache::Load(const Sprite& sprite, int rasterWidth) {
         surface = IMG_Load(file.c_str());
     }
     if (!surface) {
-        Log::Info("cannot draw picture '" + sprite.Path() + "': " + SDL_GetError());
+        Log::Error("cannot draw picture '" + sprite.Path() + "': " + SDL_GetError());
         return nullptr;
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!t) {
-        Log::Info("cannot make a texture of '" + sprite.Path() + "': " + SDL_GetError());
+        Log::Error("cannot make a texture of '" + sprite.Path() + "': " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -42,7 +42,7 @@ std::filesystem::path TextCache::FontFile() {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer), fontFile_(FontFile()) {
-    if (!TTF_WasInit() && TTF_Init() != 0) Log::Info(std::string("no text drawing: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::Warning(std::string("no text drawing: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
@@ -58,7 +58,7 @@ TTF_Font* TextCache::Font(int px, int outlinePx) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* f = fontFile_.empty() ? nullptr : TTF_OpenFont(fontFile_.string().c_str(), px);
     if (!f) {
-        if (!warned_) Log::Info("no CJK font to draw texts with (install fonts-wqy-microhei)");
+        if (!warned_) Log::Warning("no CJK font to draw texts with (install fonts-wqy-microhei)");
         warned_ = true;
         return nullptr;
     }

@@ -184,7 +184,7 @@ bool World::BuildScene(Scene& s, const std::string& name) {
         return true;
     } catch (const ContentError& e) {
         lastSceneError_ = e.what();
-        Log::Info(std::string("scene ") + name + " not loaded: " + e.what());
+        Log::Error(std::string("scene ") + name + " not loaded: " + e.what());
         return false;
     }
 }

@@ -42,8 +42,8 @@ void Settings::Reload() {
     if (!r.Ok()) {
         // Never replaced while it cannot be read: it may hold the only save key.
         s.file = FileState::Unreadable;
-        Log::Info("settings file " + FilePath().string() + " cannot be read (" + r.Message() +
-                  "); it is left as it is and not written this run");
+        Log::Warning("settings file " + FilePath().string() + " cannot be read (" + r.Message() +
+                     "); it is left as it is and not written this run");
         return;
     }
     std::string reason;
@@ -67,14 +67,14 @@ void Settings::Reload() {
     aside += ".damaged-" + std::to_string(stamp);
     if (FsResult moved = fs.Rename(FilePath(), aside); !moved.Ok()) {
         s.file = FileState::Unreadable;
-        Log::Info("settings file " + FilePath().string() + " is " + reason + " and cannot be kept aside (" +
-                  moved.Message() + "); it is left as it is and not written this run");
+        Log::Warning("settings file " + FilePath().string() + " is " + reason + " and cannot be kept aside (" +
+                     moved.Message() + "); it is left as it is and not written this run");
         return;
     }
     fs.SyncFolder(FilePath().parent_path());
     s.file = FileState::Damaged;
-    Log::Info("settings file " + FilePath().string() + " is " + reason + "; kept aside as " +
-              aside.filename().string());
+    Log::Warning("settings file " + FilePath().string() + " is " + reason + "; kept aside as " +
+                 aside.filename().string());
 }
 
 Settings::FileState Settings::File() {
@@ -115,12 +115,12 @@ void Settings::Set(const std::string& key, const nlohmann::json& value) {
 bool Settings::Save() {
     EnsureLoaded();
     if (State().file == FileState::Unreadable) {
-        Log::Info("settings not saved: " + FilePath().string() + " could not be read and is left as it is");
+        Log::Error("settings not saved: " + FilePath().string() + " could not be read and is left as it is");
         return false;
     }
     std::string err;
     if (!WriteFileAtomic(FilePath(), State().values.dump(2) + "\n", true, &err)) {
-        Log::Info("settings not saved: " + err);
+        Log::Error("settings not saved: " + err);
         return false;
     }
     return true;

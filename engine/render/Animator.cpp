@@ -260,8 +260,8 @@ const Animator::Param* Animator::Find(const std::string& name, AnimatorParameter
     // Warn once per name, so a wrong name shows in the log without flooding it.
     if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
         warned_.push_back(name);
-        Log::Info("animator on " + (gameObject() ? gameObject()->FullPath() : std::string("?")) + ": no " +
-                  EnumName(type) + " parameter '" + name + "'");
+        Log::Error("animator on " + (gameObject() ? gameObject()->FullPath() : std::string("?")) + ": no " +
+                   EnumName(type) + " parameter '" + name + "'");
     }
     return nullptr;
 }
@@ -303,7 +303,7 @@ bool Animator::HasFinished(const std::string& state) const {
 
 void Animator::Play(const std::string& state, float normalizedTime) {
     if (!controller_ || !controller_->FindState(state)) {
-        Log::Info("animator on " + gameObject()->FullPath() + ": no state '" + state + "'");
+        Log::Error("animator on " + gameObject()->FullPath() + ": no state '" + state + "'");
         return;
     }
     if (!bound_) Bind();
@@ -384,7 +384,7 @@ void Animator::Bind() {
                 b.path = t.path;
                 GameObject* g = (t.path.empty() || t.path == ".") ? gameObject() : gameObject()->Find(t.path);
                 if (!g) {
-                    Log::Info("animator on " + gameObject()->FullPath() + ": no child '" + t.path + "'");
+                    Log::Error("animator on " + gameObject()->FullPath() + ": no child '" + t.path + "'");
                     continue;
                 }
                 b.target = g;

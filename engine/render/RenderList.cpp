@@ -53,7 +53,7 @@ int SortingLayers::IndexOf(const std::string& name) {
     auto& s = Layers();
     for (size_t i = 0; i < s.names.size(); ++i)
         if (s.names[i] == name) return static_cast<int>(i);
-    if (s.warned.insert(name).second) Log::Info("unknown sorting layer '" + name + "'");
+    if (s.warned.insert(name).second) Log::Error("unknown sorting layer '" + name + "'");
     return 0;
 }
 

@@ -88,7 +88,7 @@ std::shared_ptr<const Sprite> Sprite::FromFile(const std::filesystem::path& file
         ok = SvgSize(head, s->width_, s->height_);
     }
     if (!ok) {
-        Log::Info("picture '" + s->path_ + "' has no readable size");
+        Log::Error("picture '" + s->path_ + "' has no readable size");
         return nullptr;
     }
     return s;

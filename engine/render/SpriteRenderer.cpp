@@ -8,7 +8,7 @@ namespace eng {
 
 void SpriteRenderer::SetSprite(const std::string& path) {
     sprite = path.empty() ? nullptr : Sprite::Load(path);
-    if (!sprite && !path.empty()) Log::Info("no picture '" + path + "'");
+    if (!sprite && !path.empty()) Log::Error("no picture '" + path + "'");
 }
 
 Vec2 SpriteRenderer::DrawSize() const {

@@ -136,9 +136,9 @@ void Scheduler::Finish(const std::shared_ptr<RoutineTask>& t) {
         try {
             std::rethrow_exception(t->root.promise().error);
         } catch (const std::exception& e) {
-            Log::Info(std::string("routine failed: ") + e.what());
+            Log::Error(std::string("routine failed: ") + e.what());
         } catch (...) {
-            Log::Info("routine failed");
+            Log::Error("routine failed");
         }
     }
     t->done = true;

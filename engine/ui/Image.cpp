@@ -7,7 +7,7 @@ namespace eng {
 
 void Image::SetSprite(const std::string& path) {
     sprite = path.empty() ? nullptr : Sprite::Load(path);
-    if (!sprite && !path.empty()) Log::Info("no picture '" + path + "'");
+    if (!sprite && !path.empty()) Log::Error("no picture '" + path + "'");
 }
 
 void Image::Populate(const UIDrawContext& ctx) {

@@ -143,7 +143,7 @@ struct Search {
 }  // namespace
 
 std::vector<ChainOption> EnumerateChains(BattleManager& battle, size_t budget) {
-    PlayerBattleManager* hero = battle.Player();
+    BattlePlayerBase* hero = battle.Player();
     if (!hero) return {};
     Search s{battle, Grid(battle), budget, {}, {}};
     s.cur.members.push_back(hero);

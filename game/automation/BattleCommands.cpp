@@ -8,15 +8,20 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ObjectBase.h"
+#include "game/battle/ProgressBarBase.h"
+#include "game/battle/StageBase.h"
 #include "game/common/Global.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 #include "game/inhabitants/nature/BombManager.h"
 #include "game/inhabitants/nature/ColorBombManager.h"
 #include "game/presentation/BattleUIManager.h"
-#include "game/stages/StageBase.h"
+#include "game/presentation/InfoPlateScript.h"
+#include "game/presentation/ObjStatusScript.h"
+#include "game/results/ResultScreenBase.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -57,6 +62,14 @@ nlohmann::json ObjectEntry(ObjectBase* o) {
         j["dead"] = n->IsDead();
         if (auto* b = dynamic_cast<BombManager*>(o)) j["countdown"] = b->time;
         if (auto* b = dynamic_cast<ColorBombManager*>(o)) j["countdown"] = b->time;
+    }
+    // The number on the object's plate as the player sees it.
+    ObjStatusScript* status = nullptr;
+    if (auto* e = dynamic_cast<EnemyBase*>(o)) status = dynamic_cast<ObjStatusScript*>(e->Status.Get());
+    if (auto* n = dynamic_cast<NatureBase*>(o)) status = dynamic_cast<ObjStatusScript*>(n->Status.Get());
+    if (status) {
+        j["hpText"] = status->ShownHP();
+        j["hpDrawn"] = status->HPDrawn();
     }
     return j;
 }
@@ -192,7 +205,32 @@ nlohmann::json BattleDump() {
         if (o) chain.push_back(ObjectEntry(o.Get()));
     j["board"] = board;
     j["chain"] = chain;
+    nlohmann::json bars = nlohmann::json::array();
+    if (auto* scene = eng::World::ActiveScene())
+        for (auto& root : scene->Roots())
+            for (auto* bar : root->GetComponentsInChildren<ProgressBarBase>())
+                if (bar->gameObject()->activeInHierarchy())
+                    bars.push_back({{"name", bar->gameObject()->name}, {"texts", bar->ShownTexts()}});
+    j["powerBars"] = bars;
+    if (auto* ui = dynamic_cast<BattleUIManager*>(battle->_battleUiManager.Get())) {
+        auto* round = ui->roundText.Get();
+        j["roundText"] = round ? round->GetText() : "";
+        auto* plate = ui->currentInfoPlate.Get();
+        j["infoPlate"] = plate ? nlohmann::json(plate->ShownTexts()) : nlohmann::json(nullptr);
+    }
     return j;
+}
+
+// The result screen on show: whether its confirm button can be pressed now.
+nlohmann::json ResultDump() {
+    auto* scene = eng::World::ActiveScene();
+    if (!scene) return nullptr;
+    for (auto& root : scene->Roots())
+        if (auto* r = root->GetComponentInChildren<ResultScreenBase>())
+            return {{"screen", root->name},
+                    {"confirmReady", r->ConfirmReady()},
+                    {"confirmPressable", r->ConfirmPressable()}};
+    return nullptr;
 }
 
 }  // namespace
@@ -205,4 +243,5 @@ void RegisterBattleCommands() {
     ScriptRunner::RegisterCommand({"until-step", "until-step NAME SECONDS (NAME a battle step such as PlayerLink)",
                                    CheckUntilStep, UntilStepCommand});
     eng::ScriptRunner::RegisterDumpHook("battle", BattleDump);
+    eng::ScriptRunner::RegisterDumpHook("result", ResultDump);
 }

@@ -19,11 +19,11 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/ILife.h"
 #include "game/battle/ObjectBase.h"
+#include "game/battle/StageBase.h"
 #include "game/common/Global.h"
 #include "game/inhabitants/nature/BombBase.h"
 #include "game/inhabitants/nature/FountianDialogScript.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
-#include "game/stages/StageBase.h"
 #include "game/state/GameManager.h"
 
 namespace {

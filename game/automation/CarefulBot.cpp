@@ -18,7 +18,7 @@ std::vector<ObjectBase*> CarefulBot::Choose(BattleManager& battle) {
     auto options = EnumerateChains(battle);
     const ChainOption* best = nullptr;
     long long bestScore = 0;
-    PlayerBattleManager* hero = battle.Player();
+    BattlePlayerBase* hero = battle.Player();
     const int hp = hero ? hero->HP() : 1;
     for (auto& c : options) {
         Threat t = CountThreats(battle, c.end, c.killed);

@@ -22,7 +22,7 @@
 #include "engine/platform/Settings.h"
 #include "game/automation/BattleBot.h"
 #include "game/automation/BattleSession.h"
-#include "game/stages/StageBase.h"
+#include "game/battle/StageBase.h"
 
 namespace {
 

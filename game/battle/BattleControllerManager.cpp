@@ -1,24 +1,21 @@
 #include "game/battle/BattleControllerManager.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GemController.h"
 #include "game/battle/ObjectBase.h"
-#if __has_include("engine/render/Camera.h")
-#include "engine/render/Camera.h"
-#define LIUYAN_HAS_CAMERA 1
-#endif
 
 LIUYAN_COMPONENT(BattleControllerManager)
 
 namespace {
 eng::Vec2 ScreenToWorld(eng::Vec2 screen) {
-#ifdef LIUYAN_HAS_CAMERA
     if (auto* cam = eng::Camera::main()) return cam->ScreenToWorldPoint(eng::Vec3(screen.x, screen.y, 0)).xy();
-#endif
     return screen;
 }
 }  // namespace
@@ -38,13 +35,40 @@ ObjectBase* BattleControllerManager::HitTest(eng::Vec2 worldPoint) const {
 
 void BattleControllerManager::FixedUpdate() {
     BattleManager* bm = BATTLE_MANAGER;
-    if (!bm || bm->CurrentStep != BattleManager::Step::PlayerLink || bm->Pause) return;
-    if (eng::Input::touchCount() == 0) return;
+    if (!bm || bm->CurrentStep != BattleManager::Step::PlayerLink || bm->Pause || eng::Input::touchCount() == 0) {
+        hasPrevSample_ = false;
+        return;
+    }
     eng::Touch t = eng::Input::GetTouch(0);
     if (t.phase == eng::TouchPhase::Began || t.phase == eng::TouchPhase::Moved ||
         t.phase == eng::TouchPhase::Stationary) {
-        if (ObjectBase* obj = HitTest(ScreenToWorld(t.position))) OnLink.Invoke(obj);
-    } else if (t.phase == eng::TouchPhase::Ended) {
-        OnLinkOver.Invoke(nullptr);
+        eng::Vec2 world = ScreenToWorld(t.position);
+        if (t.phase == eng::TouchPhase::Began || !hasPrevSample_) {
+            if (ObjectBase* obj = HitTest(world)) OnLink.Invoke(obj);
+        } else {
+            LinkAlong(prevSample_, world);
+        }
+        prevSample_ = world;
+        hasPrevSample_ = true;
+    } else {
+        if (t.phase == eng::TouchPhase::Ended) OnLinkOver.Invoke(nullptr);
+        hasPrevSample_ = false;
+    }
+}
+
+void BattleControllerManager::LinkAlong(eng::Vec2 from, eng::Vec2 to) {
+    // Each crossed object in order, as if the finger had stopped on it; the
+    // previous offer may have made the next one untouchable, so test afresh.
+    eng::Vec2 d = to - from;
+    int n = static_cast<int>(std::ceil(d.Length() / kSegmentStep));
+    ObjectBase* last = nullptr;
+    for (int i = n == 0 ? 0 : 1; i <= n; ++i) {
+        BattleManager* bm = BATTLE_MANAGER;
+        if (!bm || bm->CurrentStep != BattleManager::Step::PlayerLink || bm->Pause) return;
+        float f = n == 0 ? 1.f : static_cast<float>(i) / static_cast<float>(n);
+        ObjectBase* obj = HitTest(from + d * f);
+        if (!obj || obj == last) continue;
+        last = obj;
+        OnLink.Invoke(obj);
     }
 }

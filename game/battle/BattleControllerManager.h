@@ -28,4 +28,11 @@ public:
     void FixedUpdate() override;
     // The board object under a world point on the touch layer, or null.
     ObjectBase* HitTest(eng::Vec2 worldPoint) const;
+
+private:
+    // World units between the points tested along a fast drag: well under a cell.
+    static constexpr float kSegmentStep = 0.08f;
+    void LinkAlong(eng::Vec2 from, eng::Vec2 to);
+    eng::Vec2 prevSample_;
+    bool hasPrevSample_ = false;
 };

@@ -70,6 +70,9 @@ struct eng::FieldCodec<BattleIntPair> {
     static void Write(nlohmann::json& j, const BattleIntPair& v, LoadContext&) { j = {v.x, v.y}; }
 };
 
+// The cells a monster or bomb threatens, around its own cell.
+enum class AttackMapType : std::int32_t { Cross = 0, Cross45 = 1, Square = 2, EqualRange = 3, DownLine = 4 };
+
 #define LIUYAN_ENUM_NAMES(E, ...)                                                     \
     template <>                                                                       \
     struct eng::EnumNames<E> {                                                        \
@@ -98,6 +101,9 @@ LIUYAN_ENUM_NAMES(LiveAnimStatus, {LiveAnimStatus::Idle, "Idle"}, {LiveAnimStatu
 LIUYAN_ENUM_NAMES(CollectPowerColor, {CollectPowerColor::None, "None"}, {CollectPowerColor::White, "White"},
                   {CollectPowerColor::Blue, "Blue"}, {CollectPowerColor::Red, "Red"},
                   {CollectPowerColor::Yellow, "Yellow"}, {CollectPowerColor::Green, "Green"})
+LIUYAN_ENUM_NAMES(AttackMapType, {AttackMapType::Cross, "Cross"}, {AttackMapType::Cross45, "Cross45"},
+                  {AttackMapType::Square, "Square"}, {AttackMapType::EqualRange, "EqualRange"},
+                  {AttackMapType::DownLine, "DownLine"})
 LIUYAN_ENUM_NAMES(EnemyLevel, {EnemyLevel::Normal, "Normal"}, {EnemyLevel::Elite, "Elite"}, {EnemyLevel::Boss, "Boss"})
 
 #undef LIUYAN_ENUM_NAMES

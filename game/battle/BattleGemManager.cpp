@@ -6,17 +6,15 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
+#include "game/battle/BattleDisplayBase.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattlePlayerBase.h"
 #include "game/battle/BoardMoveHelper.h"
 #include "game/battle/ILife.h"
 #include "game/battle/ObjectBase.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/common/Global.h"
 #include "game/common/SystemHelper.h"
-#include "game/inhabitants/enemies/EnemyBase.h"
-#include "game/inhabitants/nature/NatureBase.h"
-#include "game/inhabitants/player/PlayerBattleManager.h"
-#include "game/presentation/BattleUIManager.h"
 
 LIUYAN_COMPONENT(BattleGemManager)
 
@@ -54,7 +52,7 @@ bool BattleGemManager::InitGem() {
                 ObjectBase* p = nullptr;
                 if (BATTLE_MANAGER && BATTLE_MANAGER->playerPrefab)
                     p = genrateObj(*BATTLE_MANAGER->playerPrefab.tpl, x, y);
-                Player = dynamic_cast<PlayerBattleManager*>(p);
+                Player = dynamic_cast<BattlePlayerBase*>(p);
                 continue;
             }
             const StageBase::ObjectBornSet* rec = nullptr;
@@ -78,7 +76,7 @@ bool BattleGemManager::InitGem() {
 ObjectBase* BattleGemManager::Place(eng::GameObject* copy, int battleX, int battleY, float xpos, float ypos) {
     auto* obj = copy ? copy->GetComponent<ObjectBase>() : nullptr;
     if (!obj) {
-        eng::Log::Info("battle: template " + (copy ? copy->name : std::string("?")) + " is not a board object");
+        eng::Log::Error("battle: template " + (copy ? copy->name : std::string("?")) + " is not a board object");
         if (copy) eng::GameObject::DestroyImmediate(copy);
         return nullptr;
     }
@@ -106,8 +104,7 @@ ObjectBase* BattleGemManager::genrateObj(const eng::GameObject& original, int ba
 
 ObjectBase* BattleGemManager::bornEnemy(const eng::Template& tpl, int battleX, int battleY, float xpos, float ypos) {
     ObjectBase* obj = genrateObj(tpl, battleX, battleY, xpos, ypos);
-    if (auto* e = dynamic_cast<EnemyBase*>(obj); e && e->IsCountOnEnemyLive && BATTLE_MANAGER)
-        BATTLE_MANAGER->AddEnemyBorn(obj);
+    if (obj && obj->CountsOnEnemyLive() && BATTLE_MANAGER) BATTLE_MANAGER->AddEnemyBorn(obj);
     return obj;
 }
 
@@ -161,7 +158,7 @@ void BattleGemManager::SetBlockFixed() {
                 grid[at(x, y)] = o;
         }
         if (o->objectType == ObjectTypeEnum::Enemy)
-            if (auto* e = dynamic_cast<EnemyBase*>(o); e && e->IsCountOnEnemyLive && !e->IsDead()) ++enemyLive;
+            if (auto* life = dynamic_cast<ILife*>(o); o->CountsOnEnemyLive() && life && !life->IsDead()) ++enemyLive;
     }
     float longest = 0;
     for (int x = 0; x < W; ++x) {
@@ -199,12 +196,11 @@ float BattleGemManager::SetObj() {
         auto [x, y] = NeedSetPos[i];
         if (i < answer.size() && answer[i]) {
             ObjectBase* born = bornEnemy(*answer[i].tpl, x, y);
-            auto* e = dynamic_cast<EnemyBase*>(born);
-            if (e && (e->Level == EnemyLevel::Elite || e->Level == EnemyLevel::Boss)) {
-                BattleUIManager* ui = BATTLE_MANAGER ? BATTLE_MANAGER->_battleUiManager.Get() : nullptr;
+            if (born && (born->EnemyLevel() == EnemyLevel::Elite || born->EnemyLevel() == EnemyLevel::Boss)) {
+                BattleDisplayBase* ui = BATTLE_MANAGER ? BATTLE_MANAGER->_battleUiManager.Get() : nullptr;
                 if (ui) {
                     eng::GameObject* one = Player ? Player->VsShowObject(Global::BattleEffectLayer, 10) : nullptr;
-                    eng::GameObject* other = e->VsShowObject(Global::BattleEffectLayer, 10);
+                    eng::GameObject* other = born->VsShowObject(Global::BattleEffectLayer, 10);
                     d += ui->ShowVsAnimation(one, other);
                 }
             }
@@ -232,7 +228,7 @@ std::int32_t BattleGemManager::Link(ObjectBase* obj) {
     if (obj->Coll) obj->Coll->SetTouchable(false);
 
     if (obj->objectType == ObjectTypeEnum::NatureObject)
-        if (auto* n = dynamic_cast<NatureBase*>(obj); n && n->immortal) return linkList.empty() ? -3 : 0;
+        if (obj->Immortal()) return linkList.empty() ? -3 : 0;
 
     if (linkList.empty()) {
         currentLinkType = ObjectTypeEnum::None;
@@ -244,7 +240,7 @@ std::int32_t BattleGemManager::Link(ObjectBase* obj) {
             setLinkType(obj, false, 0);
             return 1;
         }
-        PlayerBattleManager* player = Player.Get();
+        BattlePlayerBase* player = Player.Get();
         if (!player || !ObjectHelper::IsNearby(obj, player, 1)) return -3;
         if (!ObjectHelper::IsLinkable(obj)) return 0;
         activeResult = BattleActiveResult();
@@ -328,7 +324,7 @@ void BattleGemManager::LinkOver() {
 
 eng::Routine BattleGemManager::StartLinkActive() {
     activeResult = BattleActiveResult();
-    eng::Ref<PlayerBattleManager> player = Player;
+    eng::Ref<BattlePlayerBase> player = Player;
     if (player && !linkList.empty()) {
         player->StartMove();
         LiveAnimStatus anim = LiveAnimStatus::Run;

@@ -13,7 +13,7 @@
 
 class BattleManager;
 class ObjectBase;
-class PlayerBattleManager;
+class BattlePlayerBase;
 
 namespace eng {
 class Transform;
@@ -29,7 +29,7 @@ public:
     eng::TemplateRef controllerPrefab;
     std::vector<eng::Ref<ObjectBase>> objList;
     std::vector<eng::Ref<ObjectBase>> linkList;
-    eng::Ref<PlayerBattleManager> Player;
+    eng::Ref<BattlePlayerBase> Player;
     eng::Ref<ObjectBase> lastTouch;
     BattleActiveResult activeResult;
     std::int32_t enemyLive = 0;

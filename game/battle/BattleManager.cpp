@@ -5,14 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/battle/BattleControllerManager.h"
+#include "game/battle/BattleDisplayBase.h"
 #include "game/battle/BattleGemManager.h"
+#include "game/battle/BattlePlayerBase.h"
+#include "game/battle/BattlePopupBase.h"
 #include "game/battle/ObjectBase.h"
-#include "game/inhabitants/player/PlayerBattleManager.h"
-#include "game/presentation/BattleUIManager.h"
-#include "game/presentation/CameraShake.h"
-#include "game/presentation/ConfigDialogScript.h"
-#include "game/results/LoseResultScript.h"
-#include "game/results/WinResultScript.h"
+#include "game/common/CameraShake.h"
 #include "game/state/GameManager.h"
 
 LIUYAN_COMPONENT(BattleManager)
@@ -49,7 +47,7 @@ void BattleManager::InitComponents() {
     if (!_battleStageManager) _battleStageManager = go->GetComponent<BattleStageManager>();
     if (!_battleGemManager) _battleGemManager = go->GetComponent<BattleGemManager>();
     if (!_battleControllerManager) _battleControllerManager = go->GetComponent<BattleControllerManager>();
-    if (!_battleUiManager) _battleUiManager = go->GetComponent<BattleUIManager>();
+    if (!_battleUiManager) _battleUiManager = go->GetComponent<BattleDisplayBase>();
     touchConnections_.clear();
     if (auto* c = _battleControllerManager.Get()) {
         touchConnections_.push_back(c->OnLink.Subscribe([this](ObjectBase* o) { Onlink(o); }));
@@ -204,7 +202,7 @@ void BattleManager::FinishSubStep(const std::string& subname) {
 void BattleManager::Win() {
     if (!winPrefab) return;
     eng::GameObject* screen = eng::GameObject::Instantiate(*winPrefab.tpl);
-    if (auto* w = screen->GetComponent<WinResultScript>()) w->Init(this);
+    if (auto* w = screen->GetComponent<BattleResultBase>()) w->Init(this);
 }
 
 void BattleManager::Lose() {
@@ -216,7 +214,7 @@ eng::Routine BattleManager::startLose() {
     co_await eng::Wait(2.f);
     if (!losePrefab) co_return;
     eng::GameObject* screen = eng::GameObject::Instantiate(*losePrefab.tpl);
-    if (auto* l = screen->GetComponent<LoseResultScript>()) l->Init(this);
+    if (auto* l = screen->GetComponent<BattleResultBase>()) l->Init(this);
 }
 
 void BattleManager::Config() {
@@ -224,13 +222,13 @@ void BattleManager::Config() {
     Pause = true;
     if (!configPrefab) return;
     eng::GameObject* dialog = eng::GameObject::Instantiate(*configPrefab.tpl, MainCanvas());
-    if (auto* d = dialog->GetComponent<ConfigDialogScript>()) d->Init([this] { CancelConfig(); });
+    if (auto* d = dialog->GetComponent<BattleConfigBase>()) d->Init([this] { CancelConfig(); });
 }
 
 void BattleManager::CancelConfig() { Pause = false; }
 
 void BattleManager::Onlink(ObjectBase* obj) {
-    BattleUIManager* ui = _battleUiManager.Get();
+    BattleDisplayBase* ui = _battleUiManager.Get();
     if (ui) ui->ClearShowInfo();
     if (!obj || !_battleGemManager) return;
     switch (_battleGemManager->Link(obj)) {
@@ -278,6 +276,7 @@ void BattleManager::showinfo(ObjectBase* obj) {
     }
     if (obj) obj->ShowInfo();
     showInfoObj = obj;
+    if (obj) OnInfoShown.Invoke(obj);
 }
 
 StageBase* BattleManager::CurrentStage() const {
@@ -348,7 +347,7 @@ const std::vector<eng::Ref<ObjectBase>>& BattleManager::ObjList() const {
     return b ? b->objList : none;
 }
 
-PlayerBattleManager* BattleManager::Player() const {
+BattlePlayerBase* BattleManager::Player() const {
     auto* b = _battleGemManager.Get();
     return b ? b->Player.Get() : nullptr;
 }
@@ -393,7 +392,7 @@ eng::Button* BattleManager::BtnConfirmLink() const {
     return ui ? ui->BtnConfirmLink() : nullptr;
 }
 
-void BattleManager::ShowAttackMap(ObjectBase* obj, AttackMapsScript::MapType mapType, int range) {
+void BattleManager::ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range) {
     if (auto* ui = _battleUiManager.Get()) ui->ShowAttackMap(obj, mapType, range);
 }
 
@@ -413,7 +412,7 @@ void BattleManager::ShowDamage(int dmg, ObjectBase* target) {
     if (auto* ui = _battleUiManager.Get()) ui->ShowDamage(dmg, target);
 }
 
-void BattleManager::RefreshPlayerStatus(PlayerBase* player) {
+void BattleManager::RefreshPlayerStatus(BattlePlayerBase* player) {
     if (auto* ui = _battleUiManager.Get()) ui->RefreshPlayerStatus(player);
 }
 

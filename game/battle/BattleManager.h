@@ -15,17 +15,15 @@
 #include "game/battle/BattleActiveResult.h"
 #include "game/battle/BattleEnums.h"
 #include "game/battle/BattleStageManager.h"
-#include "game/battle/RewardItemModel.h"
-#include "game/presentation/AttackMapsScript.h"
-#include "game/stages/StageBase.h"
+#include "game/battle/StageBase.h"
+#include "game/items/RewardItemModel.h"
 
 class BattleGemManager;
 class BattleControllerManager;
-class BattleUIManager;
+class BattleDisplayBase;
+class BattlePlayerBase;
 class CameraShake;
 class ObjectBase;
-class PlayerBase;
-class PlayerBattleManager;
 
 namespace eng {
 class Button;
@@ -61,7 +59,7 @@ public:
     eng::Ref<CameraShake> _cameraShake;
     eng::TemplateRef playerPrefab;
     eng::Ref<BattleGemManager> _battleGemManager;
-    eng::Ref<BattleUIManager> _battleUiManager;
+    eng::Ref<BattleDisplayBase> _battleUiManager;
     eng::Ref<BattleControllerManager> _battleControllerManager;
     eng::Ref<BattleStageManager> _battleStageManager;
     std::map<Step, StepModel> StepList;
@@ -69,6 +67,9 @@ public:
     Step CurrentStep = Step::StageReady;
     std::vector<std::string> StepSubList;
     eng::Ref<ObjectBase> showInfoObj;
+    // Raised when an object's information is put on show (the screen adds
+    // its plate); a hide goes through the screen's ClearShowInfo.
+    eng::Event<ObjectBase*> OnInfoShown;
     eng::TemplateRef winPrefab;
     eng::TemplateRef losePrefab;
     eng::TemplateRef configPrefab;
@@ -120,7 +121,7 @@ public:
         std::function<void(StageBase*, eng::Vec3, CollectPowerColor)> action);
     const std::vector<eng::Ref<ObjectBase>>& LinkList() const;
     const std::vector<eng::Ref<ObjectBase>>& ObjList() const;
-    PlayerBattleManager* Player() const;
+    BattlePlayerBase* Player() const;
     BattleActiveResult& ActiveResult() const;
     ObjectBase* genrateObj(const eng::Template& tpl, int battleX, int battleY);
     ObjectBase* bornEnemy(const eng::Template& tpl, int battleX, int battleY);
@@ -129,12 +130,12 @@ public:
     std::optional<AttackResult> DirectDamage(ObjectBase* source, ObjectBase* target, const BattleActiveResult& AR);
     eng::GameObject* MainCanvas() const;
     eng::Button* BtnConfirmLink() const;
-    void ShowAttackMap(ObjectBase* obj, AttackMapsScript::MapType mapType, int range);
+    void ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range);
     void HideLinkLine(int index);
     void HideLinkTarget();
     void ShowLinkCancel(bool needUnlinkAudio, bool needplayAnim);
     void ShowDamage(int dmg, ObjectBase* target);
-    void RefreshPlayerStatus(PlayerBase* player);
+    void RefreshPlayerStatus(BattlePlayerBase* player);
     void ShowBlock();
     void Shake();
 

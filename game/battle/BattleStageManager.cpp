@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleUIBase.h"
 #include "game/battle/ObjectBase.h"
 #include "game/battle/ObjectHelper.h"
-#include "game/presentation/BattleUIBase.h"
-#include "game/stages/StageBase.h"
+#include "game/battle/StageBase.h"
 #include "game/state/GameManager.h"
 
 LIUYAN_COMPONENT(BattleStageManager)

@@ -7,7 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "game/battle/BattleEnums.h"
-#include "game/battle/RewardItemModel.h"
+#include "game/items/RewardItemModel.h"
 
 class BattleManager;
 class ObjectBase;

@@ -3,8 +3,6 @@
 #include "engine/core/Math.h"
 #include "game/battle/ObjectBase.h"
 
-class GemCollectScript;
-
 // What the four gem kinds share: +1 damage, collected by walking onto them,
 // and a chain of one colour.
 class GemBase : public ObjectBase {

@@ -5,16 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/common/Global.h"
 #include "game/common/ObjectAudioHelper.h"
-#if __has_include("engine/render/SpriteRenderer.h")
-#include "engine/render/SpriteRenderer.h"
-#define LIUYAN_HAS_SPRITE_RENDERER 1
-#endif
 
 namespace {
 void PlayOneOf(eng::GameObject* go, const std::vector<eng::AudioClipRef>& clips) {
@@ -26,9 +23,7 @@ void PlayOneOf(eng::GameObject* go, const std::vector<eng::AudioClipRef>& clips)
 
 void ObjectBase::Fields(eng::FieldIO& io) {
     io("templateKey", templateKey)("attrs", attrs);
-#ifdef LIUYAN_HAS_SPRITE_RENDERER
     io("showSprite", showSprite);
-#endif
     io("objectType", objectType)("CollectPower", CollectPower)("LinkClip", LinkClip)("UnlinkClip", UnlinkClip)(
         "ActiveClip", ActiveClip)("Rewards", Rewards);
 }

@@ -11,7 +11,7 @@
 #include "game/battle/BattleActiveResult.h"
 #include "game/battle/BattleEnums.h"
 #include "game/battle/GemController.h"
-#include "game/battle/RewardItemModel.h"
+#include "game/items/RewardItemModel.h"
 
 class BattleManager;
 
@@ -83,6 +83,10 @@ public:
     }
     // A picture of the object for the duel banner; the caller owns it.
     virtual eng::GameObject* VsShowObject(const std::string& layerName, int layerOrder);
+    // What the board asks of monsters and lifeless objects, which live above
+    // the battle and answer for themselves.
+    virtual bool CountsOnEnemyLive() const { return false; }
+    virtual ::EnemyLevel EnemyLevel() const { return ::EnemyLevel::Normal; }
     virtual std::string GetName() = 0;
     virtual std::string GetDesc() = 0;
     virtual void Init() = 0;

@@ -4,7 +4,7 @@
 #include "engine/platform/Log.h"
 #include "game/common/Global.h"
 #include "game/common/SystemHelper.h"
-#include "game/items/ItemBase.h"
+#include "game/progress/ItemBase.h"
 #include "game/state/GameManager.h"
 
 namespace {

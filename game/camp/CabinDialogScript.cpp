@@ -10,9 +10,9 @@
 #include "engine/ui/UIRect.h"
 #include "game/camp/CampHelper.h"
 #include "game/common/ObjectAudioHelper.h"
-#include "game/items/ItemBase.h"
 #include "game/presentation/HeartRowHelper.h"
 #include "game/presentation/PlayerHeartScript.h"
+#include "game/progress/ItemBase.h"
 #include "game/progress/PlayerItemModel.h"
 #include "game/state/GameManager.h"
 

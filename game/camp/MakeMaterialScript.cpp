@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/camp/CampHelper.h"
-#include "game/items/ItemBase.h"
+#include "game/progress/ItemBase.h"
 #include "game/progress/PlayerItemModel.h"
 
 void MakeMaterialScript::Init(const MakeMaterial& entry) {

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/camp/MakeMaterialScript.h"
 #include "game/inhabitants/equipment/EquipmentBase.h"
-#include "game/items/ItemBase.h"
+#include "game/progress/ItemBase.h"
 #include "game/progress/Local.h"
 #include "game/progress/UserData.h"
 #include "game/state/GameManager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/camp/WarehouseItemScript.h"
-#include "game/items/ItemBase.h"
+#include "game/progress/ItemBase.h"
 #include "game/state/GameManager.h"
 
 void WarehouseDialogScript::Init(std::function<void()> closeaction) {

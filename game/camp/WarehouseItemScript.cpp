@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/items/ItemBase.h"
+#include "game/progress/ItemBase.h"
 #include "game/progress/Local.h"
 
 eng::Color WarehouseItemScript::NameColor(ItemLevel level) {

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/camp/CampHelper.h"
-#include "game/items/ItemBase.h"
 #include "game/items/MakeMaterial.h"
+#include "game/progress/ItemBase.h"
 #include "game/progress/Local.h"
 
 bool materialScript::Init(const MakeMaterial& material) {

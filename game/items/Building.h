@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "game/items/MakeMaterial.h"
 #include "game/progress/Local.h"
+#include "game/progress/PlayerItemModel.h"
 
 // A building template: what the construction dialog shows and what it costs.
 class Building : public eng::Component {
@@ -21,6 +22,11 @@ public:
 
     // Whether every cost entry's material is held at least `num` times.
     bool CheckMaterial() const;
+
+    // The held items belong to the game state, which lies above the templates
+    // and hands them over here; until then nothing is held.
+    using HeldItems = const std::vector<PlayerItemModel>& (*)();
+    static void SetHeldItems(HeldItems source);
 
     void Fields(eng::FieldIO& io) override;
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/assets/Resources.h"
-#include "game/items/ItemBase.h"
+#include "game/progress/ItemBase.h"
 
 // A weapon or shield blueprint; Equipment is the equipment template it makes.
 class EquipmentBlueprintItem : public ItemBase {

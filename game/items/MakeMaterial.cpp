@@ -1,5 +1,5 @@
 #include "game/items/MakeMaterial.h"
 
-#include "game/items/ItemBase.h"
+#include "game/progress/ItemBase.h"
 
 const ItemBase* MakeMaterial::Material() const { return material.Get<ItemBase>(); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/items/ItemBase.h"
+#include "game/progress/ItemBase.h"
 
 class MaterialItem : public ItemBase {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/presentation/BattleUIBase.h"
+#include "game/battle/BattleUIBase.h"
 
 // The cave background whose border frames the power bar.
 class Area1BattleBackScript : public BattleUIBase {

@@ -91,15 +91,4 @@ void AttackMapsScript::Fields(eng::FieldIO& io) {
         "weaknessText", weaknessText);
 }
 
-const std::vector<std::pair<AttackMapsScript::MapType, const char*>>&
-eng::EnumNames<AttackMapsScript::MapType>::List() {
-    using M = AttackMapsScript::MapType;
-    static const std::vector<std::pair<M, const char*>> l = {{M::Cross, "Cross"},
-                                                             {M::Cross45, "Cross45"},
-                                                             {M::Square, "Square"},
-                                                             {M::EqualRange, "EqualRange"},
-                                                             {M::DownLine, "DownLine"}};
-    return l;
-}
-
 LIUYAN_COMPONENT(AttackMapsScript)

@@ -6,7 +6,7 @@
 // Marks the cells a monster or bomb threatens and tells its weak side.
 class AttackMapsScript : public eng::Component {
 public:
-    enum class MapType : std::int32_t { Cross = 0, Cross45 = 1, Square = 2, EqualRange = 3, DownLine = 4 };
+    using MapType = AttackMapType;
 
     eng::TemplateRef slotPrefab;
     eng::TemplateRef iconPrefab;
@@ -20,9 +20,4 @@ public:
     static std::vector<std::pair<int, int>> MarkedCells(MapType type, int R, int X, int Y);
 
     void Fields(eng::FieldIO& io) override;
-};
-
-template <>
-struct eng::EnumNames<AttackMapsScript::MapType> {
-    static const std::vector<std::pair<AttackMapsScript::MapType, const char*>>& List();
 };

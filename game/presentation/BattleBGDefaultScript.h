@@ -1,5 +1,5 @@
 #pragma once
-#include "game/presentation/BattleUIBase.h"
+#include "game/battle/BattleUIBase.h"
 
 // A plain background; the power bar sits at the canvas origin.
 class BattleBGDefaultScript : public BattleUIBase {

@@ -4,6 +4,7 @@
 // Battle classes the displays name in their signatures.
 class BattleManager;
 class ObjectBase;
+class BattlePlayerBase;
 class PlayerBase;
 struct RewardItemModel;
 

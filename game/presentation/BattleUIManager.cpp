@@ -1,6 +1,8 @@
 #include "game/presentation/BattleUIManager.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattlePlayerBase.h"
 #include "game/battle/BattleStageManager.h"
 #include "game/common/TransformHelper.h"
 #include "game/common/UIAnimationHelper.h"
@@ -17,11 +20,15 @@
 #include "game/presentation/AttackMapsScript.h"
 #include "game/presentation/BattleBlockScript.h"
 #include "game/presentation/BattleCore.h"
+#include "game/presentation/InfoPlateScript.h"
 #include "game/presentation/LinkLineScript.h"
 #include "game/presentation/LinkTargetScript.h"
 #include "game/presentation/MaterialShowScript.h"
 #include "game/presentation/PlayerHeartScript.h"
+#include "game/presentation/SinglePowerBar.h"
 #include "game/presentation/VsShowScript.h"
+#include "game/progress/Local.h"
+#include "game/stages/scripts/Stage_1_10_Script.h"
 #include "game/state/GameManager.h"
 
 eng::Button* BattleUIManager::BtnConfirmLink() const { return btnConfirm.Get(); }
@@ -29,6 +36,12 @@ eng::Button* BattleUIManager::BtnConfirmLink() const { return btnConfirm.Get(); 
 void BattleUIManager::Init(BattleManager* battleManager) {
     BATTLE_MANAGER = battleManager;
     InitUI();
+    if (battleManager) {
+        eng::Ref<BattleUIManager> self(this);
+        infoConnection_ = battleManager->OnInfoShown.Subscribe([self](ObjectBase* obj) {
+            if (self) self->ShowInfoPlate(obj);
+        });
+    }
     if (auto* b = btnConfig.Get()) {
         eng::Ref<BattleUIManager> self(this);
         b->AddListener([self] {
@@ -105,7 +118,7 @@ void BattleUIManager::SetBtnStatus(int status) {
         b->SetInteractable(true);
 }
 
-void BattleUIManager::RefreshPlayerStatus(PlayerBase* player) {
+void BattleUIManager::RefreshPlayerStatus(BattlePlayerBase* player) {
     int hp = player ? player->HP() : 0;
     for (size_t i = 0; i < playerHearts.size(); ++i)
         if (auto* h = playerHearts[i].Get()) h->Refresh(static_cast<int>(i) < hp, false);
@@ -148,7 +161,7 @@ void BattleUIManager::AddItem(ObjectBase* obj, const std::vector<RewardItemModel
     }
 }
 
-void BattleUIManager::ShowAttackMap(ObjectBase* obj, AttackMapsScript::MapType mapType, int range) {
+void BattleUIManager::ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range) {
     if (!attackMapPrefab.tpl) return;
     auto* map = eng::GameObject::Instantiate(*attackMapPrefab.tpl);
     currentAttackMap = map->GetComponent<AttackMapsScript>();
@@ -157,6 +170,45 @@ void BattleUIManager::ShowAttackMap(ObjectBase* obj, AttackMapsScript::MapType m
 
 void BattleUIManager::ClearShowInfo() {
     if (auto* m = currentAttackMap.Get()) eng::GameObject::Destroy(m->gameObject());
+    if (auto* p = currentInfoPlate.Get()) eng::GameObject::Destroy(p->gameObject());
+    currentInfoPlate.Reset();
+}
+
+void BattleUIManager::ShowInfoPlate(ObjectBase* obj) {
+    if (!infoPlatePrefab.tpl || !obj) return;
+    if (auto* p = currentInfoPlate.Get()) eng::GameObject::Destroy(p->gameObject());
+    auto* plate = eng::GameObject::Instantiate(*infoPlatePrefab.tpl, mainCanvas.Get());
+    currentInfoPlate = plate->GetComponent<InfoPlateScript>();
+    if (auto* p = currentInfoPlate.Get()) p->Init(obj);
+}
+
+namespace {
+std::string FormatText(std::string text, const std::vector<std::string>& values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        std::string mark = "{" + std::to_string(i) + "}";
+        if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}
+}  // namespace
+
+void BattleUIManager::Update() {
+    StageBase* stage = BATTLE_MANAGER ? BATTLE_MANAGER->CurrentStage() : nullptr;
+    if (!stage) return;
+    if (auto* t = roundText.Get())
+        t->SetText(FormatText(Local::GetUILocal(UIText::RoundCount), {std::to_string(stage->Round)}));
+    // Once the boss of the goal stage is out, its hit points take the bar's count.
+    auto* boss = dynamic_cast<Stage_1_10_Script*>(stage);
+    if (!boss || !boss->bossBorn) return;
+    auto* bar = dynamic_cast<SinglePowerBar*>(boss->progressBar.Get());
+    if (!bar) return;
+    for (auto& o : BATTLE_MANAGER->ObjList()) {
+        auto* life = dynamic_cast<ILife*>(o.Get());
+        if (!life || o->TemplateKey() != boss->bossName) continue;
+        bar->SetCountOverride(FormatText(Local::GetUILocal(UIText::BossOnBar),
+                                         {std::to_string(std::max(0, life->HP())), std::to_string(life->HPMax())}));
+        return;
+    }
 }
 
 float BattleUIManager::ShowVsAnimation(eng::GameObject* one, eng::GameObject* other) {
@@ -230,6 +282,7 @@ void BattleUIManager::Fields(eng::FieldIO& io) {
         "mainCanvas", mainCanvas)("heartPrefab", heartPrefab)("heartContainer", heartContainer)(
         "attackMapPrefab", attackMapPrefab)("VsShowPrefab", VsShowPrefab)("btnConfig", btnConfig)("blockPrefab",
                                                                                                   blockPrefab);
+    io("roundText", roundText)("infoPlatePrefab", infoPlatePrefab);
 }
 
 LIUYAN_COMPONENT(BattleUIManager)

@@ -4,10 +4,13 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "game/battle/BattleDisplayBase.h"
 #include "game/presentation/AttackMapsScript.h"
 #include "game/presentation/BattleTypes.h"
 
+class InfoPlateScript;
 class PlayerHeartScript;
 class LinkTargetScript;
 class LinkLineScript;
@@ -15,7 +18,7 @@ class LinkLineScript;
 // The battle screen: chain display, damage numbers, pop-ups, hearts, attack
 // maps, the duel banner and the two buttons. Everything it draws is authored
 // in the "Battle" scene and its templates.
-class BattleUIManager : public eng::Component {
+class BattleUIManager : public BattleDisplayBase {
 public:
     BattleManager* BATTLE_MANAGER = nullptr;
 
@@ -42,40 +45,47 @@ public:
     eng::TemplateRef VsShowPrefab;
     eng::Ref<eng::Button> btnConfig;
     eng::TemplateRef blockPrefab;
+    // The round counter beside the power bar, and the tapped object's plate.
+    eng::Ref<eng::Text> roundText;
+    eng::TemplateRef infoPlatePrefab;
+    eng::Ref<InfoPlateScript> currentInfoPlate;
 
-    eng::Button* BtnConfirmLink() const;
-    eng::GameObject* MainCanvas() const { return mainCanvas.Get(); }
+    eng::Button* BtnConfirmLink() const override;
+    eng::GameObject* MainCanvas() const override { return mainCanvas.Get(); }
     const std::string& ManagerName() const {
         static const std::string n = "BattleUIManager";
         return n;
     }
 
-    void Init(BattleManager* battleManager);
+    void Init(BattleManager* battleManager) override;
     void InitUI();
     void ShowConfig();
     void OnConfirm();
     void ShowConfirmAnim(bool isLink);
     void SetBtnStatus(int status);
-    void RefreshPlayerStatus(PlayerBase* player);
-    void ShowDamage(int dmg, ObjectBase* target);
-    void ShowBlock();
-    void AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials);
-    void ShowAttackMap(ObjectBase* obj, AttackMapsScript::MapType mapType, int range);
-    void ClearShowInfo();
-    // Seconds the refill waits for the banner.
-    float ShowVsAnimation(eng::GameObject* one, eng::GameObject* other);
+    void RefreshPlayerStatus(BattlePlayerBase* player) override;
+    void ShowDamage(int dmg, ObjectBase* target) override;
+    void ShowBlock() override;
+    void AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials) override;
+    void ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range) override;
+    void ClearShowInfo() override;
+    void ShowInfoPlate(ObjectBase* obj);
+    // Keeps the round counter and the boss's line on the bar up to date.
+    void Update() override;
+    float ShowVsAnimation(eng::GameObject* one, eng::GameObject* other) override;
 
-    void ShowNewLinkWithPlayer(ObjectBase* obj);
-    void ShowNewLinkWithObj(ObjectBase* obj);
-    void ShowLinkIncrease(ObjectBase* obj);
-    void ShowLinkDecrease(ObjectBase* obj);
-    void ShowLinkCancel(bool needUnlinkAudio, bool needplayAnim);
+    void ShowNewLinkWithPlayer(ObjectBase* obj) override;
+    void ShowNewLinkWithObj(ObjectBase* obj) override;
+    void ShowLinkIncrease(ObjectBase* obj) override;
+    void ShowLinkDecrease(ObjectBase* obj) override;
+    void ShowLinkCancel(bool needUnlinkAudio, bool needplayAnim) override;
     void ShowLinkTarget(ObjectBase* obj);
-    void HideLinkLine(int index);
-    void HideLinkTarget();
+    void HideLinkLine(int index) override;
+    void HideLinkTarget() override;
 
     void Fields(eng::FieldIO& io) override;
 
 private:
     eng::Vec2 powerBarPos_{0, 650};
+    eng::Event<ObjectBase*>::Connection infoConnection_;
 };

@@ -4,10 +4,11 @@
 
 #include "engine/render/Sprite.h"
 
-#include "game/presentation/ProgressBarBase.h"
+#include "game/presentation/BattleTypes.h"
+#include "game/stages/StageDisplayBase.h"
 
 // The boss's hit points with a back bar that trails behind.
-class BossHpBarManager : public ProgressBarBase {
+class BossHpBarManager : public BossHpBarBase {
 public:
     eng::Ref<eng::Image> icon;
     eng::Ref<eng::UIRect> hpBar;
@@ -16,8 +17,8 @@ public:
 
     void Init(const std::vector<std::int32_t>& totalPower) override;
     void AddPower(const eng::TemplateRef&, int, CollectPowerColor, eng::Vec3) override {}
-    void SetIcon(const std::shared_ptr<const eng::Sprite>& _icon);
-    void setRate(float rate);
+    void SetIcon(const std::shared_ptr<const eng::Sprite>& _icon) override;
+    void setRate(float rate) override;
     void FixedUpdate() override;
 
     void Fields(eng::FieldIO& io) override;

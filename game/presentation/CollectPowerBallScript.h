@@ -1,15 +1,16 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/battle/EffectBase.h"
 #include "game/presentation/BattleTypes.h"
 
 // The glowing ball that carries power to the bar.
-class CollectPowerBallScript : public eng::Component {
+class CollectPowerBallScript : public PowerBallBase {
 public:
     eng::Ref<eng::ParticleSystem> psMain;
     eng::Ref<eng::ParticleSystem> psNova;
     eng::Ref<eng::ParticleSystem> psGlow;
 
-    void Init(CollectPowerColor color);
+    void Init(CollectPowerColor color) override;
     void Stop();
     // Colour A and colour B of a power colour.
     static eng::Color ColorA(CollectPowerColor color);

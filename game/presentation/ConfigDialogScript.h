@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/battle/BattlePopupBase.h"
 
 namespace eng {
 class Button;
@@ -13,7 +14,7 @@ class Text;
 }  // namespace eng
 
 // The battle's settings dialog: quit or restart, each behind a confirmation.
-class ConfigDialogScript : public eng::Component {
+class ConfigDialogScript : public BattleConfigBase {
 public:
     // What Confirm does.
     enum Cmd : std::int32_t { QuitCmd = 0, RestartCmd = 1 };
@@ -30,7 +31,7 @@ public:
     std::int32_t cmd = QuitCmd;
     std::function<void()> CloseAction;
 
-    void Init(std::function<void()> closeAction);
+    void Init(std::function<void()> closeAction) override;
     void Quit();
     void Restart();
     void Cancel();

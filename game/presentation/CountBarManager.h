@@ -1,13 +1,14 @@
 #pragma once
-#include "game/presentation/ProgressBarBase.h"
+#include "game/presentation/BattleTypes.h"
+#include "game/stages/StageDisplayBase.h"
 
 // Rounds left before the boss comes.
-class CountBarManager : public ProgressBarBase {
+class CountBarManager : public CountBarBase {
 public:
     eng::Ref<eng::Text> NumTxt;
 
     void AddPower(const eng::TemplateRef&, int, CollectPowerColor, eng::Vec3) override {}
-    void SetCD(int cd);
+    void SetCD(int cd) override;
 
     void Fields(eng::FieldIO& io) override;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/stages/StageDisplayBase.h"
 
 namespace eng {
 class Image;
@@ -14,7 +15,7 @@ class Text;
 
 // The speech bubble: shows its texts one after another at a point of the
 // battle canvas, each closing after a few seconds or at a touch.
-class DialogScript : public eng::Component {
+class DialogScript : public DialogBase {
 public:
     eng::Ref<eng::Image> border;
     // The "tap" hint.
@@ -33,7 +34,7 @@ public:
     float currentTime = 0;
 
     // `pos` is the world point the bubble stands at (its tail points there).
-    void Init(eng::Vec3 pos, std::vector<std::string> contents, std::function<void()> finishAction);
+    void Init(eng::Vec3 pos, std::vector<std::string> contents, std::function<void()> finishAction) override;
     void startShow();
     void hideContent();
     void Update() override;

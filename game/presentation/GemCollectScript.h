@@ -1,18 +1,17 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/battle/EffectBase.h"
 #include "game/presentation/BattleTypes.h"
 
 // The burst a gem makes when collected.
-class GemCollectScript : public eng::Component {
+class GemCollectScript : public GemBurstBase {
 public:
-    enum class Step : std::int32_t { Small = 0, Middle = 1, Big = 2 };
-
     eng::Ref<eng::ParticleSystem> psmain;
     eng::Ref<eng::ParticleSystem> pssecond;
 
-    void Init(Step _step, eng::Color colorMax, eng::Color colorMin);
+    void Init(Step _step, eng::Color colorMax, eng::Color colorMin) override;
     // Seconds.
-    float Play();
+    float Play() override;
 
     void Fields(eng::FieldIO& io) override;
 };

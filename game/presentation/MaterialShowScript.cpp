@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/common/TransformHelper.h"
 #include "game/common/UIAnimationHelper.h"
-#include "game/items/ItemBase.h"
 #include "game/presentation/BattleCore.h"
+#include "game/progress/ItemBase.h"
 
 void MaterialShowScript::Init(ObjectBase* obj, const ItemBase* item, int num, bool onlyOne,
                               eng::GameObject* /*canvas*/) {

@@ -1,7 +1,11 @@
 #include "game/presentation/MultProgressBarScript.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/presentation/BattleCore.h"
 
@@ -19,7 +23,25 @@ void MultProgressBarScript::Init(const std::vector<std::int32_t>& totalPower) {
     show(redProgress, redMax);
     show(yellowProgress, yellowMax);
     show(greenProgress, greenMax);
+    blueCollected = redCollected = yellowCollected = greenCollected = 0;
+    ShowCounts();
     StartRoutine(setSplit());
+}
+
+void MultProgressBarScript::ShowCounts() {
+    struct Row {
+        eng::Text* text;
+        eng::GameObject* tick;
+        int n, goal;
+    };
+    Row rows[] = {{blueCount.Get(), blueTick.Get(), blueCollected, blueMax},
+                  {redCount.Get(), redTick.Get(), redCollected, redMax},
+                  {yellowCount.Get(), yellowTick.Get(), yellowCollected, yellowMax},
+                  {greenCount.Get(), greenTick.Get(), greenCollected, greenMax}};
+    for (auto& r : rows) {
+        if (r.text) r.text->SetText(std::to_string(r.n) + "/" + std::to_string(r.goal));
+        if (r.tick) r.tick->SetActive(r.goal > 0 && r.n >= r.goal);
+    }
 }
 
 eng::Routine MultProgressBarScript::setSplit() {
@@ -45,23 +67,24 @@ eng::Routine MultProgressBarScript::setSplit() {
     }
 }
 
-void MultProgressBarScript::AddPower(const eng::TemplateRef& powerPrefab, int /*power*/, CollectPowerColor color,
+void MultProgressBarScript::AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color,
                                      eng::Vec3 objPos) {
     eng::UIRect* container = nullptr;
     eng::UIRect* model = nullptr;
     float* width = nullptr;
+    int* collected = nullptr;
     switch (color) {
         case CollectPowerColor::Blue:
-            container = blueContainer, model = blueSplit, width = &blueSplitWitdh;
+            container = blueContainer, model = blueSplit, width = &blueSplitWitdh, collected = &blueCollected;
             break;
         case CollectPowerColor::Red:
-            container = redContainer, model = redSplit, width = &redSplitWitdh;
+            container = redContainer, model = redSplit, width = &redSplitWitdh, collected = &redCollected;
             break;
         case CollectPowerColor::Yellow:
-            container = yellowContainer, model = yellowSplit, width = &yellowSplitWitdh;
+            container = yellowContainer, model = yellowSplit, width = &yellowSplitWitdh, collected = &yellowCollected;
             break;
         case CollectPowerColor::Green:
-            container = greenContainer, model = greenSplit, width = &greenSplitWitdh;
+            container = greenContainer, model = greenSplit, width = &greenSplitWitdh, collected = &greenCollected;
             break;
         default:
             return;
@@ -69,13 +92,24 @@ void MultProgressBarScript::AddPower(const eng::TemplateRef& powerPrefab, int /*
     if (!container) return;
     eng::Ref<MultProgressBarScript> self(this);
     eng::Ref<eng::UIRect> containerRef(container), modelRef(model);
-    FlyBall(powerPrefab, color, objPos, container->transform().position(), [self, containerRef, modelRef, width] {
-        if (!self || !containerRef || !modelRef) return;
-        auto* seg = eng::GameObject::Instantiate(*modelRef->gameObject(), containerRef->gameObject());
-        seg->transform().SetLocalScale({1, 1, 1});
-        seg->SetActive(true);
-        seg->GetComponent<eng::UIRect>()->SetSize({*width, self->splitHight});
-    });
+    FlyBall(powerPrefab, color, objPos, container->transform().position(),
+            [self, containerRef, modelRef, width, collected, power] {
+                if (!self) return;
+                *collected += power;
+                self->ShowCounts();
+                if (!containerRef || !modelRef) return;
+                // Past the goal the fill stays inside its track.
+                float used = 0;
+                for (auto& ch : containerRef->gameObject()->Children())
+                    if (ch->activeSelf())
+                        if (auto* r = ch->GetComponent<eng::UIRect>()) used += r->size.x;
+                float add = std::min(*width, containerRef->size.x - used);
+                if (add <= 0.01f) return;
+                auto* seg = eng::GameObject::Instantiate(*modelRef->gameObject(), containerRef->gameObject());
+                seg->transform().SetLocalScale({1, 1, 1});
+                seg->SetActive(true);
+                seg->GetComponent<eng::UIRect>()->SetSize({add, self->splitHight});
+            });
 }
 
 void MultProgressBarScript::Fields(eng::FieldIO& io) {
@@ -86,6 +120,8 @@ void MultProgressBarScript::Fields(eng::FieldIO& io) {
         "redMax", redMax)("yellowMax", yellowMax)("greenMax", greenMax)("splitHight", splitHight)(
         "blueSplitWitdh", blueSplitWitdh)("redSplitWitdh", redSplitWitdh)("yellowSplitWitdh", yellowSplitWitdh)(
         "greenSplitWitdh", greenSplitWitdh);
+    io("blueCount", blueCount)("redCount", redCount)("yellowCount", yellowCount)("greenCount", greenCount);
+    io("blueTick", blueTick)("redTick", redTick)("yellowTick", yellowTick)("greenTick", greenTick);
 }
 
 LIUYAN_COMPONENT(MultProgressBarScript)

@@ -24,6 +24,8 @@ std::optional<eng::Color> ObjStatusScript::getHpBackColor(ObjectTypeEnum type) {
     }
 }
 
+eng::Color ObjStatusScript::NeutralBack() { return eng::Color::FromBytes(104, 96, 132); }
+
 void ObjStatusScript::Init(int hp) {
     RefreshHP(hp);
     bool shown = hp > 0;
@@ -42,9 +44,9 @@ void ObjStatusScript::ShowXMark(bool show) {
 void ObjStatusScript::ShowWoundType(ObjectTypeEnum type) {
     auto* back = hpBack.Get();
     if (!back) return;
-    auto c = getHpBackColor(type);
-    back->gameObject()->SetActive(c.has_value());
-    if (c) back->SetColor(*c);
+    // Without a wound colour the number still shows, on a neutral back.
+    back->gameObject()->SetActive(true);
+    back->SetColor(getHpBackColor(type).value_or(NeutralBack()));
 }
 
 void ObjStatusScript::ShowWeakness(WeaknessEnum weakness) {
@@ -77,6 +79,16 @@ void ObjStatusScript::ChangeWoundType(int hp, ObjectTypeEnum type) {
         self->Init(hp);
         if (backObj) eng::Tween::Scale(backObj.Get(), {1, 1, 1}, 0.2f);
     });
+}
+
+std::string ObjStatusScript::ShownHP() const {
+    auto* t = hpText.Get();
+    return t ? t->GetText() : std::string();
+}
+
+bool ObjStatusScript::HPDrawn() const {
+    auto* t = hpText.Get();
+    return t && t->enabled() && t->gameObject()->activeInHierarchy() && gameObject()->activeInHierarchy();
 }
 
 void ObjStatusScript::Fields(eng::FieldIO& io) {

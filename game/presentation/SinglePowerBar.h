@@ -1,5 +1,8 @@
 #pragma once
-#include "game/presentation/ProgressBarBase.h"
+#include <string>
+
+#include "game/battle/ProgressBarBase.h"
+#include "game/presentation/BattleTypes.h"
 
 // One bar of coloured segments; every collected object adds one unit.
 class SinglePowerBar : public ProgressBarBase {
@@ -15,12 +18,22 @@ public:
     eng::Ref<eng::UIRect> lastSplit;
     float splitHight = 0;
     float singleWidth = 0;
+    // "collected/goal", counted as the balls land; optional in the template.
+    eng::Ref<eng::Text> countText;
+    int collected = 0;
 
     void Init(const std::vector<std::int32_t>& totalPower) override;
     void AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
     void setPowerBar(int power, CollectPowerColor color);
     // Widths of the segments in the container, first to last.
     std::vector<float> SegmentWidths() const;
+    // Replaces the count (the boss stage shows its boss here once it comes).
+    void SetCountOverride(const std::string& text);
 
     void Fields(eng::FieldIO& io) override;
+
+private:
+    void ShowCount();
+    float FilledWidth() const;
+    bool overridden_ = false;
 };

@@ -1,8 +1,5 @@
 #include "game/progress/FileHelper.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -17,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/platform/Crypto.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
@@ -26,89 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr size_t kKeyLength = 32;
 constexpr char kKeyAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-
-std::string EncodeBase64(const unsigned char* data, size_t size) {
-    std::string out;
-    out.reserve((size + 2) / 3 * 4);
-    for (size_t i = 0; i < size; i += 3) {
-        unsigned v = static_cast<unsigned>(data[i]) << 16;
-        if (i + 1 < size) v |= static_cast<unsigned>(data[i + 1]) << 8;
-        if (i + 2 < size) v |= data[i + 2];
-        out += kBase64[(v >> 18) & 63];
-        out += kBase64[(v >> 12) & 63];
-        out += i + 1 < size ? kBase64[(v >> 6) & 63] : '=';
-        out += i + 2 < size ? kBase64[v & 63] : '=';
-    }
-    return out;
-}
-
-int Base64Value(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-// Strict apart from white space, which readers ignore.
-std::vector<unsigned char> DecodeBase64(const std::string& text) {
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c))) s += c;
-    if (s.size() % 4 != 0) throw std::runtime_error("not Base64 (length)");
-    std::vector<unsigned char> out;
-    out.reserve(s.size() / 4 * 3);
-    for (size_t i = 0; i < s.size(); i += 4) {
-        int v[4];
-        int pad = 0;
-        for (int k = 0; k < 4; ++k) {
-            char c = s[i + k];
-            if (c == '=' && i + 4 == s.size() && k >= 2) {
-                v[k] = 0;
-                ++pad;
-                continue;
-            }
-            if (pad) throw std::runtime_error("not Base64 (padding)");
-            v[k] = Base64Value(c);
-            if (v[k] < 0) throw std::runtime_error("not Base64");
-        }
-        unsigned n = (unsigned(v[0]) << 18) | (unsigned(v[1]) << 12) | (unsigned(v[2]) << 6) | unsigned(v[3]);
-        out.push_back(static_cast<unsigned char>(n >> 16));
-        if (pad < 2) out.push_back(static_cast<unsigned char>(n >> 8));
-        if (pad < 1) out.push_back(static_cast<unsigned char>(n));
-    }
-    return out;
-}
-
-struct CipherContext {
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    ~CipherContext() { EVP_CIPHER_CTX_free(ctx); }
-};
-
-std::vector<unsigned char> Aes256Ecb(bool encrypt, const unsigned char* in, size_t size, const std::string& key) {
-    if (key.size() != kKeyLength) throw std::runtime_error("the cipher key is not 32 bytes");
-    if (size > static_cast<size_t>(INT32_MAX - 32)) throw std::runtime_error("too large");
-    CipherContext c;
-    if (!c.ctx) throw std::runtime_error("no cipher context");
-    auto* k = reinterpret_cast<const unsigned char*>(key.data());
-    int ok = encrypt ? EVP_EncryptInit_ex(c.ctx, EVP_aes_256_ecb(), nullptr, k, nullptr)
-                     : EVP_DecryptInit_ex(c.ctx, EVP_aes_256_ecb(), nullptr, k, nullptr);
-    if (ok != 1) throw std::runtime_error("cipher not available");
-    std::vector<unsigned char> out(size + 16);
-    int n1 = 0, n2 = 0;
-    ok = encrypt ? EVP_EncryptUpdate(c.ctx, out.data(), &n1, in, static_cast<int>(size))
-                 : EVP_DecryptUpdate(c.ctx, out.data(), &n1, in, static_cast<int>(size));
-    if (ok != 1) throw std::runtime_error("cipher failed");
-    ok = encrypt ? EVP_EncryptFinal_ex(c.ctx, out.data() + n1, &n2) : EVP_DecryptFinal_ex(c.ctx, out.data() + n1, &n2);
-    if (ok != 1) throw std::runtime_error("wrong key or damaged content");
-    out.resize(static_cast<size_t>(n1 + n2));
-    return out;
-}
 
 struct KeyState {
     bool resolved = false;
@@ -127,7 +44,7 @@ std::optional<std::string> GenerateKey() {
     std::string key;
     unsigned char buf[64];
     while (key.size() < kKeyLength) {
-        if (RAND_bytes(buf, sizeof buf) != 1) return std::nullopt;
+        if (!eng::Crypto::RandomBytes(buf, sizeof buf)) return std::nullopt;
         for (unsigned char b : buf) {
             if (b >= 252) continue;
             key += kKeyAlphabet[b % 36];
@@ -245,7 +162,7 @@ void ResolveKey() {
     auto fail = [&](FileHelper::KeyIssue kind, const std::string& why) {
         s.kind = kind;
         s.problem = why;
-        eng::Log::Info(why);
+        eng::Log::Error(why);
     };
 
     if (const char* env = std::getenv(FileHelper::KeyEnvironment); env && *env) {
@@ -335,7 +252,7 @@ bool FileHelper::IsDirectoryExists(const std::string& fileName) {
 
 bool FileHelper::CreateDirectory(const std::string& fileName) {
     if (auto r = eng::FileSystem::Current().CreateFolder(fileName); !r.Ok()) {
-        eng::Log::Info("cannot create folder " + fileName + ": " + r.Message());
+        eng::Log::Error("cannot create folder " + fileName + ": " + r.Message());
         return false;
     }
     return true;
@@ -344,7 +261,7 @@ bool FileHelper::CreateDirectory(const std::string& fileName) {
 bool FileHelper::CreateFile(const std::string& fileName, const std::string& content) {
     std::string err;
     if (!eng::WriteFileAtomic(fileName, content, true, &err)) {
-        eng::Log::Info("save failed: " + err);
+        eng::Log::Error("save failed: " + err);
         return false;
     }
     return true;
@@ -363,14 +280,15 @@ std::string FileHelper::GetDataStr(const std::string& origindata) {
 }
 
 std::string FileHelper::RijndaelEncrypt(const std::string& pString, const std::string& pKey) {
-    auto out = Aes256Ecb(true, reinterpret_cast<const unsigned char*>(pString.data()), pString.size(), pKey);
-    return EncodeBase64(out.data(), out.size());
+    auto out =
+        eng::Crypto::Aes256EcbEncrypt(reinterpret_cast<const unsigned char*>(pString.data()), pString.size(), pKey);
+    return eng::Crypto::EncodeBase64(out.data(), out.size());
 }
 
 std::string FileHelper::RijndaelDecrypt(const std::string& pString, const std::string& pKey) {
-    auto cipher = DecodeBase64(pString);
+    auto cipher = eng::Crypto::DecodeBase64(pString);
     if (cipher.empty() || cipher.size() % 16 != 0) throw std::runtime_error("ciphertext length is not whole blocks");
-    auto plain = Aes256Ecb(false, cipher.data(), cipher.size(), pKey);
+    auto plain = eng::Crypto::Aes256EcbDecrypt(cipher.data(), cipher.size(), pKey);
     return std::string(plain.begin(), plain.end());
 }
 
@@ -389,10 +307,10 @@ bool FileHelper::KeepCopyAside(const std::string& fileName, const std::string& c
     std::string aside = FreeAsideName(fileName);
     if (auto r = eng::FileSystem::Current().Write(aside, content, true); !r.Ok()) {
         eng::FileSystem::Current().Remove(aside);
-        eng::Log::Info("cannot keep a copy of the unreadable save " + fileName + ": " + r.Message());
+        eng::Log::Warning("cannot keep a copy of the unreadable save " + fileName + ": " + r.Message());
         return false;
     }
-    eng::Log::Info("unreadable save " + fileName + " kept aside as " + fs::path(aside).filename().string());
+    eng::Log::Warning("unreadable save " + fileName + " kept aside as " + fs::path(aside).filename().string());
     return true;
 }
 
@@ -400,22 +318,22 @@ std::optional<std::string> FileHelper::KeepAside(const std::string& fileName) {
     std::string aside = FreeAsideName(fileName);
     auto& files = eng::FileSystem::Current();
     if (auto r = files.Rename(fileName, aside); !r.Ok()) {
-        eng::Log::Info("cannot move unreadable save " + fileName + " aside: " + r.Message());
+        eng::Log::Warning("cannot move unreadable save " + fileName + " aside: " + r.Message());
         return std::nullopt;
     }
-    eng::Log::Info("unreadable save " + fileName + " kept aside as " + fs::path(aside).filename().string());
+    eng::Log::Warning("unreadable save " + fileName + " kept aside as " + fs::path(aside).filename().string());
     return aside;
 }
 
 std::optional<std::string> FileHelper::Seal(const std::string& plain) {
     if (!KeyReady()) {
-        eng::Log::Info("save failed: " + KeyProblem());
+        eng::Log::Error("save failed: " + KeyProblem());
         return std::nullopt;
     }
     try {
         return RijndaelEncrypt(plain, Key());
     } catch (const std::exception& e) {
-        eng::Log::Info(std::string("save failed: ") + e.what());
+        eng::Log::Error(std::string("save failed: ") + e.what());
         return std::nullopt;
     }
 }

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/items/ItemBase.h"
+#include "game/progress/ItemBase.h"
 
 // One held item kind in memory. Item is null when its template could not be
 // found; such an entry never matches a search and is not saved.

@@ -135,7 +135,7 @@ bool ResolveJournal(const std::string& dir, std::vector<std::string>& unresolved
     FsResult r = SaveStore::ReadRetrying(journal, text);
     if (r.Missing()) return true;
     if (!r.Ok()) {
-        eng::Log::Info("save journal " + journal + " cannot be read (" + r.Message() + ")");
+        eng::Log::Warning("save journal " + journal + " cannot be read (" + r.Message() + ")");
         return false;
     }
     std::vector<JournalEntry> entries;
@@ -151,7 +151,7 @@ bool ResolveJournal(const std::string& dir, std::vector<std::string>& unresolved
             entries.push_back(std::move(e));
         }
     } catch (const std::exception&) {
-        eng::Log::Info("save journal " + journal + " is damaged; dropped, the save files stay as they are");
+        eng::Log::Warning("save journal " + journal + " is damaged; dropped, the save files stay as they are");
         fs.Remove(journal);
         return true;
     }
@@ -166,13 +166,13 @@ bool ResolveJournal(const std::string& dir, std::vector<std::string>& unresolved
             complete = false;
     }
     auto stuck = [&](const std::string& why) {
-        eng::Log::Info("an interrupted save cannot be finished (" + why + "); its files are left as they are");
+        eng::Log::Warning("an interrupted save cannot be finished (" + why + "); its files are left as they are");
         for (auto& e : entries) unresolved.push_back(e.name);
         return false;
     };
     if (!readError.Ok()) return stuck(readError.Message());
     if (!complete) {
-        eng::Log::Info("an interrupted save was incomplete; dropped, the save files stay as they were");
+        eng::Log::Warning("an interrupted save was incomplete; dropped, the save files stay as they were");
         fs.Remove(journal);
         return true;
     }
@@ -248,7 +248,7 @@ bool SaveStore::IsReadOnly(const std::string& file) { return State().files[file]
 bool SaveStore::WriteNow(const std::string& dir, const std::string& file, const std::string& text) {
     std::string err;
     if (!eng::WriteFileAtomic(dir + file, text, true, &err)) {
-        eng::Log::Info("save failed: " + err);
+        eng::Log::Error("save failed: " + err);
         return false;
     }
     return true;
@@ -277,7 +277,7 @@ bool SaveStore::EndAction() {
     }
     // All or nothing: one file that may not be written holds back the rest.
     if (!readOnly.empty()) {
-        eng::Log::Info("save failed: " + readOnly + " may not be written this run");
+        eng::Log::Error("save failed: " + readOnly + " may not be written this run");
         // It never will be this run; the others wait for the next action.
         for (auto it = s.queued.begin(); it != s.queued.end();)
             it = s.files[it->first].readOnly ? s.queued.erase(it) : std::next(it);
@@ -288,7 +288,7 @@ bool SaveStore::EndAction() {
         std::string failedAt;
         FsResult r = WriteTogether(dir, entries, failedAt);
         if (!r.Ok()) {
-            eng::Log::Info("save failed: " + failedAt + ": " + r.Message());
+            eng::Log::Error("save failed: " + failedAt + ": " + r.Message());
             SaveNotices::Tell(SaveNotices::Problem::CannotWrite);
             return false;
         }

@@ -52,7 +52,7 @@ void LookBeforeReplacing(const std::string& dir, const std::string& file) {
         return;
     }
     if (!r.Ok()) {
-        eng::Log::Info("save file " + dir + file + " cannot be read (" + r.Message() + "); it is not written over");
+        eng::Log::Warning("save file " + dir + file + " cannot be read (" + r.Message() + "); it is not written over");
         SaveStore::MarkReadOnly(file);
         return;
     }
@@ -85,8 +85,8 @@ bool Save(const std::string& file, const T& model) {
 // defaults in memory and never writes that file this run.
 template <class T>
 T CannotRead(const std::string& file, const std::string& path, eng::FsResult r) {
-    eng::Log::Info("save file " + path + " cannot be read (" + r.Message() +
-                   "); it is left as it is and not written this run");
+    eng::Log::Warning("save file " + path + " cannot be read (" + r.Message() +
+                      "); it is left as it is and not written this run");
     SaveStore::MarkReadOnly(file);
     SaveNotices::Tell(SaveNotices::Problem::CannotRead);
     return T{};
@@ -119,7 +119,7 @@ T Load(const std::string& file) {
             SaveStore::MarkGood(file, true);
             return record;
         } catch (const SaveFileError& e) {
-            eng::Log::Info("save file " + path + " is damaged (" + e.Reason() + ")");
+            eng::Log::Warning("save file " + path + " is damaged (" + e.Reason() + ")");
         }
     }
 
@@ -132,7 +132,7 @@ T Load(const std::string& file) {
         try {
             restored = FileHelper::Decode<T>(bakText, bak);
         } catch (const SaveFileError& e) {
-            eng::Log::Info("previous copy " + bak + " is damaged too (" + e.Reason() + ")");
+            eng::Log::Warning("previous copy " + bak + " is damaged too (" + e.Reason() + ")");
         }
     }
     if (damaged && !FileHelper::KeepCopyAside(path, text)) {
@@ -156,7 +156,7 @@ T Load(const std::string& file) {
     SaveStore::MarkGood(file, false);
     if (auto sealed = FileHelper::Seal(FileHelper::SerializeObject(fresh))) SaveStore::WriteNow(dir, file, *sealed);
     if (damaged || b.Ok()) {
-        eng::Log::Info("save file " + path + " starts again from defaults");
+        eng::Log::Warning("save file " + path + " starts again from defaults");
         SaveNotices::Tell(SaveNotices::Problem::Reset);
     }
     return fresh;

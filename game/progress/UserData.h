@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/items/ItemBase.h"
 #include "game/progress/BuildingListModel.h"
 #include "game/progress/EquipmentsModel.h"
+#include "game/progress/ItemBase.h"
 #include "game/progress/PlayerBasicModel.h"
 #include "game/progress/PlayerItemModel.h"
 #include "game/progress/PlayerMaterialListModel.h"

@@ -13,8 +13,14 @@ public:
     void Init(StageBase* stage, const ILife* player) override;
 
     // A battle lost before any colour was collected has an empty list.
-    eng::Routine show(RewardList list);
-    eng::Routine setNormalReward(RewardList list);
+    // Says why the battle was lost.
+    eng::Ref<eng::Text> reasonText;
+    // The tiles to show are queued by Init.
+    eng::Routine show();
+    eng::Routine setNormalReward();
 
     void Fields(eng::FieldIO& io) override;
+
+protected:
+    void FinishLook() override;
 };

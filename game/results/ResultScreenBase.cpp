@@ -1,18 +1,20 @@
 #include "game/results/ResultScreenBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ILife.h"
+#include "game/battle/StageBase.h"
+#include "game/common/ControlHelper.h"
 #include "game/common/SceneHelper.h"
 #include "game/common/UIAnimationHelper.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "game/results/RewardTileHelper.h"
-#include "game/stages/StageBase.h"
 #include "game/state/GameManager.h"
 
 void ResultScreenBase::Init(BattleManager* battleManager) {
@@ -25,15 +27,17 @@ void ResultScreenBase::Init(BattleManager* battleManager) {
 void ResultScreenBase::SaveOutcome(bool win, StageBase& stage, const ILife* player, RewardList* list,
                                    RewardList* normal, RewardList* advance) {
     auto& gm = GameManager::Instance();
+    BattleOutcome outcome{0, 0, stage.StageAreaNum, stage.StageNum, stage.StageTag};
     if (player) {
-        gm.SavePlayerAfterBattle(win, *player, stage, list, normal, advance);
-    } else {
-        BattleOutcome outcome{0, 0, stage.StageAreaNum, stage.StageNum, stage.StageTag};
-        gm.SavePlayerAfterBattle(win, outcome, list, normal, advance);
+        outcome.HP = player->HP();
+        outcome.Shield = player->Shield();
     }
+    gm.SavePlayerAfterBattle(win, outcome, list, normal, advance);
 }
 
 eng::Vec3 ResultScreenBase::BeginEntrance() {
+    entranceStarted_ = true;
+    DisableButtons();
     UI::AnimationHelper::Show(mask.Get(), 0.3f, 0);
     UI::AnimationHelper::Show(Banner.Get(), 0.8f, 0);
     if (auto* l = LeftWing.Get()) {
@@ -50,6 +54,7 @@ eng::Vec3 ResultScreenBase::BeginEntrance() {
         crownPos = c->transform().localPosition();
         c->transform().SetLocalPosition({crownPos.x, 0.9f * crownPos.y, 0});
     }
+    crownPos_ = crownPos;
     return crownPos;
 }
 
@@ -67,23 +72,81 @@ void ResultScreenBase::RaiseCrownAndWings(eng::Vec3 crownPos) {
     });
 }
 
-eng::Routine ResultScreenBase::ShowTiles(RewardList list, TileSetter set) {
+void ResultScreenBase::QueueTiles(const RewardList& list, TileSetter set) {
     for (const auto& entry : list) {
         std::string sprite = RewardTileHelper::ShowSprite(entry);
         if (sprite.empty()) continue;
-        set(sprite, entry);
+        queue_.push_back({[set, sprite, entry] { set(sprite, entry); }});
+    }
+}
+
+void ResultScreenBase::QueueStep(std::function<void()> step) { queue_.push_back({std::move(step)}); }
+
+eng::Routine ResultScreenBase::PlayQueue() {
+    while (nextQueued_ < queue_.size()) {
+        auto show = queue_[nextQueued_++].show;
+        show();
         co_await eng::Wait(0.3f);
     }
 }
 
+void ResultScreenBase::DisableButtons() {
+    for (auto* b : {btnConfirm.Get(), btnRetry.Get()})
+        if (b) b->SetInteractable(false);
+}
+
 void ResultScreenBase::WireConfirm() {
+    if (confirmReady_) return;
+    eng::Ref<ResultScreenBase> self(this);
     if (auto* b = btnConfirm.Get()) {
-        eng::Ref<ResultScreenBase> self(this);
         b->AddListener([self] {
             if (self) self->Confirm();
         });
+        b->SetInteractable(true);
+    }
+    if (auto* b = btnRetry.Get()) {
+        b->AddListener([self] {
+            if (self) self->Retry();
+        });
+        b->SetInteractable(true);
     }
     confirmReady_ = true;
+    if (skipFrame_ < 0) armed_ = true;
+}
+
+bool ResultScreenBase::ConfirmPressable() const {
+    auto* b = btnConfirm.Get();
+    return confirmReady_ && armed_ && !confirmed_ && b && b->interactable;
+}
+
+void ResultScreenBase::SkipEntrance() {
+    if (!entranceStarted_ || confirmReady_) return;
+    StopAllRoutines();
+    for (eng::Component* c :
+         std::initializer_list<eng::Component*>{mask.Get(), Banner.Get(), Crown.Get(), LeftWing.Get(), RightWing.Get()})
+        if (c) eng::Tween::Cancel(c->gameObject());
+    eng::Tween::Cancel(gameObject());
+    for (eng::Image* g : {mask.Get(), Banner.Get(), Crown.Get(), LeftWing.Get(), RightWing.Get()})
+        if (g) UI::AnimationHelper::Show(g);
+    if (auto* c = Crown.Get()) c->transform().SetLocalPosition(crownPos_);
+    if (auto* l = LeftWing.Get()) l->transform().SetLocalRotation(0);
+    if (auto* r = RightWing.Get()) r->transform().SetLocalRotation(0);
+    FinishLook();
+    while (nextQueued_ < queue_.size()) {
+        auto show = queue_[nextQueued_++].show;
+        show();
+    }
+    skipFrame_ = eng::Time::frameCount();
+    WireConfirm();
+}
+
+void ResultScreenBase::Update() {
+    if (!ControlHelper::TouchDown()) return;
+    if (!confirmReady_) {
+        SkipEntrance();
+    } else if (skipFrame_ >= 0 && eng::Time::frameCount() != skipFrame_) {
+        armed_ = true;
+    }
 }
 
 void ResultScreenBase::setReward(const std::string& sprite, const RewardItemModel& model) {
@@ -97,10 +160,20 @@ void ResultScreenBase::setBorder(eng::Image* border, const RewardItemModel& mode
 
 void ResultScreenBase::Confirm() {
     // One way back, however often the button is pressed.
-    if (confirmed_) return;
+    if (confirmed_ || !armed_) return;
     confirmed_ = true;
     if (auto* back = MainBackHelper::GetMainBack()) {
         back->ChangeMain();
         back->Jump(SceneHelper::StageSceneName);
+    }
+}
+
+void ResultScreenBase::Retry() {
+    // The stage the map chose is still the game state's current one.
+    if (confirmed_ || !armed_) return;
+    confirmed_ = true;
+    if (auto* back = MainBackHelper::GetMainBack()) {
+        back->ChangeMain();
+        back->Jump(SceneHelper::BattleSceneName);
     }
 }

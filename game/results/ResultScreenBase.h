@@ -7,7 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
-#include "game/battle/RewardItemModel.h"
+#include "game/battle/BattlePopupBase.h"
+#include "game/items/RewardItemModel.h"
 
 class BattleManager;
 class ILife;
@@ -16,11 +17,12 @@ class StageBase;
 namespace eng {
 class Button;
 class Image;
+class Text;
 }  // namespace eng
 
 // What the win and lose screens have in common: banner, crown and wings of the
 // entrance, the row of normal reward tiles and the single way back to the map.
-class ResultScreenBase : public eng::Component {
+class ResultScreenBase : public BattleResultBase {
 public:
     using RewardList = std::vector<RewardItemModel>;
 
@@ -32,13 +34,15 @@ public:
     eng::TemplateRef normalRewardPrefab;
     eng::Ref<eng::GameObject> normalRewardContainer;
     eng::Ref<eng::Button> btnConfirm;
+    // Optional: plays the same stage again (the lose screen has one).
+    eng::Ref<eng::Button> btnRetry;
     // Sprite paths of the rare and legendary tile borders.
     std::string RareBorder;
     std::string LengdaryBorder;
     eng::Ref<BattleManager> BATTLE_MANAGER;
 
     // Called once by the battle on a fresh copy of the screen.
-    void Init(BattleManager* battleManager);
+    void Init(BattleManager* battleManager) override;
     // The same from a stage and the player's piece (a battle without its
     // controller: tests, tools). A null player counts as 0 hit points.
     virtual void Init(StageBase* stage, const ILife* player) = 0;
@@ -46,9 +50,15 @@ public:
     void setReward(const std::string& sprite, const RewardItemModel& model);
     void setBorder(eng::Image* border, const RewardItemModel& model);
     void Confirm();
+    void Retry();
+    // A tap during the entrance: everything at its end state, every tile shown.
+    void SkipEntrance();
+    void Update() override;
 
     // True once the last tile is shown and the confirm button is wired.
     bool ConfirmReady() const { return confirmReady_; }
+    // True when a tap on the confirm button now goes back to the map.
+    bool ConfirmPressable() const;
 
 protected:
     using TileSetter = std::function<void(const std::string&, const RewardItemModel&)>;
@@ -58,16 +68,34 @@ protected:
     eng::Vec3 BeginEntrance();
     // Crown back up and wings folding in, both over 0.5 s at most.
     void RaiseCrownAndWings(eng::Vec3 crownPos);
-    // One tile per entry that has a picture, 0.3 s apart; the rest are
-    // skipped without a pause.
-    eng::Routine ShowTiles(RewardList list, TileSetter set);
-    // Until now the confirm button does nothing.
+    // One tile per entry that has a picture, queued at Init so that a skip can
+    // show the rest at once; the routine shows them 0.3 s apart.
+    void QueueTiles(const RewardList& list, TileSetter set);
+    // A step of the queue that is not a tile (a heading), with the pause after it.
+    void QueueStep(std::function<void()> step);
+    eng::Routine PlayQueue();
+    // The end state of the screen's own pictures (after the shared ones).
+    virtual void FinishLook() {}
+    // Until now the confirm button does nothing (and looks disabled).
     void WireConfirm();
+    // Buttons off until the entrance has ended.
+    void DisableButtons();
     // Hands the outcome to the game state before the first tile appears.
     static void SaveOutcome(bool win, StageBase& stage, const ILife* player, RewardList* list, RewardList* normal,
                             RewardList* advance);
 
+    eng::Vec3 crownPos_;
+
 private:
+    struct Queued {
+        std::function<void()> show;
+    };
+    std::vector<Queued> queue_;
+    size_t nextQueued_ = 0;
+    bool entranceStarted_ = false;
     bool confirmReady_ = false;
     bool confirmed_ = false;
+    // After a skip the same tap must not press a button: the next one does.
+    bool armed_ = false;
+    long long skipFrame_ = -1;
 };

@@ -58,6 +58,13 @@ eng::GameObject* RewardTileHelper::MakeTile(const eng::TemplateRef& tilePrefab, 
                 if (chars > 0) t->fontSize = std::min(t->fontSize, (TileSpacing - 8.f) / static_cast<float>(chars));
             }
         }
+    // The item's name under the tile; a blueprint already carries it in place of a count.
+    if (auto* name = tile->Find("name"))
+        if (auto* t = name->GetComponent<eng::Text>()) {
+            bool material = model.Item && model.Item->ItemType == ItemType::Material;
+            t->SetText(material ? Local::GetItemLocal(model.Item->DisplayName) : std::string());
+            name->SetActive(material);
+        }
     tile->transform().SetLocalScale({1, 1, 1});
     tile->SetActive(true);
     if (container) CenterRow(container);

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
-#include "game/battle/RewardItemModel.h"
+#include "game/items/RewardItemModel.h"
 
 namespace eng {
 class GameObject;

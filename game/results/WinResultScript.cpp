@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/battle/StageBase.h"
 #include "game/common/UIAnimationHelper.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "game/results/RewardTileHelper.h"
-#include "game/stages/StageBase.h"
 
 void WinResultScript::Init(StageBase* stage, const ILife* player) {
     if (auto* back = MainBackHelper::GetMainBack()) back->ChangeWin();
@@ -18,11 +18,21 @@ void WinResultScript::Init(StageBase* stage, const ILife* player) {
         // Taken before the game state marks the stage won: it decides first win.
         advance = stage->GetAdvanceReward();
     }
-    StartRoutine(show(list, normal, advance));
+    TileSetter normalTile = [this](const std::string& s, const RewardItemModel& m) { setReward(s, m); };
+    QueueTiles(list, normalTile);
+    QueueTiles(normal, normalTile);
+    if (!advance.empty()) {
+        eng::Ref<eng::GameObject> heading = extrarewardText;
+        QueueStep([heading] {
+            if (heading) heading->SetActive(true);
+        });
+        QueueTiles(advance, [this](const std::string& s, const RewardItemModel& m) { setExtraReward(s, m); });
+    }
+    StartRoutine(show());
     if (stage) SaveOutcome(true, *stage, player, &list, &normal, &advance);
 }
 
-eng::Routine WinResultScript::show(RewardList list, RewardList normal, RewardList advance) {
+eng::Routine WinResultScript::show() {
     if (auto* t = extrarewardText.Get()) t->SetActive(false);
     eng::Vec3 crownPos = BeginEntrance();
     UI::AnimationHelper::Show(CanvasMask.Get());
@@ -37,23 +47,17 @@ eng::Routine WinResultScript::show(RewardList list, RewardList normal, RewardLis
     RaiseCrownAndWings(crownPos);
     co_await eng::Wait(0.5f);
 
-    StartRoutine(setNormalReward(std::move(list), std::move(normal), std::move(advance)));
+    StartRoutine(setNormalReward());
 }
 
-eng::Routine WinResultScript::setNormalReward(RewardList list, RewardList normal, RewardList advance) {
-    TileSetter normalTile = [this](const std::string& s, const RewardItemModel& m) { setReward(s, m); };
-    eng::Routine gems = ShowTiles(std::move(list), normalTile);
-    co_await gems;
-    eng::Routine normals = ShowTiles(std::move(normal), normalTile);
-    co_await normals;
-    if (!advance.empty()) {
-        if (auto* t = extrarewardText.Get()) t->SetActive(true);
-        co_await eng::Wait(0.3f);
-        eng::Routine extras = ShowTiles(
-            std::move(advance), [this](const std::string& s, const RewardItemModel& m) { setExtraReward(s, m); });
-        co_await extras;
-    }
+eng::Routine WinResultScript::setNormalReward() {
+    eng::Routine tiles = PlayQueue();
+    co_await tiles;
     WireConfirm();
+}
+
+void WinResultScript::FinishLook() {
+    if (auto* cm = CanvasMask.Get()) eng::GameObject::Destroy(cm->gameObject());
 }
 
 void WinResultScript::setExtraReward(const std::string& sprite, const RewardItemModel& model) {

@@ -23,9 +23,13 @@ public:
     using ResultScreenBase::Init;
     void Init(StageBase* stage, const ILife* player) override;
 
-    eng::Routine show(RewardList list, RewardList normal, RewardList advance);
-    eng::Routine setNormalReward(RewardList list, RewardList normal, RewardList advance);
+    // The tiles to show are queued by Init.
+    eng::Routine show();
+    eng::Routine setNormalReward();
     void setExtraReward(const std::string& sprite, const RewardItemModel& model);
 
     void Fields(eng::FieldIO& io) override;
+
+protected:
+    void FinishLook() override;
 };

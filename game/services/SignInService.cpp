@@ -1,7 +1,6 @@
 #include "game/services/SignInService.h"
 
-#include <openssl/rand.h>
-
+#include "engine/platform/Crypto.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "game/services/ServiceQueue.h"
@@ -21,7 +20,7 @@ SignInState& State() {
 
 std::optional<std::string> RandomHex(size_t bytes) {
     std::string raw(bytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), static_cast<int>(bytes)) != 1) return std::nullopt;
+    if (!eng::Crypto::RandomBytes(reinterpret_cast<unsigned char*>(raw.data()), bytes)) return std::nullopt;
     static const char digits[] = "0123456789abcdef";
     std::string out;
     for (unsigned char c : raw) {

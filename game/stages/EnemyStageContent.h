@@ -4,7 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "game/battle/BattleEnums.h"
-#include "game/stages/StageEnums.h"
+#include "game/battle/StageEnums.h"
 
 // One monster kind of a wave: `rate` is the inclusive range (x to y) of a
 // draw from 0 to 99 that gives this kind.

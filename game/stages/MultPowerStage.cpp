@@ -2,8 +2,8 @@
 
 #include "engine/platform/Random.h"
 #include "game/battle/ObjectHelper.h"
+#include "game/battle/ProgressBarBase.h"
 #include "game/common/SystemHelper.h"
-#include "game/presentation/ProgressBarBase.h"
 
 LIUYAN_COMPONENT(MultPowerStage)
 

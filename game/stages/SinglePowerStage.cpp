@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/battle/ObjectHelper.h"
-#include "game/presentation/ProgressBarBase.h"
+#include "game/battle/ProgressBarBase.h"
 
 LIUYAN_COMPONENT(SinglePowerStage)
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "game/battle/StageBase.h"
 #include "game/stages/EnemyStageContent.h"
-#include "game/stages/StageBase.h"
 
 class ProgressBarBase;
 

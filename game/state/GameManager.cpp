@@ -4,12 +4,11 @@
 #include <stdexcept>
 
 #include "engine/platform/Log.h"
-#include "game/battle/ILife.h"
-#include "game/battle/RewardItemModel.h"
-#include "game/presentation/mainback/MainBackGroundManager.h"
+#include "game/items/Building.h"
+#include "game/items/RewardItemModel.h"
 #include "game/progress/SaveStore.h"
 #include "game/progress/UserData.h"
-#include "game/stages/StageBase.h"
+#include "game/state/MainBackBase.h"
 
 namespace {
 
@@ -43,6 +42,12 @@ std::unique_ptr<GameManager>& GameManager::Slot() {
     return instance;
 }
 
+// Building templates ask what is held; the held items live here.
+const bool heldItemsHandedOver = [] {
+    Building::SetHeldItems([]() -> const std::vector<PlayerItemModel>& { return GameManager::Instance().PlayerItems; });
+    return true;
+}();
+
 GameManager& GameManager::Instance() {
     auto& slot = Slot();
     if (!slot) slot.reset(new GameManager());
@@ -51,7 +56,7 @@ GameManager& GameManager::Instance() {
 
 void GameManager::Reset() { Slot().reset(); }
 
-void GameManager::Init(MainBackGroundManager* mainback) {
+void GameManager::Init(MainBackBase* mainback) {
     MainBack = mainback;
     LoadModel();
 }
@@ -66,18 +71,6 @@ void GameManager::LoadModel() {
     if (fresh(UserData::buildingFile)) BuildingList = UserData::GetBuildingList();
     if (fresh(UserData::redPointFile)) RedPoints = UserData::GetRedPointList();
     if (fresh(UserData::equipmentFile)) Equipments = UserData::GetEquipmentList();
-}
-
-bool GameManager::SavePlayerAfterBattle(bool isWin, const ILife& player, const StageBase& stageModel,
-                                        const RewardList* gemReward, const RewardList* normalReward,
-                                        const RewardList* advanceReward) {
-    BattleOutcome outcome;
-    outcome.HP = player.HP();
-    outcome.Shield = player.Shield();
-    outcome.StageAreaNum = stageModel.StageAreaNum;
-    outcome.StageNum = stageModel.StageNum;
-    outcome.StageTag = stageModel.StageTag;
-    return SavePlayerAfterBattle(isWin, outcome, gemReward, normalReward, advanceReward);
 }
 
 bool GameManager::SavePlayerAfterBattle(bool isWin, const BattleOutcome& outcome, const RewardList* gemReward,

@@ -12,9 +12,7 @@
 #include "game/progress/RedPointsModel.h"
 #include "game/progress/StagesRecordModel.h"
 
-class MainBackGroundManager;
-class ILife;
-class StageBase;
+class MainBackBase;
 struct RewardItemModel;
 
 // What the after-battle update reads of the battle: the player's hit points
@@ -44,7 +42,7 @@ public:
     static void Reset();
 
     // Stores the background, then loads every record.
-    void Init(MainBackGroundManager* mainback);
+    void Init(MainBackBase* mainback);
     // Replaces all six records by fresh loads, stage records first.
     void LoadModel();
 
@@ -52,9 +50,6 @@ public:
     // stage and opens the next, merges the rewards (each list may be null),
     // then reloads every record. A failure with the stage records is logged
     // as "error:..." and the rest goes on; false when any file was not written.
-    bool SavePlayerAfterBattle(bool isWin, const ILife& player, const StageBase& stageModel,
-                               const RewardList* gemReward, const RewardList* normalReward,
-                               const RewardList* advanceReward);
     bool SavePlayerAfterBattle(bool isWin, const BattleOutcome& outcome, const RewardList* gemReward,
                                const RewardList* normalReward, const RewardList* advanceReward);
     // Merges one reward list into the items held (in memory; the caller saves
@@ -87,7 +82,7 @@ public:
     // Key of the battle to open ("1-10") and the gate's tag handed to its stage.
     std::string CurrentBattleStage;
     std::string CurrentBattleStageTag;
-    eng::Ref<MainBackGroundManager> MainBack;
+    eng::Ref<MainBackBase> MainBack;
 
 private:
     GameManager() = default;

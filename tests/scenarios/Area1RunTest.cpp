@@ -11,10 +11,10 @@
 #include "engine/app/Validator.h"
 #include "engine/ui/Button.h"
 #include "game/battle/ObjectHelper.h"
+#include "game/battle/StageBase.h"
 #include "game/inhabitants/nature/FountianDialogScript.h"
 #include "game/inhabitants/nature/NatureBase.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
-#include "game/stages/StageBase.h"
 #include "tests/scenarios/BattleScene.h"
 
 namespace {
@@ -76,7 +76,7 @@ protected:
 
     std::vector<ObjectBase*> ChooseChain() const {
         auto cells = Cells();
-        PlayerBattleManager* player = battle_->Player();
+        BattlePlayerBase* player = battle_->Player();
         std::vector<ObjectBase*> best, path;
         std::set<ObjectBase*> used;
         std::function<void(ObjectBase*)> grow = [&](ObjectBase* from) {

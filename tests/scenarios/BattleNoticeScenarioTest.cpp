@@ -39,6 +39,8 @@ TEST_F(BattleNoticeTest, AStageThatCannotLoadShowsANoticeWhoseConfirmLeadsBackTo
     WriteAsset("Data/Stage/area9/9-2.json", R"({"name": "9-2", "components": [{"type": "SinglePowerStage",
         "baseGem": [], "powersMax": [5], "MapSize": 7, "singlePowerPrefab": "Prefabs/Battle/PowerBar/SinglePowerBar",
         "BattleBack": "Prefabs/Battle/Background/Area1BattleBack"}]})");
+    errors_.Expect("stage: cannot load stage template Data/Stage/area9/9-7");
+    errors_.Expect("stage: 9-2 has an empty gem list");
     for (const char* key : {"9-7", "9-2"}) {
         SCOPED_TRACE(key);
         eng::World::Reset();

@@ -12,8 +12,10 @@
 #include "game/common/Global.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LoggedErrors.h"
 
-// The real "Battle" scene, headless, on a stage written by the test.
+// The real "Battle" scene, headless, on a stage written by the test. An error
+// logged that the test did not expect (errors_.Expect) fails it.
 class BattleSceneTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -24,6 +26,7 @@ protected:
         eng::World::Reset();
     }
     void TearDown() override {
+        errors_.Check();
         Global::ResetToDefaults();
         GameManager::Reset();
         EngineFixture::TearDown();
@@ -31,7 +34,8 @@ protected:
 
     // A 9 x 9 single-power stage "9-1": the player at (3, 0), blue gems at
     // (3, 1) and (3, 2), the rest filled from red, yellow and green gems.
-    void WriteStage(int goal) {
+    // `moreObjs` adds entries to its start objects (each with a leading comma).
+    void WriteStage(int goal, const std::string& moreObjs = "") {
         WriteAsset("Data/Stage/area9/9-1.json", R"({
   "name": "9-1",
   "components": [{
@@ -42,7 +46,8 @@ protected:
                                                     R"(], "MapSize": 9,
     "PlayerStartPos": [3, 0],
     "InitObjs": [{"BattlePos": [3, 1], "ObjectPrefab": "Prefabs/Battle/Gem/BlueGem"},
-                 {"BattlePos": [3, 2], "ObjectPrefab": "Prefabs/Battle/Gem/BlueGem"}],
+                 {"BattlePos": [3, 2], "ObjectPrefab": "Prefabs/Battle/Gem/BlueGem"})" +
+                                                    moreObjs + R"(],
     "singlePowerPrefab": "Prefabs/Battle/PowerBar/SinglePowerBar"
   }]
 })");
@@ -56,8 +61,8 @@ protected:
 })");
     }
 
-    void OpenBattle(int goal) {
-        WriteStage(goal);
+    void OpenBattle(int goal, const std::string& moreObjs = "") {
+        WriteStage(goal, moreObjs);
         GameManager::Instance().CurrentBattleStage = "9-1";
         Run("scene Battle\nwait 0.1");
         battle_ = FindBattle();
@@ -100,4 +105,5 @@ protected:
     }
 
     BattleManager* battle_ = nullptr;
+    LoggedErrors errors_;
 };

@@ -27,7 +27,7 @@ TEST_F(BattleSceneTest, HeartsFollowTheSavedHitPoints) {
         GameManager::Instance().PlayerBasic.HPMax = c.hpMax;
         GameManager::Instance().PlayerBasic.HP = c.hp;
         OpenBattle(30);
-        auto* ui = battle_->_battleUiManager.Get();
+        auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
         ASSERT_EQ(ui->playerHearts.size(), static_cast<size_t>(c.hpMax));
         EXPECT_FLOAT_EQ(ui->heartContainer->size.x, c.width);
         EXPECT_FLOAT_EQ(ui->heartContainer->size.y, 240);
@@ -46,7 +46,7 @@ TEST_F(BattleSceneTest, HeartsFollowTheSavedHitPoints) {
 
 TEST_F(BattleSceneTest, ConfirmButtonTurnsItsSwordsAndGuardsTheChain) {
     OpenBattle(30);
-    auto* ui = battle_->_battleUiManager.Get();
+    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
     auto* button = ui->BtnConfirmLink();
     auto angles = [&] {
         return std::pair(ui->confirmSword1->transform().localRotation(),
@@ -77,7 +77,7 @@ TEST_F(BattleSceneTest, ConfirmButtonTurnsItsSwordsAndGuardsTheChain) {
 
 TEST_F(BattleSceneTest, SettingsButtonOpensOneDialogAtATime) {
     OpenBattle(30);
-    auto* ui = battle_->_battleUiManager.Get();
+    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
     ui->btnConfig->Click();
     EXPECT_TRUE(battle_->Pause);
     size_t objects = eng::World::Instance().ObjectCount();
@@ -106,6 +106,9 @@ TEST_F(BattleSceneTest, ScriptStopsOnAStageThatCannotStart) {
         {"stage 9-1\nscene Battle\nwait 0.1\ncells 3,0 3,9", "cell 3,9 is off the 9x9 board"},
         {"stage 9-1\nscene Battle\nwait 0.1\ncells 3-0", "bad cell '3-0'"},
     };
+    errors_.Expect("script stopped: test:");
+    errors_.Expect("stage: cannot load stage template Data/Stage/area9/9-9");
+    errors_.Expect("stage: 9-2 has an empty gem list");
     for (auto& c : cases) {
         eng::ScriptRunner runner;
         EXPECT_FALSE(runner.RunText(c.script, "test")) << c.script;
@@ -138,7 +141,7 @@ namespace {
 
 TEST_F(BattleSceneTest, DamageNumberFloatsOverItsTargetAndGoes) {
     OpenBattle(30);
-    auto* ui = battle_->_battleUiManager.Get();
+    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
     ObjectBase* target = At(5, 5);
     ASSERT_NE(target, nullptr);
     double t0 = eng::Time::time();
@@ -168,7 +171,7 @@ TEST_F(BattleSceneTest, DamageNumberFloatsOverItsTargetAndGoes) {
 
 TEST_F(BattleSceneTest, DroppedMaterialsShowOnePopUpEach) {
     OpenBattle(30);
-    auto* ui = battle_->_battleUiManager.Get();
+    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
     ObjectBase* obj = At(4, 4);
     auto popUps = [&] {
         size_t n = 0;

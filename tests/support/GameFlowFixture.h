@@ -10,12 +10,15 @@
 #include "game/services/SignInService.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LoggedErrors.h"
 
 // A clean engine plus a clean game state, for tests that play whole scenes
-// through the automation script.
+// through the automation script. An error logged that the test did not
+// expect (errors_.Expect) fails it.
 class GameFlowFixture : public EngineFixture {
 protected:
     void TearDown() override {
+        errors_.Check();
         ResetGlobals();
         EngineFixture::TearDown();
     }
@@ -39,4 +42,5 @@ protected:
         return true;
     }
     static std::string SceneName() { return eng::World::ActiveScene()->name(); }
+    LoggedErrors errors_;
 };

@@ -341,7 +341,17 @@ def icon_close():
     s += line(28, 28, 40, 40, "#c8905a", 4) + line(68, 28, 60, 36, "#c8905a", 4)
     return s
 
+def dark_plate():
+    # stretchable dark stone plate for small readouts on the cave (round counter, map hearts)
+    s = rect(4, 8, 392, 88, "#1b1733", 26, OL, 4)
+    s += rect(4, 4, 392, 88, "#3a3468", 26, OL, 4)
+    s += rect(12, 12, 376, 72, "#2c2752", 20)
+    s += rect(28, 12, 200, 5, "#5a5290", 2.5)
+    s += rect(14, 70, 372, 12, "#231f45", 6)
+    return s
+
 def build():
+    write("UI/DarkPlate.svg", 400, 100, dark_plate())
     write("UI/RoundBack.svg", 64, 64, round_back())
     write("UI/IconClose.svg", 96, 96, icon_close())
     write("UI/Button.svg", 400, 140, button(False))

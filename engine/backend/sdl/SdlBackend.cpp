@@ -145,7 +145,7 @@ bool SdlBackend::Fullscreen() const {
 
 void SdlBackend::SetFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::Info(std::string("cannot change fullscreen: ") + SDL_GetError());
+        Log::Warning(std::string("cannot change fullscreen: ") + SDL_GetError());
         return;
     }
     Settings::Set("fullscreen", on);

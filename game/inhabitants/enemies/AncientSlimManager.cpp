@@ -8,7 +8,7 @@
 #include "game/battle/ObjectHelper.h"
 #include "game/common/ObjectAudioHelper.h"
 #include "game/common/SystemHelper.h"
-#include "game/presentation/ObjStatusScript.h"
+#include "game/inhabitants/ObjStatusBase.h"
 
 LIUYAN_COMPONENT(AncientSlimManager)
 
@@ -122,7 +122,7 @@ void AncientSlimManager::StartAttack(float& ReadyTime, float& FinishTime) { Comm
 void AncientSlimManager::PlayAnimation(LiveAnimStatus status) { PlayFigure(animator.Get(), status); }
 
 void AncientSlimManager::ShowInfo() {
-    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapsScript::MapType::Cross, 1);
+    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapType::Cross, 1);
 }
 
 eng::GameObject* AncientSlimManager::VsShowObject(const std::string& layerName, int layerOrder) {

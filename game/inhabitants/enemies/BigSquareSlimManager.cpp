@@ -25,7 +25,7 @@ void BigSquareSlimManager::StartAttack(float& ReadyTime, float& FinishTime) { Co
 void BigSquareSlimManager::PlayAnimation(LiveAnimStatus status) { PlayFigure(animator.Get(), status); }
 
 void BigSquareSlimManager::ShowInfo() {
-    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapsScript::MapType::Square, 1);
+    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapType::Square, 1);
 }
 
 eng::GameObject* BigSquareSlimManager::VsShowObject(const std::string& layerName, int layerOrder) {

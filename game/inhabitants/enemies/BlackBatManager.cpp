@@ -81,5 +81,5 @@ void BlackBatManager::StartAttack(float& ReadyTime, float& FinishTime) {
 void BlackBatManager::PlayAnimation(LiveAnimStatus status) { PlayFigure(animator.Get(), status); }
 
 void BlackBatManager::ShowInfo() {
-    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapsScript::MapType::DownLine, attackRange);
+    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapType::DownLine, attackRange);
 }

@@ -22,5 +22,5 @@ void BlueSlimManager::StartAttack(float& ReadyTime, float& FinishTime) { CommonS
 void BlueSlimManager::PlayAnimation(LiveAnimStatus status) { PlayFigure(animator.Get(), status); }
 
 void BlueSlimManager::ShowInfo() {
-    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapsScript::MapType::Cross, 1);
+    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapType::Cross, 1);
 }

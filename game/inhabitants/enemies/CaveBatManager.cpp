@@ -24,5 +24,5 @@ void CaveBatManager::PlayAnimation(LiveAnimStatus status) { PlayFigure(animator.
 
 void CaveBatManager::ShowInfo() {
     // The map shows a cross although the bat reaches the diagonals too.
-    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapsScript::MapType::Cross, 1);
+    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapType::Cross, 1);
 }

@@ -17,8 +17,8 @@
 #include "game/common/Global.h"
 #include "game/common/ObjectAudioHelper.h"
 #include "game/common/SystemHelper.h"
+#include "game/inhabitants/ObjStatusBase.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
-#include "game/presentation/ObjStatusScript.h"
 
 namespace {
 int Sign(int v) { return (v > 0) - (v < 0); }
@@ -58,7 +58,7 @@ void EnemyBase::BaseInit(BattleManager* _battleManager, const eng::Template* con
         eng::GameObject* plate = eng::GameObject::Instantiate(*tpl, gameObject());
         plate->transform().SetLocalPosition({0, 0, 0});
         plate->transform().SetLocalScale({1, 1, 1});
-        Status = plate->GetComponent<ObjStatusScript>();
+        Status = plate->GetComponent<ObjStatusBase>();
         if (auto* s = Status.Get()) {
             s->Init(hp);
             s->ShowWoundType(woundType);

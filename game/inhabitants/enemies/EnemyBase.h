@@ -8,7 +8,7 @@
 #include "game/battle/LifeValues.h"
 #include "game/battle/ObjectBase.h"
 
-class ObjStatusScript;
+class ObjStatusBase;
 
 namespace eng {
 class Animator;
@@ -34,11 +34,12 @@ public:
     std::int32_t ActionPoint = 2;
     std::int32_t CurrentAP = 0;
     std::int32_t ActiveRound = 0;
-    eng::Ref<ObjStatusScript> Status;
+    eng::Ref<ObjStatusBase> Status;
     // Damage of the chain being built, remembered while in it; -1 = none.
     std::int32_t testDamage = -1;
 
-    ::EnemyLevel EnemyLevel() const { return Level; }
+    ::EnemyLevel EnemyLevel() const override { return Level; }
+    bool CountsOnEnemyLive() const override { return IsCountOnEnemyLive; }
     // Raises OnHpChanged with the new value.
     void SetHP(std::int32_t value);
     void SetHPMax(std::int32_t value) { currentHpMax = value; }

@@ -22,5 +22,5 @@ void NormalSlimManager::StartAttack(float& ReadyTime, float& FinishTime) { Commo
 void NormalSlimManager::PlayAnimation(LiveAnimStatus status) { PlayFigure(animator.Get(), status); }
 
 void NormalSlimManager::ShowInfo() {
-    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapsScript::MapType::Cross, 1);
+    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapType::Cross, 1);
 }

@@ -24,5 +24,5 @@ void RedSlimManager::StartAttack(float& ReadyTime, float& FinishTime) { CommonSt
 void RedSlimManager::PlayAnimation(LiveAnimStatus status) { PlayFigure(animator.Get(), status); }
 
 void RedSlimManager::ShowInfo() {
-    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapsScript::MapType::Cross45, 1);
+    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapType::Cross45, 1);
 }

@@ -25,5 +25,5 @@ void SmallSlimManager::StartAttack(float& ReadyTime, float& FinishTime) { Common
 void SmallSlimManager::PlayAnimation(LiveAnimStatus status) { PlayFigure(animator.Get(), status); }
 
 void SmallSlimManager::ShowInfo() {
-    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapsScript::MapType::Cross, 1);
+    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapType::Cross, 1);
 }

@@ -22,5 +22,5 @@ void WhiteSlimManager::StartAttack(float& ReadyTime, float& FinishTime) { Common
 void WhiteSlimManager::PlayAnimation(LiveAnimStatus status) { PlayFigure(animator.Get(), status); }
 
 void WhiteSlimManager::ShowInfo() {
-    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapsScript::MapType::Square, 1);
+    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapType::Square, 1);
 }

@@ -28,11 +28,11 @@ void BombBase::SetTag(const std::vector<std::int32_t>& tags) {
     range = tags[1];
     if (auto* e = explo2.Get())
         e->transform().SetLocalScale({static_cast<float>(range) / 3.f, static_cast<float>(range) / 3.f * 1.2f, 0});
-    mapType = AttackMapsScript::MapType::Square;
+    mapType = AttackMapType::Square;
 }
 
 void BombBase::ShowInfo() {
-    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapsScript::MapType::Square, range);
+    if (BATTLE_MANAGER) BATTLE_MANAGER->ShowAttackMap(this, AttackMapType::Square, range);
 }
 
 void BombBase::ShowCountdown() {

@@ -6,8 +6,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/routine/Routine.h"
+#include "game/battle/BattleEnums.h"
 #include "game/inhabitants/nature/NatureBase.h"
-#include "game/presentation/AttackMapsScript.h"
 
 class PlayerBase;
 namespace eng {
@@ -29,7 +29,7 @@ public:
     eng::AudioClipRef exploClip;
     std::int32_t time = 10;
     std::int32_t range = 9;
-    AttackMapsScript::MapType mapType = AttackMapsScript::MapType::Square;
+    AttackMapType mapType = AttackMapType::Square;
 
     std::string GetName() override { return ""; }
     std::string GetDesc() override { return ""; }

@@ -7,9 +7,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/EffectBase.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 #include "game/inhabitants/player/PlayerBase.h"
-#include "game/presentation/CollectPowerBallScript.h"
 
 LIUYAN_COMPONENT(ColorBombManager)
 
@@ -36,7 +36,7 @@ void ColorBombManager::OnPowerFull(StageBase*, eng::Vec3 objPos, CollectPowerCol
     PlayTick();
     if (!powerballTemplate) return;
     eng::GameObject* ball = eng::GameObject::Instantiate(*powerballTemplate.tpl);
-    if (auto* b = ball->GetComponent<CollectPowerBallScript>()) b->Init(color);
+    if (auto* b = ball->GetComponent<PowerBallBase>()) b->Init(color);
     ball->transform().SetPosition(objPos);
     eng::Tween::Move(ball, transform().position(), 0.6f).SetEase(eng::EaseType::InExpo).OnComplete([ball] {
         eng::GameObject::Destroy(ball);

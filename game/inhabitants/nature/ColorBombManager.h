@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/assets/Resources.h"
 #include "engine/core/Math.h"
+#include "game/battle/StageBase.h"
 #include "game/inhabitants/nature/BombBase.h"
-#include "game/stages/StageBase.h"
 
 // The colour bomb: counts down on its colour's power-full events and, at 0,
 // blasts in the next lifeless objects' turn. Its blast spares bombs, only

@@ -5,10 +5,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/StageBase.h"
 #include "game/common/AnimationHelper.h"
 #include "game/common/Global.h"
 #include "game/inhabitants/nature/FountianDialogScript.h"
-#include "game/stages/StageBase.h"
 
 LIUYAN_COMPONENT(FountainManager)
 

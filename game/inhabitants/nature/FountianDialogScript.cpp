@@ -7,11 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/StageBase.h"
 #include "game/common/ObjectAudioHelper.h"
 #include "game/common/UIAnimationHelper.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/progress/Local.h"
-#include "game/stages/StageBase.h"
 
 LIUYAN_COMPONENT(FountianDialogScript)
 
@@ -56,7 +56,7 @@ void FountianDialogScript::Drink() {
     if (auto* b = btnDrink.Get()) b->SetInteractable(false);
     if (StageBase* stage = _battleManager ? _battleManager->CurrentStage() : nullptr)
         stage->StageTag = std::string(1, '1');
-    if (PlayerBattleManager* player = _battleManager ? _battleManager->Player() : nullptr) {
+    if (BattlePlayerBase* player = _battleManager ? _battleManager->Player() : nullptr) {
         player->Heal(nullptr, 1);
         player->RefreshStatusShow();
     }

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ObjectHelper.h"
-#include "game/presentation/ObjStatusScript.h"
+#include "game/inhabitants/ObjStatusBase.h"
 
 void NatureBase::Fields(eng::FieldIO& io) {
     ObjectBase::Fields(io);
@@ -27,7 +27,7 @@ void NatureBase::BaseInit(BattleManager* _battleManager, const eng::Template* co
         eng::GameObject* st = eng::GameObject::Instantiate(*tpl, gameObject());
         st->transform().SetLocalPosition({0, 0, 0});
         st->transform().SetLocalScale({1, 1, 1});
-        Status = st->GetComponent<ObjStatusScript>();
+        Status = st->GetComponent<ObjStatusBase>();
         if (auto* s = Status.Get()) s->Init(hp);
     }
 }

@@ -5,7 +5,7 @@
 #include "game/battle/LifeValues.h"
 #include "game/battle/ObjectBase.h"
 
-class ObjStatusScript;
+class ObjStatusBase;
 namespace eng {
 class SpriteRenderer;
 }
@@ -22,7 +22,7 @@ public:
 
     // Live values; set from hpMax when the board creates the object.
     std::int32_t hpMaxNow = 0;
-    eng::Ref<ObjStatusScript> Status;
+    eng::Ref<ObjStatusBase> Status;
     eng::Ref<eng::SpriteRenderer> Forbidden;
     // Chain damage remembered while the object is in the chain being built; -1 = none.
     std::int32_t testDamage = -1;

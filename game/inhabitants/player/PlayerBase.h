@@ -5,8 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "game/battle/LifeValues.h"
-#include "game/battle/ObjectBase.h"
+#include "game/battle/BattlePlayerBase.h"
 
 namespace eng {
 class Animator;
@@ -16,7 +15,7 @@ class SpriteRenderer;
 
 // The player's piece: heads every chain, walks it during activation, and
 // carries the player's hit points, attack and block chance into the battle.
-class PlayerBase : public ObjectBase, public LifeValues {
+class PlayerBase : public BattlePlayerBase {
 public:
     // How long one strike takes and how fast its animation plays.
     struct StrikeTiming {
@@ -57,13 +56,13 @@ public:
 
     // Movement along the chain.
     virtual void SetDirection(ObjectBase* target);
-    virtual void StartMove();
-    virtual void StopMove();
+    void StartMove() override;
+    void StopMove() override;
     // Seconds the walk onto chain member `index` takes (the piece is 0).
-    virtual float MoveToTarget(int index, ObjectBase* obj);
+    float MoveToTarget(int index, ObjectBase* obj) override;
     // Seconds the strike on chain member `index` takes.
-    virtual float AttackToTarget(int index, ObjectBase* target, ActiveResult moveRs, LiveAnimStatus liveAnimStatus);
-    virtual void PlayAnimation(LiveAnimStatus status);
+    float AttackToTarget(int index, ObjectBase* target, ActiveResult moveRs, LiveAnimStatus liveAnimStatus) override;
+    void PlayAnimation(LiveAnimStatus status) override;
 
     // The pace rules, with s the time of one normal step.
     static float StepTime(float s, int index);

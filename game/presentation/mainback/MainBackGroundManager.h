@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/state/MainBackBase.h"
 
 namespace eng {
 class AudioSource;
@@ -14,7 +15,7 @@ class AudioSource;
 // The one object that survives every scene change. It owns the music and
 // its cross-fades, the mask that covers a scene change, and the container of
 // the material-spent pop-ups. Found by the tag "MainBackground".
-class MainBackGroundManager : public eng::Component {
+class MainBackGroundManager : public MainBackBase {
 public:
     // Full-screen cover shown while a scene change runs.
     eng::Ref<eng::GameObject> jumpMask;
@@ -47,8 +48,7 @@ public:
     void ChangeWin();
     void ChangeLose();
 
-    // Shows a pop-up with the item's picture (resource path) and the count spent.
-    void ConsumeMaterial(const std::string& icon, std::int32_t num);
+    void ConsumeMaterial(const std::string& icon, std::int32_t num) override;
 
     void Fields(eng::FieldIO& io) override;
 

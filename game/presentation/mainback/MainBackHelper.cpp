@@ -16,7 +16,7 @@ MainBackGroundManager* MainBackHelper::GetMainBack(eng::GameObject*) {
     auto* obj = eng::GameObject::Instantiate(*tpl);
     auto* manager = obj->GetComponent<MainBackGroundManager>();
     if (!manager) {
-        eng::Log::Info("template " + Global::MainBackgroundPath + " has no MainBackGroundManager");
+        eng::Log::Error("template " + Global::MainBackgroundPath + " has no MainBackGroundManager");
         eng::GameObject::DestroyImmediate(obj);
         return nullptr;
     }

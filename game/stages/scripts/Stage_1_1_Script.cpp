@@ -10,8 +10,8 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
-#include "game/presentation/DialogScript.h"
 #include "game/progress/Local.h"
+#include "game/stages/StageDisplayBase.h"
 
 LIUYAN_COMPONENT(Stage_1_1_Script)
 
@@ -43,12 +43,12 @@ bool Stage_1_1_Script::StageActFinished() { return tutorailFinished; }
 
 void Stage_1_1_Script::ShowDialog(std::vector<std::string> contents, std::function<void()> finish) {
     eng::GameObject* canvas = BATTLE_MANAGER ? BATTLE_MANAGER->MainCanvas() : nullptr;
-    PlayerBattleManager* player = BATTLE_MANAGER ? BATTLE_MANAGER->Player() : nullptr;
-    DialogScript* dialog = nullptr;
+    BattlePlayerBase* player = BATTLE_MANAGER ? BATTLE_MANAGER->Player() : nullptr;
+    DialogBase* dialog = nullptr;
     if (dialogPrefab) {
         eng::GameObject* bubble = eng::GameObject::Instantiate(*dialogPrefab.tpl, canvas);
         bubble->transform().SetLocalScale({1, 1, 1});
-        dialog = bubble->GetComponent<DialogScript>();
+        dialog = bubble->GetComponent<DialogBase>();
     }
     if (!dialog) {
         // Without a bubble the tutorial must still let the battle go on.
@@ -70,7 +70,7 @@ void Stage_1_1_Script::step1Over() { StartRoutine(startShowLine()); }
 
 eng::Routine Stage_1_1_Script::startShowLine() {
     std::vector<ObjectBase*> path = getPath();
-    PlayerBattleManager* player = BATTLE_MANAGER ? BATTLE_MANAGER->Player() : nullptr;
+    BattlePlayerBase* player = BATTLE_MANAGER ? BATTLE_MANAGER->Player() : nullptr;
     demoPath_.clear();
     demoShown_ = false;
     if (path.size() < 3 || !player) {
@@ -79,7 +79,7 @@ eng::Routine Stage_1_1_Script::startShowLine() {
         showActStep2();
         co_return;
     }
-    eng::Ref<PlayerBattleManager> piece(player);
+    eng::Ref<BattlePlayerBase> piece(player);
     for (ObjectBase* o : path) demoPath_.emplace_back(o);
     demoShown_ = true;
     if (auto* h = hand.Get()) {
@@ -162,7 +162,7 @@ void Stage_1_1_Script::step3Over() {
 
 std::vector<ObjectBase*> Stage_1_1_Script::getPath() {
     std::vector<ObjectBase*> list;
-    PlayerBattleManager* player = BATTLE_MANAGER ? BATTLE_MANAGER->Player() : nullptr;
+    BattlePlayerBase* player = BATTLE_MANAGER ? BATTLE_MANAGER->Player() : nullptr;
     if (!player) return list;
     const auto& objs = BATTLE_MANAGER->ObjList();
     const eng::Vec2 at{static_cast<float>(player->BattlePos.x), static_cast<float>(player->BattlePos.y)};

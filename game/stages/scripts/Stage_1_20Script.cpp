@@ -5,9 +5,8 @@
 #include "game/battle/ILife.h"
 #include "game/battle/ObjectBase.h"
 #include "game/battle/ObjectHelper.h"
-#include "game/presentation/BossHpBarManager.h"
-#include "game/presentation/CountBarManager.h"
 #include "game/stages/SinglePowerStage.h"
+#include "game/stages/StageDisplayBase.h"
 
 LIUYAN_COMPONENT(Stage_1_20Script)
 
@@ -27,7 +26,7 @@ void Stage_1_20Script::Init() { cd = CDMax; }
 void Stage_1_20Script::LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos) {
     progresscanvas = canvas;
     powerbarpos = {powerBarPos.x, powerBarPos.y};
-    CDBar = dynamic_cast<CountBarManager*>(MakeProgressBar(cdBarPrefab, canvas, powerBarPos));
+    CDBar = dynamic_cast<CountBarBase*>(MakeProgressBar(cdBarPrefab, canvas, powerBarPos));
     if (auto* bar = CDBar.Get()) bar->SetCD(cd);
 }
 
@@ -50,7 +49,7 @@ std::vector<eng::TemplateRef> Stage_1_20Script::CheckEnemy(int slot, int) {
         obj->transform().SetLocalPosition({powerbarpos.x, powerbarpos.y, 0});
         obj->transform().SetLocalScale({1, 0, 0});
         eng::Tween::Scale(obj, {1, 1, 0}, 0.3f).SetDelay(0.3f);
-        bossHpBar = obj->GetComponent<BossHpBarManager>();
+        bossHpBar = obj->GetComponent<BossHpBarBase>();
         if (auto* bar = bossHpBar.Get()) {
             bar->Init(powersMax);
             bar->SetIcon(bossIcon);

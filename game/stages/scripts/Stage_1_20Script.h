@@ -7,10 +7,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-#include "game/stages/StageBase.h"
+#include "game/battle/StageBase.h"
 
-class CountBarManager;
-class BossHpBarManager;
+class CountBarBase;
+class BossHpBarBase;
 
 // A boss stage: a bar counts the rounds down, then the boss comes and its
 // hit point bar replaces the count. Every collected gem feeds the colour bombs.
@@ -24,8 +24,8 @@ public:
     // BossHpBarManager template.
     eng::TemplateRef bossHpBarPrefab;
     std::shared_ptr<const eng::Sprite> bossIcon;
-    eng::Ref<CountBarManager> CDBar;
-    eng::Ref<BossHpBarManager> bossHpBar;
+    eng::Ref<CountBarBase> CDBar;
+    eng::Ref<BossHpBarBase> bossHpBar;
     bool isStageWin = false;
     // 0 counting down, 1 boss due, 2 boss on the board.
     std::int32_t step = 0;

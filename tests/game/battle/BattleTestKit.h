@@ -13,11 +13,11 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleStageManager.h"
 #include "game/battle/ObjectBase.h"
+#include "game/battle/StageBase.h"
 #include "game/common/Global.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 #include "game/inhabitants/nature/NatureBase.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
-#include "game/stages/StageBase.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
 

@@ -29,6 +29,7 @@
 #include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LoggedErrors.h"
 
 namespace {
 
@@ -44,10 +45,12 @@ protected:
         Start();
     }
     void TearDown() override {
+        errors_.Check();
         GameManager::Reset();
         UserData::Reset();
         EngineFixture::TearDown();
     }
+    LoggedErrors errors_;
     // What start-up does: the background, then the records.
     static void Start() { GameManager::Instance().Init(MainBackHelper::GetMainBack()); }
     // A restart: a new engine and game state over the same data folder.

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/LogoManager.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
+#include "game/presentation/mainback/MainBackHelper.h"
 #include "game/services/ComplianceService.h"
 #include "game/services/ServiceQueue.h"
 #include "game/services/SignInService.h"
@@ -136,7 +137,8 @@ TEST_F(LogoManagerTest, ComingBackSignsInAnewAndReloadsTheSaves) {
     auto* logo = OpenLogo();
     ASSERT_NE(logo, nullptr);
     const std::string firstToken = logo->at;
-    auto* back = GameManager::Instance().MainBack.Get();
+    auto* back = MainBackHelper::GetMainBack();
+    ASSERT_EQ(GameManager::Instance().MainBack.Get(), back);
     ASSERT_NE(back, nullptr);
 
     PlayerBasicModel saved = GameManager::Instance().PlayerBasic;
@@ -151,4 +153,20 @@ TEST_F(LogoManagerTest, ComingBackSignsInAnewAndReloadsTheSaves) {
     EXPECT_NE(logo->at, firstToken);
     EXPECT_EQ(GameManager::Instance().PlayerBasic.HP, 1);
     EXPECT_EQ(GameManager::Instance().MainBack.Get(), back) << "the background is kept";
+}
+
+TEST_F(LogoManagerTest, TheFailureTextIsNeverDrawnBeforeASignInFails) {
+    // Checked after every frame from the scene's first one, as the screen draws it.
+    eng::World::LoadScene("Logo");
+    bool sawScene = false;
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        auto* scene = eng::World::ActiveScene();
+        if (!scene || scene->name() != "Logo") continue;
+        sawScene = true;
+        auto* error = scene->Find("LogoManager/errorMsg");
+        ASSERT_NE(error, nullptr);
+        EXPECT_FALSE(error->activeInHierarchy()) << "frame " << i;
+    }
+    EXPECT_TRUE(sawScene);
 }

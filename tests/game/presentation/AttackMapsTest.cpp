@@ -9,7 +9,7 @@
 
 namespace {
 
-using MapType = AttackMapsScript::MapType;
+using MapType = AttackMapType;
 using Cell = std::pair<int, int>;
 
 class AttackMapCellsTest : public EngineFixture {

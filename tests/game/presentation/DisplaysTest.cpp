@@ -87,10 +87,12 @@ TEST_F(DisplaysTest, MultProgressBarShowsOnlyColoursWithAGoal) {
         // Segment widths are taken once the layout has settled, for goals only.
         RunUntil(eng::Time::time() + 0.2);
         const float widths[] = {bar->blueSplitWitdh, bar->redSplitWitdh, bar->yellowSplitWitdh, bar->greenSplitWitdh};
+        const eng::UIRect* tracks[] = {bar->blueContainer.Get(), bar->redContainer.Get(), bar->yellowContainer.Get(),
+                                       bar->greenContainer.Get()};
         for (size_t i = 0; i < 4; ++i) {
             bool goal = c.goals.size() == 4 && c.goals[i] != 0;
             if (goal) {
-                EXPECT_NEAR(widths[i], 824.f / c.goals[i], 1e-3);
+                EXPECT_NEAR(widths[i], tracks[i]->size.x / c.goals[i], 1e-3);
             } else {
                 EXPECT_EQ(widths[i], 0);
             }
@@ -140,14 +142,14 @@ TEST_F(DisplaysTest, StatusPlateShowsHitPointsWoundColourAndWeakness) {
                           {ObjectTypeEnum::GreenGem, true, eng::Color::FromBytes(19, 210, 60)},
                           {ObjectTypeEnum::RedGem, true, eng::Color::FromBytes(255, 31, 0)},
                           {ObjectTypeEnum::YellowGem, true, eng::Color::FromBytes(255, 222, 0)},
-                          {ObjectTypeEnum::None, false, {}},
-                          {ObjectTypeEnum::Enemy, false, {}}};
+                          // No wound colour: the number stays, on the neutral back.
+                          {ObjectTypeEnum::None, true, ObjStatusScript::NeutralBack()},
+                          {ObjectTypeEnum::Enemy, true, ObjStatusScript::NeutralBack()}};
     for (auto& c : cases) {
         plate->ShowWoundType(c.type);
         EXPECT_EQ(plate->hpBack->gameObject()->activeSelf(), c.shown);
-        if (c.shown) {
-            EXPECT_EQ(plate->hpBack->color, c.color);
-        }
+        EXPECT_EQ(plate->hpBack->color, c.color);
+        EXPECT_TRUE(plate->HPDrawn());
     }
 
     plate->ShowWeakness(WeaknessEnum::Down);

@@ -126,7 +126,16 @@ template <class E>
 void CheckTable(const char* table, std::string (*lookup)(E)) {
     SCOPED_TRACE(table);
     auto rows = nlohmann::json::parse(kTables).at(table);
-    ASSERT_EQ(eng::EnumNames<E>::List().size(), rows.size()) << "keys missing or extra";
+    // Texts the game adds beyond these take codes of 300 and up, each with a text of its own.
+    for (auto& [value, name] : eng::EnumNames<E>::List()) {
+        bool listed = false;
+        for (auto& row : rows) listed = listed || row[0] == name;
+        if (listed) continue;
+        SCOPED_TRACE(name);
+        EXPECT_GE(static_cast<int>(value), 300) << "a key beside the listed ones";
+        EXPECT_NE(lookup(value), std::to_string(static_cast<int>(value)));
+        EXPECT_FALSE(lookup(value).empty());
+    }
     for (auto& row : rows) {
         std::string key = row[0];
         SCOPED_TRACE(key);

@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "game/battle/ILife.h"
+#include "game/battle/StageBase.h"
 #include "game/progress/UserData.h"
 #include "game/results/LoseResultScript.h"
 #include "game/results/WinResultScript.h"
-#include "game/stages/StageBase.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -121,6 +123,25 @@ protected:
         for (auto& ch : container->Children())
             if (ch->Alive()) out.push_back(ch->Find("num")->GetComponent<eng::Text>()->GetText());
         return out;
+    }
+    // The names under the tiles ("" where the tile carries the name itself).
+    static std::vector<std::string> TileNames(eng::GameObject* container) {
+        std::vector<std::string> out;
+        for (auto& ch : container->Children())
+            if (ch->Alive()) {
+                auto* name = ch->Find("name");
+                out.push_back(name && name->activeSelf() ? name->GetComponent<eng::Text>()->GetText() : "");
+            }
+        return out;
+    }
+    // A tap (press and release) at a widget's place on the screen.
+    static void TapOn(eng::Component* widget) {
+        eng::Vec2 at = widget->gameObject()->GetComponent<eng::UIRect>()->ScreenPosition();
+        eng::Input::PointerDown(0, at);
+        eng::Engine::Instance().Frame(0.02);
+        eng::Input::PointerUp(0, at);
+        eng::Engine::Instance().Frame(0.02);
+        eng::Engine::Instance().Frame(0.02);
     }
     static std::string TileBorder(eng::GameObject* container, size_t i) {
         auto* img = container->Children().at(i)->Find("border")->GetComponent<eng::Image>();
@@ -254,6 +275,8 @@ TEST_F(ResultScreenTest, LossStoresOneHitPointAndMergesTheGemReward) {
     EXPECT_FLOAT_EQ(lose->border->transform().localScale().y, 0);
     RunEntrance(lose);
     EXPECT_EQ(TileTexts(lose->normalRewardContainer.Get()), (std::vector<std::string>{"+1", "+1"}));
+    EXPECT_EQ(TileNames(lose->normalRewardContainer.Get()), (std::vector<std::string>{"红宝石", "蓝宝石"}));
+    EXPECT_EQ(lose->reasonText->GetText(), "生命值耗尽了");
     EXPECT_FLOAT_EQ(lose->border->transform().localScale().y, 1);
 }
 
@@ -291,6 +314,46 @@ TEST_P(ResultConfirmTest, ConfirmReturnsToTheMapOnceWired) {
     for (int i = 0; i < 500 && !ready(); ++i) eng::Engine::Instance().Frame(0.02);
     ASSERT_TRUE(ready());
     ASSERT_TRUE(button->Click());
+    eng::Engine::Instance().Advance(1.0, 0.02);
+    EXPECT_EQ(eng::World::ActiveScene()->name(), "Stage");
+}
+
+// A tap during the entrance ends it at once with every tile shown; the tap
+// does not confirm, even on the button, the next one does. Until then the
+// button looks disabled.
+TEST_P(ResultConfirmTest, ATapSkipsTheEntranceAndTheNextTapConfirms) {
+    stage->winGems = {Reward("Data/Item/Material/BlueGem", 4), Reward("Data/Item/Material/RedGem", 2)};
+    stage->loseGems = stage->winGems;
+    stage->normal = {Reward("Data/Item/Material/Mucus", 1)};
+    ResultScreenBase* screen = nullptr;
+    std::vector<std::string> tiles;
+    if (GetParam().win) {
+        screen = OpenScreen<WinResultScript>("Prefabs/Result/WinResult");
+        tiles = {"+4", "+2", "+1"};
+    } else {
+        screen = OpenScreen<LoseResultScript>("Prefabs/Result/LoseResult");
+        tiles = {"+4", "+2"};
+    }
+    ASSERT_NE(screen, nullptr);
+    screen->Init(stage, &life);
+    eng::Engine::Instance().Frame(0.02);
+    auto* button = screen->btnConfirm.Get();
+    EXPECT_FALSE(button->interactable);
+    EXPECT_FALSE(screen->ConfirmPressable());
+
+    TapOn(button);
+    EXPECT_TRUE(screen->ConfirmReady());
+    EXPECT_TRUE(button->interactable);
+    EXPECT_EQ(TileTexts(screen->normalRewardContainer.Get()), tiles);
+    EXPECT_FLOAT_EQ(screen->Crown->color.a, 1);
+    EXPECT_FLOAT_EQ(screen->Banner->color.a, 1);
+    EXPECT_NEAR(screen->LeftWing->transform().localRotation(), 0, 1e-4);
+    eng::Engine::Instance().Advance(1.0, 0.02);
+    EXPECT_EQ(TileTexts(screen->normalRewardContainer.Get()), tiles) << "no tile twice";
+    EXPECT_NE(eng::World::ActiveScene()->name(), "Stage");
+
+    TapOn(button);
+    EXPECT_FALSE(screen->ConfirmPressable());
     eng::Engine::Instance().Advance(1.0, 0.02);
     EXPECT_EQ(eng::World::ActiveScene()->name(), "Stage");
 }

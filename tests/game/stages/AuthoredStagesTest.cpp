@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/presentation/ProgressBarBase.h"
+#include "game/battle/ProgressBarBase.h"
 #include "tests/game/stages/StageFixture.h"
 
 // The stages shipped with the game and the test fixtures must load and set

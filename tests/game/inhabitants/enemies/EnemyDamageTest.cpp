@@ -95,8 +95,10 @@ TEST_F(EnemyFixture, TheHitPointDisplayChangesOnlyWhenRefreshed) {
     slime->ShowKillStatus(true);
     slime->RefreshStatusShow();
     EXPECT_EQ(viewed, std::vector<int>{2});
-    ASSERT_TRUE(slime->Status->xmark);
-    EXPECT_FALSE(slime->Status->xmark->gameObject()->activeSelf()) << "refresh hides the kill mark";
+    auto* plate = dynamic_cast<ObjStatusScript*>(slime->Status.Get());
+    ASSERT_NE(plate, nullptr);
+    ASSERT_TRUE(plate->xmark);
+    EXPECT_FALSE(plate->xmark->gameObject()->activeSelf()) << "refresh hides the kill mark";
 }
 
 TEST_F(EnemyFixture, AKilledMonsterFliesOffAndIsGoneAfterFiveSeconds) {

@@ -120,13 +120,13 @@ TEST_F(FountainFixture, ASurvivorGrowsBackAndCanBeTouchedAndLinkedAgain) {
 }
 
 TEST_F(FountainFixture, NeverHealsAboveTheMaximum) {
-    board->Player->hp = board->Player->hpMax;
+    board->Player->hp = board->Player->HPMax();
     FountianDialogScript* dialog = Strike();
     ASSERT_NE(dialog, nullptr);
     Run(0.5);
     dialog->btnDrink->Click();
     Run(12);
-    EXPECT_EQ(board->Player->hp, board->Player->hpMax);
+    EXPECT_EQ(board->Player->hp, board->Player->HPMax());
 }
 
 }  // namespace

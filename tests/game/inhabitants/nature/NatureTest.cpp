@@ -120,7 +120,9 @@ TEST_F(NatureFixture, TheChainPreviewRemembersItsDamageUntilTheChainEnds) {
     EXPECT_EQ(Link(3, 0), 3);
     EXPECT_EQ(stone->testDamage, 3);
     EXPECT_EQ(board->ActiveResult().Damage, 1) << "3 on offer less the stone's 2";
-    EXPECT_TRUE(stone->Status->xmark->gameObject()->activeSelf()) << "the kill mark";
+    auto* plate = dynamic_cast<ObjStatusScript*>(stone->Status.Get());
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->xmark->gameObject()->activeSelf()) << "the kill mark";
     BattleActiveResult r = stone->Active();
     EXPECT_EQ(r.ActionResult, ActiveResult::PlayerMove) << "1 left on offer is not enough";
     Link(0, 0);

@@ -18,6 +18,10 @@ namespace {
 
 const std::string kEnemies = "Prefabs/Battle/Enemies/";
 
+// The bars the script drives, as the presentation draws them.
+CountBarManager* CountBar(Stage_1_20Script* stage) { return dynamic_cast<CountBarManager*>(stage->CDBar.Get()); }
+BossHpBarManager* BossBar(Stage_1_20Script* stage) { return dynamic_cast<BossHpBarManager*>(stage->bossHpBar.Get()); }
+
 class StageScriptsTest : public StageFixture {
 protected:
     // A live monster from its template, as the board would hand it to the stage.
@@ -87,11 +91,11 @@ TEST_F(StageScriptsTest, Stage_1_20_CountsDownThenSwapsTheCountBarForTheBossBar)
         stage->LoadProgress(canvas, {5, 650, 3});
         ASSERT_TRUE(stage->CDBar);
         EXPECT_EQ(stage->CDBar->transform().localPosition(), eng::Vec3(5, 650, 0));
-        EXPECT_EQ(stage->CDBar->NumTxt->text, c.readings[0]);
+        EXPECT_EQ(CountBar(stage)->NumTxt->text, c.readings[0]);
         for (size_t round = 1; round < c.readings.size(); ++round) {
             EXPECT_TRUE(stage->CheckEnemy(5, 0).empty()) << "cd " << c.cdMax << " round " << round;
             stage->AddRound();
-            EXPECT_EQ(stage->CDBar->NumTxt->text, c.readings[round]) << "cd " << c.cdMax << " round " << round;
+            EXPECT_EQ(CountBar(stage)->NumTxt->text, c.readings[round]) << "cd " << c.cdMax << " round " << round;
         }
         EXPECT_EQ(stage->step, 1) << "boss due";
         EXPECT_TRUE(stage->CheckEnemy(0, 0).empty());
@@ -101,11 +105,11 @@ TEST_F(StageScriptsTest, Stage_1_20_CountsDownThenSwapsTheCountBarForTheBossBar)
         EXPECT_EQ(stage->step, 2);
         EXPECT_TRUE(stage->CheckEnemy(5, 0).empty()) << "no other monster ever";
         stage->AddRound();
-        EXPECT_EQ(stage->CDBar->NumTxt->text, c.readings.back()) << "the count stops";
+        EXPECT_EQ(CountBar(stage)->NumTxt->text, c.readings.back()) << "the count stops";
 
         ASSERT_TRUE(stage->bossHpBar);
         EXPECT_EQ(stage->bossHpBar->gameObject()->parent(), canvas);
-        EXPECT_EQ(stage->bossHpBar->icon->sprite, stage->bossIcon);
+        EXPECT_EQ(BossBar(stage)->icon->sprite, stage->bossIcon);
         RunFor(0.7);
         EXPECT_FLOAT_EQ(stage->CDBar->transform().localScale().y, 0);
         EXPECT_FLOAT_EQ(stage->bossHpBar->transform().localScale().y, 1);
@@ -128,7 +132,7 @@ TEST_F(StageScriptsTest, Stage_1_20_ShowsTheBossHitPointsAndWinsByItsDeath) {
     stage->AddEnemyBorn(boss);
     EXPECT_EQ(stage->EnemyBorn, 2);
     EXPECT_EQ(stage->bossHpMax, 12);
-    auto* bar = stage->bossHpBar.Get();
+    auto* bar = BossBar(stage);
     ASSERT_NE(bar, nullptr);
     other->OnHpViewChanged.Invoke(1);
     EXPECT_FLOAT_EQ(bar->currentBarLen, bar->maxLen);

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/presentation/BattleTypes.h"
+#include "game/battle/BattleEnums.h"
 
 // A stage's progress display on the battle canvas.
 class ProgressBarBase : public eng::Component {
@@ -14,9 +16,11 @@ public:
     void SetTotalPower(std::vector<std::int32_t> v) { totalPower_ = std::move(v); }
 
     virtual void Init(const std::vector<std::int32_t>& totalPower) { totalPower_ = totalPower; }
-    // `powerPrefab` is the ball template (a CollectPowerBallScript); objPos in world units.
+    // `powerPrefab` is the ball template (a PowerBallBase); objPos in world units.
     virtual void AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color,
                           eng::Vec3 objPos) = 0;
+    // Every non-empty text the bar draws now, in tree order.
+    std::vector<std::string> ShownTexts() const;
 
 protected:
     // A ball from objPos to `target` (world) over 1 s; `arrived` runs as it lands.

@@ -1,4 +1,4 @@
-#include "game/presentation/CameraShake.h"
+#include "game/common/CameraShake.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,8 +1,9 @@
-#include "game/presentation/ProgressBarBase.h"
+#include "game/battle/ProgressBarBase.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "game/presentation/CollectPowerBallScript.h"
+#include "engine/ui/Text.h"
+#include "game/battle/EffectBase.h"
 
 void ProgressBarBase::FlyBall(const eng::TemplateRef& powerPrefab, CollectPowerColor color, eng::Vec3 objPos,
                               eng::Vec3 target, std::function<void()> arrived) {
@@ -11,7 +12,7 @@ void ProgressBarBase::FlyBall(const eng::TemplateRef& powerPrefab, CollectPowerC
         return;
     }
     auto* ball = eng::GameObject::Instantiate(*powerPrefab.tpl);
-    if (auto* script = ball->GetComponent<CollectPowerBallScript>()) script->Init(color);
+    if (auto* script = ball->GetComponent<PowerBallBase>()) script->Init(color);
     ball->transform().SetPosition(objPos);
     eng::Ref<eng::GameObject> ballRef(ball);
     eng::Ref<ProgressBarBase> self(this);
@@ -21,4 +22,13 @@ void ProgressBarBase::FlyBall(const eng::TemplateRef& powerPrefab, CollectPowerC
             if (self && arrived) arrived();
             if (ballRef) eng::GameObject::Destroy(ballRef.Get());
         });
+}
+
+std::vector<std::string> ProgressBarBase::ShownTexts() const {
+    std::vector<std::string> out;
+    if (!gameObject()->activeInHierarchy()) return out;
+    for (auto* t : gameObject()->GetComponentsInChildren<eng::Text>())
+        if (t->enabled() && t->gameObject()->activeInHierarchy() && !t->text.empty() && t->color.a > 0)
+            out.push_back(t->text);
+    return out;
 }

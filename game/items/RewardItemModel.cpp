@@ -1,4 +1,4 @@
-#include "game/battle/RewardItemModel.h"
+#include "game/items/RewardItemModel.h"
 
 #include "engine/assets/Resources.h"
 #include "game/common/Global.h"

@@ -10,8 +10,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/battle/BattleEnums.h"
-#include "game/battle/RewardItemModel.h"
-#include "game/stages/StageEnums.h"
+#include "game/battle/StageEnums.h"
+#include "game/items/RewardItemModel.h"
 
 class BattleManager;
 class ObjectBase;

@@ -1,4 +1,4 @@
-#include "game/items/ItemBase.h"
+#include "game/progress/ItemBase.h"
 
 void ItemBase::Fields(eng::FieldIO& io) {
     io("ItemKey", ItemKey)("DisplayName", DisplayName)("ShowSprite", ShowSprite)("ItemLevel", ItemLevel)(

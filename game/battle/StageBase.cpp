@@ -1,13 +1,13 @@
-#include "game/stages/StageBase.h"
+#include "game/battle/StageBase.h"
 
 #include <charconv>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattlePlayerBase.h"
+#include "game/battle/ProgressBarBase.h"
 #include "game/common/Global.h"
-#include "game/inhabitants/player/PlayerBattleManager.h"
-#include "game/presentation/ProgressBarBase.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -38,11 +38,11 @@ std::shared_ptr<const eng::Template> StageHelper::GetStagePrefab(const std::stri
     std::string path = Global::StagePath + "area" + stageid.substr(0, dash) + "/" + stageid;
     auto tpl = eng::Resources::LoadTemplate(path);
     if (!tpl) {
-        eng::Log::Info("stage: cannot load stage template " + path + ": " + eng::Resources::LastError());
+        eng::Log::Error("stage: cannot load stage template " + path + ": " + eng::Resources::LastError());
         return nullptr;
     }
     if (!tpl->Get<StageBase>()) {
-        eng::Log::Info("stage: template " + path + " has no stage component");
+        eng::Log::Error("stage: template " + path + " has no stage component");
         return nullptr;
     }
     return tpl;
@@ -79,7 +79,7 @@ bool StageBase::OnInit(BattleManager* battleManager, const std::string& name, co
         return false;
     }
     if (auto problem = CheckTemplate(); !problem.empty()) {
-        eng::Log::Info("stage: " + name + " " + problem);
+        eng::Log::Error("stage: " + name + " " + problem);
         return false;
     }
     StageTag = stageTag;

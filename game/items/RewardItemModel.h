@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/assets/FieldIO.h"
-#include "game/items/ItemBase.h"
+#include "game/progress/ItemBase.h"
 
 // One reward entry: which item, how many, and the chance in percent (100 or
 // more: always). Templates write the item as its resource path.

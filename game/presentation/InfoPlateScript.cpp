@@ -1,0 +1,159 @@
+#include "game/presentation/InfoPlateScript.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "game/battle/GemBase.h"
+#include "game/inhabitants/enemies/EnemyBase.h"
+#include "game/inhabitants/nature/NatureBase.h"
+#include "game/presentation/BattleCore.h"
+#include "game/progress/Local.h"
+
+namespace {
+
+struct KindText {
+    const char* keyPrefix;
+    UIText name, does;
+};
+
+// Board templates by key; a key that starts with the prefix takes the row.
+const KindText kKinds[] = {
+    {"NormalSlime", UIText::NameNormalSlime, UIText::DoNormalSlime},
+    {"BlueSlime", UIText::NameBlueSlime, UIText::DoBlueSlime},
+    {"RedSlime", UIText::NameRedSlime, UIText::DoRedSlime},
+    {"WhiteSlime", UIText::NameWhiteSlime, UIText::DoWhiteSlime},
+    {"SmallSlime", UIText::NameSmallSlime, UIText::DoSmallSlime},
+    {"SquareSlime", UIText::NameSquareSlime, UIText::DoSquareSlime},
+    {"BigSquareSlime", UIText::NameBigSquareSlime, UIText::DoBigSquareSlime},
+    {"CaveBat", UIText::NameCaveBat, UIText::DoCaveBat},
+    {"BlackBat", UIText::NameBlackBat, UIText::DoBlackBat},
+    {"SlimeCave", UIText::NameSlimeCave, UIText::DoSlimeCave},
+    {"AncientSlime", UIText::NameAncientSlime, UIText::DoAncientSlime},
+    {"Barrel", UIText::NameBarrel, UIText::DoBarrel},
+    {"Stone", UIText::NameStone, UIText::DoStone},
+    {"IronOre", UIText::NameIronOre, UIText::DoIronOre},
+    {"Wall", UIText::NameWall, UIText::DoWall},
+    {"Fountain", UIText::NameFountain, UIText::DoFountain},
+    {"ColorBomb", UIText::NameColorBomb, UIText::DoColorBomb},
+    {"Bomb", UIText::NameBomb, UIText::DoBomb},
+    {"Hidden", UIText::NameHidden, UIText::DoHidden},
+};
+
+std::string Format(std::string text, const std::vector<std::string>& values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        std::string mark = "{" + std::to_string(i) + "}";
+        if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}
+
+UIText WoundLine(ObjectTypeEnum type) {
+    switch (type) {
+        case ObjectTypeEnum::BlueGem:
+            return UIText::WoundBlue;
+        case ObjectTypeEnum::RedGem:
+            return UIText::WoundRed;
+        case ObjectTypeEnum::GreenGem:
+            return UIText::WoundGreen;
+        case ObjectTypeEnum::YellowGem:
+            return UIText::WoundYellow;
+        default:
+            return UIText::WoundAny;
+    }
+}
+
+GemText GemName(ObjectTypeEnum type) {
+    switch (type) {
+        case ObjectTypeEnum::BlueGem:
+            return GemText::BlueName;
+        case ObjectTypeEnum::RedGem:
+            return GemText::RedName;
+        case ObjectTypeEnum::YellowGem:
+            return GemText::YellowName;
+        default:
+            return GemText::GreenName;
+    }
+}
+
+void Put(const eng::Ref<eng::Text>& ref, const std::string& text) {
+    auto* t = ref.Get();
+    if (!t) return;
+    t->SetText(text);
+    t->gameObject()->SetActive(!text.empty());
+}
+
+}  // namespace
+
+InfoPlateScript::Lines InfoPlateScript::Describe(ObjectBase* obj) {
+    Lines out;
+    if (!obj) return out;
+    if (dynamic_cast<GemBase*>(obj)) {
+        out.name = Local::GetGemLocal(GemName(obj->ObjectType()));
+        out.does = Local::GetUILocal(UIText::GemInfo);
+        return out;
+    }
+    const std::string& key = obj->TemplateKey();
+    for (auto& k : kKinds)
+        if (key.rfind(k.keyPrefix, 0) == 0) {
+            out.name = Local::GetUILocal(k.name);
+            out.does = Local::GetUILocal(k.does);
+            break;
+        }
+    if (out.name.empty()) out.name = key;
+    if (auto* life = dynamic_cast<ILife*>(obj)) {
+        out.hp = Format(Local::GetUILocal(UIText::InfoHp), {std::to_string(life->HP()), std::to_string(life->HPMax())});
+        out.wound = Local::GetUILocal(WoundLine(life->WoundType()));
+    }
+    if (auto* n = dynamic_cast<NatureBase*>(obj); n && n->Immortal()) {
+        out.hp.clear();
+        out.wound = Local::GetUILocal(UIText::Unbreakable);
+    }
+    return out;
+}
+
+void InfoPlateScript::Init(ObjectBase* obj) {
+    Lines l = Describe(obj);
+    Put(nameText, l.name);
+    Put(hpText, l.hp);
+    Put(woundText, l.wound);
+    Put(doesText, l.does);
+    auto* rect = gameObject()->GetComponent<eng::UIRect>();
+    if (!rect || !obj) return;
+    // The shown lines stack from the top; the plate fits them.
+    constexpr float kPad = 42, kGap = 4;
+    float height = 2 * kPad - kGap;
+    for (auto* r : {&nameText, &hpText, &woundText, &doesText})
+        if (auto* t = r->Get(); t && t->gameObject()->activeSelf())
+            if (auto* tr = t->gameObject()->GetComponent<eng::UIRect>()) height += tr->size.y + kGap;
+    rect->SetSize({rect->size.x, height});
+    float top = height / 2 - kPad;
+    for (auto* r : {&nameText, &hpText, &woundText, &doesText})
+        if (auto* t = r->Get(); t && t->gameObject()->activeSelf())
+            if (auto* tr = t->gameObject()->GetComponent<eng::UIRect>()) {
+                tr->SetAnchoredPosition({0, top - tr->size.y / 2});
+                top -= tr->size.y + kGap;
+            }
+    rect->PlaceOverWorldPoint(obj->transform().position());
+    eng::Vec2 s = rect->ScreenPosition();
+    // Above an object in the lower half, below one in the upper half, a cell clear of it.
+    constexpr float kClear = 110, kMargin = 20, kWidth = 1080, kHeight = 1920;
+    float half = rect->size.y / 2;
+    float y = s.y < kHeight / 2 ? s.y + kClear + half : s.y - kClear - half;
+    float x = std::clamp(s.x, rect->size.x / 2 + kMargin, kWidth - rect->size.x / 2 - kMargin);
+    rect->SetScreenPosition({x, y});
+}
+
+std::vector<std::string> InfoPlateScript::ShownTexts() const {
+    std::vector<std::string> out;
+    for (auto* r : {&nameText, &hpText, &woundText, &doesText})
+        if (auto* t = r->Get(); t && t->gameObject()->activeInHierarchy() && !t->text.empty()) out.push_back(t->text);
+    return out;
+}
+
+void InfoPlateScript::Fields(eng::FieldIO& io) {
+    io("nameText", nameText)("hpText", hpText)("woundText", woundText)("doesText", doesText);
+}
+
+LIUYAN_COMPONENT(InfoPlateScript)

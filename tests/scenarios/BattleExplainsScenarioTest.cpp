@@ -1,0 +1,145 @@
+// The battle telling the player what they need: bar counts, the round,
+// every monster's hit points, the plate of a tapped object, fast drags.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "game/battle/BattleControllerManager.h"
+#include "game/inhabitants/enemies/EnemyBase.h"
+#include "game/presentation/BattleUIManager.h"
+#include "game/presentation/InfoPlateScript.h"
+#include "game/presentation/ObjStatusScript.h"
+#include "game/results/LoseResultScript.h"
+#include "tests/scenarios/BattleScene.h"
+
+namespace {
+
+using Step = BattleManager::Step;
+
+const char* kSlimeAt55 = R"(, {"BattlePos": [5, 5], "ObjectPrefab": "Prefabs/Battle/Enemies/NormalSlime"})";
+
+nlohmann::json BoardEntry(const nlohmann::json& battle, int x, int y) {
+    for (auto& e : battle["board"])
+        if (e["x"] == x && e["y"] == y) return e;
+    return nullptr;
+}
+
+TEST_F(BattleSceneTest, BarAndRoundCounterCountAChainAsItsGemsLand) {
+    OpenBattle(30);
+    auto j = eng::ScriptRunner::Dump()["battle"];
+    ASSERT_EQ(j["powerBars"].size(), 1u);
+    EXPECT_EQ(j["powerBars"][0]["texts"], nlohmann::json::array({"0/30"}));
+    EXPECT_EQ(j["roundText"], "第1回合");
+
+    Run("cells 3,0 3,1 3,2\nconfirm");
+    ASSERT_TRUE(RunWhile([&] { return battle_->CurrentStep != Step::PlayerLink; }, 20));
+    eng::Engine::Instance().Advance(1.0);
+    j = eng::ScriptRunner::Dump()["battle"];
+    EXPECT_EQ(j["powerBars"][0]["texts"], nlohmann::json::array({"2/30"}));
+    EXPECT_EQ(j["roundText"], "第2回合");
+}
+
+TEST_F(BattleSceneTest, AFastDragLinksEveryCellItCrossesInOneStep) {
+    OpenBattle(30, R"(, {"BattlePos": [3, 3], "ObjectPrefab": "Prefabs/Battle/Gem/BlueGem"})");
+    auto* controller = battle_->_battleControllerManager.Get();
+    ASSERT_NE(controller, nullptr);
+    int offers = 0;
+    auto counting = controller->OnLink.Subscribe([&](ObjectBase*) { ++offers; });
+    auto canvasAt = [&](int x, int y) {
+        return eng::ScriptRunner::WorldToCanvas(At(x, y)->transform().position().xy());
+    };
+    ObjectBase* gems[] = {At(3, 1), At(3, 2), At(3, 3)};
+    Run("wait 0.5");  // every object has grown in
+
+    // One physics step per frame: down on the hero, then one sample three cells on.
+    eng::Input::PointerDown(0, canvasAt(3, 0));
+    eng::Engine::Instance().Frame(eng::Time::fixedDeltaTime);
+    eng::Input::PointerMove(0, canvasAt(3, 3));
+    eng::Engine::Instance().Frame(eng::Time::fixedDeltaTime);
+    ASSERT_EQ(battle_->LinkList().size(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(battle_->LinkList()[i + 1].Get(), gems[i]) << "member " << i + 1;
+    EXPECT_EQ(offers, 4) << "the hero, then each crossed gem once";
+
+    // Resting there links nothing more.
+    for (int i = 0; i < 5; ++i) eng::Engine::Instance().Frame(eng::Time::fixedDeltaTime);
+    EXPECT_EQ(offers, 4);
+    EXPECT_EQ(battle_->LinkList().size(), 4u);
+
+    // Straight back onto the first gem cuts the chain there, as separate touches would.
+    eng::Input::PointerMove(0, canvasAt(3, 1));
+    eng::Engine::Instance().Frame(eng::Time::fixedDeltaTime);
+    eng::Input::PointerUp(0, canvasAt(3, 1));
+    eng::Engine::Instance().Frame(eng::Time::fixedDeltaTime);
+    ASSERT_EQ(battle_->LinkList().size(), 2u);
+    EXPECT_EQ(battle_->LinkList()[1].Get(), gems[0]);
+}
+
+TEST_F(BattleSceneTest, AMonsterWithoutWoundColourShowsItsHitPoints) {
+    OpenBattle(30, kSlimeAt55);
+    auto* slime = dynamic_cast<EnemyBase*>(At(5, 5));
+    ASSERT_NE(slime, nullptr);
+    ASSERT_EQ(slime->WoundType(), ObjectTypeEnum::None);
+    auto entry = BoardEntry(eng::ScriptRunner::Dump()["battle"], 5, 5);
+    EXPECT_EQ(entry["hpText"], "3");
+    EXPECT_EQ(entry["hpDrawn"], true);
+    auto* status = dynamic_cast<ObjStatusScript*>(slime->Status.Get());
+    ASSERT_NE(status, nullptr);
+    auto* back = status->hpBack.Get();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->gameObject()->activeInHierarchy());
+    EXPECT_EQ(back->color, ObjStatusScript::NeutralBack());
+}
+
+TEST_F(BattleSceneTest, TappingAFarMonsterShowsItsPlateAndASecondTapHidesIt) {
+    OpenBattle(30, kSlimeAt55);
+    Run("cells 5,5\nwait 0.1");
+    auto j = eng::ScriptRunner::Dump()["battle"];
+    ASSERT_TRUE(j["infoPlate"].is_array()) << j["infoPlate"];
+    EXPECT_EQ(j["infoPlate"],
+              nlohmann::json::array({"史莱姆", "生命 3/3", "任何连线都能伤害它", "向你靠近，攻击上下左右相邻的格子"}));
+    // The plate stands clear of the monster it describes.
+    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
+    ASSERT_NE(ui, nullptr);
+    auto* plate = ui->currentInfoPlate.Get();
+    ASSERT_NE(plate, nullptr);
+    auto* rect = plate->gameObject()->GetComponent<eng::UIRect>();
+    eng::Vec2 centre = rect->ScreenPosition();
+    eng::Vec2 slime = eng::ScriptRunner::WorldToCanvas(At(5, 5)->transform().position().xy());
+    EXPECT_GT(std::abs(centre.y - slime.y), rect->size.y / 2);
+
+    Run("cells 5,5\nwait 0.1");
+    EXPECT_TRUE(eng::ScriptRunner::Dump()["battle"]["infoPlate"].is_null());
+    // A tap on a stone or a gem out of reach gets a plate too.
+    Run("cells 8,8\nwait 0.1");
+    j = eng::ScriptRunner::Dump()["battle"];
+    ASSERT_TRUE(j["infoPlate"].is_array());
+    EXPECT_GE(j["infoPlate"].size(), 2u);
+}
+
+TEST_F(BattleSceneTest, RetryOnTheLoseScreenOpensTheSameStageAgain) {
+    OpenBattle(30);
+    battle_->Lose();
+    LoseResultScript* lose = nullptr;
+    ASSERT_TRUE(RunWhile(
+        [&] {
+            for (auto& root : eng::World::ActiveScene()->Roots())
+                if (!lose) lose = root->GetComponentInChildren<LoseResultScript>();
+            return !lose || !lose->ConfirmReady();
+        },
+        10));
+    EXPECT_TRUE(eng::ScriptRunner::Dump()["result"]["confirmPressable"].get<bool>());
+    ASSERT_NE(lose->btnRetry.Get(), nullptr);
+    EXPECT_EQ(lose->reasonText->GetText(), "生命值耗尽了");
+    ASSERT_TRUE(lose->btnRetry->Click());
+    eng::Ref<BattleManager> old(battle_);
+    ASSERT_TRUE(RunWhile([&] { return old || !FindBattle() || FindBattle()->CurrentStep != Step::PlayerLink; }, 10));
+    auto* again = FindBattle();
+    EXPECT_EQ(eng::World::ActiveScene()->name(), "Battle");
+    EXPECT_EQ(again->CurrentStage()->StageName, "9-1");
+    EXPECT_EQ(again->CurrentStage()->Round, 1);
+}
+
+}  // namespace
