@@ -1,8 +1,8 @@
 #include "game/automation/ProgressCommands.h"
 
 #include "engine/app/ScriptRunner.h"
+#include "game/battle/StageBase.h"
 #include "game/progress/RecordIO.h"
-#include "game/stages/StageBase.h"
 #include "game/state/GameManager.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/StageBase.h"
 #include "game/stagemap/StageGateBase.h"
 #include "game/stagemap/StageGateScript.h"
-#include "game/stages/StageBase.h"
 
 namespace {
 
