@@ -1,9 +1,13 @@
 #pragma once
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,6 +55,12 @@ struct LoadContext {
     std::string component;
     GameObject* root = nullptr;
     std::vector<std::function<void()>> fixups;
+    // Set while a compiled template is copied: references inside the tree
+    // are written as [object, component] positions in depth-first order
+    // (component -1 for the object itself) instead of child paths, so that
+    // objects of the same name cannot be confused.
+    const std::unordered_map<const GameObject*, int>* positionOf = nullptr;
+    const std::vector<GameObject*>* objects = nullptr;
 
     std::string Where(const std::string& field) const {
         std::string s = file + ": object '" + objectPath + "'";
@@ -73,39 +83,90 @@ concept HasFields = requires(T t, FieldIO& io) {
     t.Fields(io);
 };
 
+// Fields whose values point into their object tree: copied through their
+// codec (with positions for references), everything else by value.
+template <class T, class Enable = void>
+struct RefersIntoTree : std::false_type {};
+template <class T>
+struct RefersIntoTree<Ref<T>> : std::true_type {};
+template <class T>
+struct RefersIntoTree<std::vector<T>> : RefersIntoTree<T> {};
+template <class T>
+struct RefersIntoTree<T, std::enable_if_t<HasFields<T> && !std::is_base_of_v<Object, T>>> : std::true_type {};
+
+// The field values of one component of a compiled template, in the order
+// its Fields() lists them.
+struct FieldSnapshot {
+    struct Slot {
+        const char* name;
+        const std::type_info* type;
+        // A T, or for fields that refer into the tree the JSON of its codec.
+        std::shared_ptr<const void> value;
+    };
+    std::vector<Slot> slots;
+};
+
 // One reader and one writer for every component: components list their
 // fields once in Fields(FieldIO&), and this class walks them either way.
+// Snapshot and Apply copy a compiled template's values without JSON; Apply
+// counts as reading, so what a component does after reading still happens.
 class FieldIO {
 public:
-    enum class Mode { Read, Write };
-    FieldIO(Mode mode, nlohmann::json& node, LoadContext& ctx) : mode_(mode), node_(node), ctx_(ctx) {}
+    enum class Mode { Read, Write, Snapshot, Apply };
+    FieldIO(Mode mode, nlohmann::json& node, LoadContext& ctx) : mode_(mode), node_(&node), ctx_(ctx) {}
+    FieldIO(Mode mode, FieldSnapshot& snapshot, LoadContext& ctx) : mode_(mode), snapshot_(&snapshot), ctx_(ctx) {}
 
-    bool Reading() const { return mode_ == Mode::Read; }
+    bool Reading() const { return mode_ == Mode::Read || mode_ == Mode::Apply; }
     LoadContext& Context() { return ctx_; }
-    nlohmann::json& Node() { return node_; }
 
     template <class T>
     FieldIO& operator()(const char* name, T& value) {
-        if (Reading()) {
-            visited_.insert(name);
-            auto it = node_.find(name);
-            if (it != node_.end()) FieldCodec<T>::Read(*it, value, ctx_, name);
-        } else {
-            FieldCodec<T>::Write(node_[name], value, ctx_);
+        switch (mode_) {
+            case Mode::Read: {
+                visited_.insert(name);
+                auto it = node_->find(name);
+                if (it != node_->end()) FieldCodec<T>::Read(*it, value, ctx_, name);
+                break;
+            }
+            case Mode::Write:
+                FieldCodec<T>::Write((*node_)[name], value, ctx_);
+                break;
+            case Mode::Snapshot:
+                if constexpr (RefersIntoTree<T>::value) {
+                    auto j = std::make_shared<nlohmann::json>();
+                    FieldCodec<T>::Write(*j, value, ctx_);
+                    snapshot_->slots.push_back({name, &typeid(T), std::move(j)});
+                } else {
+                    snapshot_->slots.push_back({name, &typeid(T), std::make_shared<const T>(value)});
+                }
+                break;
+            case Mode::Apply: {
+                if (next_ >= snapshot_->slots.size()) ctx_.Fail(name, "not in the compiled template");
+                const FieldSnapshot::Slot& slot = snapshot_->slots[next_++];
+                if (std::strcmp(slot.name, name) != 0 || *slot.type != typeid(T))
+                    ctx_.Fail(name, "not in the compiled template");
+                if constexpr (RefersIntoTree<T>::value)
+                    FieldCodec<T>::Read(*static_cast<const nlohmann::json*>(slot.value.get()), value, ctx_, name);
+                else
+                    value = *static_cast<const T*>(slot.value.get());
+                break;
+            }
         }
         return *this;
     }
 
     // Rejects members that no field declared (typos), naming the first one.
     void CheckUnknown(const std::set<std::string>& allowed = {}) const {
-        if (!node_.is_object()) return;
-        for (auto& [k, v] : node_.items())
+        if (mode_ != Mode::Read || !node_->is_object()) return;
+        for (auto& [k, v] : node_->items())
             if (!visited_.count(k) && !allowed.count(k)) ctx_.Fail(k, "no such field");
     }
 
 private:
     Mode mode_;
-    nlohmann::json& node_;
+    nlohmann::json* node_ = nullptr;
+    FieldSnapshot* snapshot_ = nullptr;
+    size_t next_ = 0;
     LoadContext& ctx_;
     std::set<std::string> visited_;
 };

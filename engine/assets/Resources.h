@@ -7,13 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/TemplateReader.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
 
-// An authored object tree read from JSON, shared read-only. Instantiate makes
-// live copies; Prototype() is a never-active copy whose components can be read
-// as data (an item's name, a stage's waves).
+// An authored object tree read from JSON once, shared read-only. It is
+// compiled when loaded: every object's header and every component's field
+// values, so that a copy (Instantiate) touches neither JSON nor files.
+// Prototype() is a never-active copy whose components can be read as data
+// (an item's name, a stage's waves).
 class Template {
 public:
     const std::string& Path() const { return path_; }
@@ -27,22 +30,27 @@ public:
 private:
     friend class Resources;
     friend class TemplateReader;
+    friend class TemplateBuilder;
+    struct CompiledComponent {
+        std::string type;
+        ComponentRegistry::Factory make;
+        bool enabled;
+        FieldSnapshot fields;
+    };
+    // Depth first; each object's children follow it.
+    struct CompiledObject {
+        std::string name, tag;
+        int layer;
+        bool active;
+        Vec3 position, scale;
+        float rotation;
+        size_t childCount;
+        std::vector<CompiledComponent> components;
+    };
     std::string path_;
     nlohmann::json json_;
     std::unique_ptr<GameObject> prototype_;
-};
-
-// Reads object trees from JSON. Object form:
-//   {"name", "tag", "layer", "active", "position", "rotation", "scale",
-//    "components": [{"type": "X", fields...}], "children": [...]}
-// or {"template": "Prefabs/...", plus any of name/tag/layer/active/position/
-//    rotation/scale as overrides}.
-class TemplateReader {
-public:
-    // Builds the tree, resolves child references; throws ContentError.
-    static std::unique_ptr<GameObject> Build(const nlohmann::json& j, const std::string& file);
-    // Writes a live object tree back into the same JSON form.
-    static nlohmann::json Serialize(const GameObject& root);
+    std::vector<CompiledObject> compiled_;
 };
 
 // Resource paths as the game names them ("Data/Item/Material/BlueGem") map to

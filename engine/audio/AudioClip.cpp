@@ -19,8 +19,18 @@ std::vector<unsigned char> ReadAll(const std::filesystem::path& f) {
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }
 
-// RIFF/WAVE: "fmt " gives the layout, "data" the sample bytes.
-bool WavInfo(const std::vector<unsigned char>& b, float& len, int& rate, int& channels) {
+// The first bytes only: a WAV header sits there.
+std::vector<unsigned char> ReadHead(const std::filesystem::path& f, size_t max) {
+    std::ifstream in(f, std::ios::binary);
+    std::vector<unsigned char> b(max);
+    in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(max));
+    b.resize(static_cast<size_t>(in.gcount()));
+    return b;
+}
+
+// RIFF/WAVE: "fmt " gives the layout, "data" the sample bytes. `b` may be
+// only the head of a file of `fileSize` bytes.
+bool WavInfo(const std::vector<unsigned char>& b, size_t fileSize, float& len, int& rate, int& channels) {
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
         return false;
     uint32_t blockAlign = 0, dataBytes = 0;
@@ -35,8 +45,9 @@ bool WavInfo(const std::vector<unsigned char>& b, float& len, int& rate, int& ch
             blockAlign = U16(body + 12);
             haveFmt = true;
         } else if (std::memcmp(&b[pos], "data", 4) == 0) {
-            dataBytes = static_cast<uint32_t>(std::min<size_t>(size, b.size() - pos - 8));
+            dataBytes = static_cast<uint32_t>(std::min<size_t>(size, fileSize - pos - 8));
             haveData = true;
+            if (haveFmt) break;  // the samples follow; nothing after them is needed
         }
         pos += 8 + size + (size & 1);
     }
@@ -65,28 +76,49 @@ bool OggInfo(const std::vector<unsigned char>& b, float& len, int& rate, int& ch
     return false;
 }
 
+// By resource path.
 std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
     static std::map<std::string, std::shared_ptr<const AudioClip>> c;
     return c;
 }
+std::vector<std::filesystem::path>& CachedRoots() {
+    static std::vector<std::filesystem::path> r;
+    return r;
+}
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
+    auto& cache = Cache();
+    // Tests and tools switch asset roots; what was found under others is stale.
+    if (CachedRoots() != Resources::Roots()) {
+        cache.clear();
+        CachedRoots() = Resources::Roots();
+    }
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto file = Resources::Resolve(path, {".wav", ".ogg"});
     if (file.empty()) {
         Log::Error("audio: no sound '" + path + "'");
         return nullptr;
     }
-    auto key = file.string();
-    if (auto it = Cache().find(key); it != Cache().end() && it->second->path_ == path) return it->second;
     auto clip = std::make_shared<AudioClip>();
     clip->path_ = path;
     clip->file_ = file;
-    auto bytes = ReadAll(file);
-    bool ok = file.extension() == ".wav" ? WavInfo(bytes, clip->length_, clip->frequency_, clip->channels_)
-                                         : OggInfo(bytes, clip->length_, clip->frequency_, clip->channels_);
-    if (!ok) Log::Error("audio: cannot read the header of '" + key + "'");
-    Cache()[key] = clip;
+    bool ok;
+    if (file.extension() == ".wav") {
+        std::error_code ec;
+        auto size = std::filesystem::file_size(file, ec);
+        auto head = ReadHead(file, 4096);
+        ok = !ec && WavInfo(head, static_cast<size_t>(size), clip->length_, clip->frequency_, clip->channels_);
+        // A header longer than the head read (large tags before the samples).
+        if (!ok && !ec && size > head.size()) {
+            auto all = ReadAll(file);
+            ok = WavInfo(all, all.size(), clip->length_, clip->frequency_, clip->channels_);
+        }
+    } else {
+        ok = OggInfo(ReadAll(file), clip->length_, clip->frequency_, clip->channels_);
+    }
+    if (!ok) Log::Error("audio: cannot read the header of '" + file.string() + "'");
+    cache[path] = clip;
     return clip;
 }
 

@@ -26,8 +26,6 @@ OffscreenRenderer::~OffscreenRenderer() {
 
 void OffscreenRenderer::Render(const RenderList& list) {
     if (!renderer_) return;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     painter_->Draw(list, 0, 0, width_, height_);
     SDL_RenderPresent(renderer_);
 }

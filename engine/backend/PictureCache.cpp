@@ -35,17 +35,16 @@ int PictureCache::RasterWidth(float nw, float nh, float w, float h) {
 }
 
 SDL_Texture* PictureCache::Get(const Sprite& sprite, float w, float h) {
-    std::string file = sprite.File().string();
-    if (failed_.count(file)) return nullptr;
+    if (failed_.count(sprite.id())) return nullptr;
     int raster = sprite.format() == Sprite::Format::Svg ? RasterWidth(sprite.width(), sprite.height(), w, h) : 0;
-    auto key = std::make_pair(file, raster);
+    auto key = std::make_pair(sprite.id(), raster);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUse = frame_;
         return it->second.texture;
     }
     SDL_Texture* t = Load(sprite, raster);
     if (!t) {
-        failed_.insert(file);
+        failed_.insert(sprite.id());
         return nullptr;
     }
     int tw = 0, th = 0;

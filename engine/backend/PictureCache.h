@@ -43,9 +43,10 @@ private:
     void Evict();
 
     SDL_Renderer* renderer_;
-    std::map<std::pair<std::string, int>, Entry> textures_;
+    // By sprite id and raster width: no strings built per draw.
+    std::map<std::pair<uint32_t, int>, Entry> textures_;
     std::map<std::string, std::string> svgText_;
-    std::set<std::string> failed_;
+    std::set<uint32_t> failed_;
     uint64_t frame_ = 0;
     size_t bytes_ = 0;
 };

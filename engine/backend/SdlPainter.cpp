@@ -76,11 +76,31 @@ void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h) {
     texts_.NextFrame();
     Target t{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h), list.view};
     SDL_Rect picture{x, y, w, h};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(renderer_, &picture);
+    // One clear in the camera's background, then black bars where the
+    // picture does not reach the edges of the output.
+    SDL_RenderSetClipRect(renderer_, nullptr);
     const Color& bg = list.view.background;
     SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_RenderFillRect(renderer_, &picture);
+    SDL_RenderClear(renderer_);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // Two bars on the long sides (four only if rounding leaves a line on both).
+    SDL_Rect bars[4];
+    int nbars = 0;
+    auto bar = [&](SDL_Rect r) {
+        if (r.w > 0 && r.h > 0) bars[nbars++] = r;
+    };
+    bar({0, 0, x, oh});
+    bar({x + w, 0, ow - x - w, oh});
+    bar({x, 0, w, y});
+    bar({x, y + h, w, oh - y - h});
+    if (nbars) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRects(renderer_, bars, nbars);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, &picture);
 
     // The world shows only inside the camera's viewport.
     const Rect& vr = list.view.rect;

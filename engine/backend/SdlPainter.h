@@ -23,8 +23,9 @@ public:
     explicit SdlPainter(SDL_Renderer* renderer);
     ~SdlPainter();
 
-    // Draws into `picture` (output pixels, origin top-left), cleared first to
-    // the camera's background. The world is clipped to the camera's viewport.
+    // Draws into `picture` (output pixels, origin top-left): the whole output
+    // is cleared to the camera's background and black bars fill what lies
+    // outside the picture. The world is clipped to the camera's viewport.
     void Draw(const RenderList& list, int x, int y, int w, int h);
 
     PictureCache& Pictures() { return pictures_; }

@@ -77,6 +77,10 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
     if (it == Registry().byName.end()) return nullptr;
     return it->second();
 }
+ComponentRegistry::Factory ComponentRegistry::FactoryOf(const std::string& name) {
+    auto it = Registry().byName.find(name);
+    return it == Registry().byName.end() ? nullptr : it->second;
+}
 std::string ComponentRegistry::NameOf(const std::type_info& type) {
     auto it = Registry().byType.find(std::type_index(type));
     return it == Registry().byType.end() ? std::string() : it->second;
@@ -122,7 +126,8 @@ void GameObject::PropagateActivity(bool nowActive) {
                 c->awoken_ = true;
                 World::Instance().Track(c);
                 c->Awake();
-                if (!Alive() || !active_) return;
+                // Awake may have turned this object or one above it off.
+                if (!Alive() || !activeInHierarchy()) return;
             }
             if (c->enabled_ && !c->enabledCalled_) c->CallOnEnable();
         } else {
@@ -258,8 +263,7 @@ GameObject* GameObject::Insert(std::unique_ptr<GameObject> tree, GameObject* par
 }
 
 GameObject* GameObject::Instantiate(const Template& tpl, GameObject* parent, bool worldPositionStays) {
-    auto tree = TemplateReader::Build(tpl.Json(), tpl.Path());
-    return Insert(std::move(tree), parent, worldPositionStays);
+    return Insert(TemplateReader::Copy(tpl), parent, worldPositionStays);
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {

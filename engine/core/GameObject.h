@@ -133,6 +133,8 @@ public:
     using Factory = std::unique_ptr<Component> (*)();
     static void Register(const std::string& name, Factory f, const std::type_info& type);
     static std::unique_ptr<Component> Create(const std::string& name);
+    // Null when unknown.
+    static Factory FactoryOf(const std::string& name);
     static std::string NameOf(const std::type_info& type);
     static bool Has(const std::string& name);
     static std::vector<std::string> Names();
@@ -161,6 +163,20 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
     static void Read(const nlohmann::json& j, Ref<T>& v, LoadContext& ctx, const std::string& f) {
         if (j.is_null()) {
             v.Reset();
+            return;
+        }
+        if (ctx.objects && j.is_array()) {
+            // A compiled template's copy: [object, component] positions.
+            const std::vector<GameObject*>* objects = ctx.objects;
+            int at = j[0].get<int>(), comp = j[1].get<int>();
+            Ref<T>* slot = &v;
+            ctx.fixups.push_back([slot, objects, at, comp]() {
+                GameObject* g = (*objects)[static_cast<size_t>(at)];
+                if constexpr (std::is_same_v<T, GameObject>)
+                    *slot = Ref<T>(g);
+                else
+                    *slot = Ref<T>(dynamic_cast<T*>(g->Components()[static_cast<size_t>(comp)].get()));
+            });
             return;
         }
         if (!j.is_string()) ctx.Fail(f, "expected a child path");
@@ -195,6 +211,21 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
             g = t;
         else
             g = t->gameObject();
+        if (ctx.positionOf) {
+            auto it = ctx.positionOf->find(g);
+            if (it == ctx.positionOf->end()) {
+                j = nullptr;
+                return;
+            }
+            int comp = -1;
+            if constexpr (!std::is_same_v<T, GameObject>) {
+                auto& comps = g->Components();
+                for (size_t i = 0; i < comps.size(); ++i)
+                    if (comps[i].get() == t) comp = static_cast<int>(i);
+            }
+            j = nlohmann::json::array({it->second, comp});
+            return;
+        }
         if (g == ctx.root) {
             j = ".";
             return;

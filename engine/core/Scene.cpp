@@ -63,11 +63,13 @@ void World::Reset(const std::string& sceneName) {
 
 void World::Track(Component* c) { behaviours_.emplace_back(c); }
 
+// A component's OnEnable having run and OnDisable not is the same as it being
+// active and enabled, without walking up the hierarchy each time.
 void World::FixedUpdate() {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i].Get();
-        if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        if (c && c->started_ && c->enabledCalled_) c->FixedUpdate();
     }
 }
 
@@ -75,14 +77,14 @@ void World::Update() {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i].Get();
-        if (c && !c->started_ && c->isActiveAndEnabled()) {
+        if (c && !c->started_ && c->enabledCalled_) {
             c->started_ = true;
             c->Start();
         }
     }
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i].Get();
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (c && c->started_ && c->enabledCalled_) c->Update();
     }
     // Drop handles of destroyed components now and then.
     if (behaviours_.size() > 64) {

@@ -1,10 +1,10 @@
 #include "engine/render/Sprite.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
@@ -29,13 +29,66 @@ std::string ReadHead(const std::filesystem::path& file, size_t max) {
     return s;
 }
 
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+size_t SkipSpaces(const std::string& s, size_t i) {
+    while (i < s.size() && IsSpace(s[i])) ++i;
+    return i;
+}
+
+// The attribute's value after `at` (the end of its name): = and a quote.
+bool QuotedStart(const std::string& tag, size_t& i) {
+    i = SkipSpaces(tag, i);
+    if (i >= tag.size() || tag[i] != '=') return false;
+    i = SkipSpaces(tag, i + 1);
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return false;
+    i = SkipSpaces(tag, i + 1);
+    return true;
+}
+
+size_t Span(const std::string& s, size_t i, const char* chars) {
+    while (i < s.size() && std::strchr(chars, s[i]) && s[i]) ++i;
+    return i;
+}
+
 // "128", "128px" or "128.5" -> 128.5; percentages and other units do not count.
 std::optional<float> Length(const std::string& tag, const char* name) {
-    std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
-    std::smatch m;
-    if (!std::regex_search(tag, m, re)) return std::nullopt;
-    float v = std::strtof(m[1].str().c_str(), nullptr);
-    return v > 0 ? std::optional<float>(v) : std::nullopt;
+    size_t n = std::strlen(name);
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !IsSpace(tag[at - 1])) continue;
+        size_t i = at + n;
+        if (!QuotedStart(tag, i)) continue;
+        size_t end = Span(tag, i, "0123456789.");
+        if (end == i) continue;
+        std::string number = tag.substr(i, end - i);
+        size_t j = SkipSpaces(tag, end);
+        if (tag.compare(j, 2, "px") == 0) j = SkipSpaces(tag, j + 2);
+        if (j >= tag.size() || (tag[j] != '"' && tag[j] != '\'')) continue;
+        float v = std::strtof(number.c_str(), nullptr);
+        return v > 0 ? std::optional<float>(v) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool ViewBox(const std::string& tag, float out[4]) {
+    for (size_t at = tag.find("viewBox"); at != std::string::npos; at = tag.find("viewBox", at + 1)) {
+        size_t i = at + 7;
+        if (!QuotedStart(tag, i)) continue;
+        bool ok = true;
+        for (int k = 0; k < 4 && ok; ++k) {
+            if (k > 0) {
+                size_t sep = Span(tag, i, " \t\n\r\f\v,");
+                ok = sep > i;
+                i = sep;
+            }
+            size_t end = Span(tag, i, k < 2 ? "-0123456789.eE" : "0123456789.eE");
+            ok = ok && end > i;
+            if (ok) out[k] = std::strtof(tag.substr(i, end - i).c_str(), nullptr);
+            i = end;
+        }
+        if (ok) return true;
+    }
+    return false;
 }
 
 bool SvgSize(const std::string& head, float& w, float& h) {
@@ -49,11 +102,10 @@ bool SvgSize(const std::string& head, float& w, float& h) {
         h = *height;
         return true;
     }
-    std::regex vb("viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[\\s,]+([-0-9.eE]+)[\\s,]+([0-9.eE]+)[\\s,]+([0-9.eE]+)");
-    std::smatch m;
-    if (!std::regex_search(tag, m, vb)) return false;
-    w = std::strtof(m[3].str().c_str(), nullptr);
-    h = std::strtof(m[4].str().c_str(), nullptr);
+    float vb[4];
+    if (!ViewBox(tag, vb)) return false;
+    w = vb[2];
+    h = vb[3];
     return w > 0 && h > 0;
 }
 
@@ -75,7 +127,9 @@ bool PngSize(const std::string& head, float& w, float& h) {
 }  // namespace
 
 std::shared_ptr<const Sprite> Sprite::FromFile(const std::filesystem::path& file, const std::string& path) {
+    static uint32_t nextId = 0;
     auto s = std::make_shared<Sprite>();
+    s->id_ = ++nextId;
     s->path_ = path.empty() ? file.string() : path;
     s->file_ = file;
     std::string head = ReadHead(file, 4096);

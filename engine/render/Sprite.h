@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ public:
     static void ClearCache();
 
     const std::string& Path() const { return path_; }
+    // Unique to this loaded picture: backends key their textures by it.
+    uint32_t id() const { return id_; }
     const std::filesystem::path& File() const { return file_; }
     Format format() const { return format_; }
     // Natural size in pixels, from the file.
@@ -39,6 +42,7 @@ public:
 private:
     std::string path_;
     std::filesystem::path file_;
+    uint32_t id_ = 0;
     Format format_ = Format::Svg;
     float width_ = 0, height_ = 0;
     Vec2 pivot_{0.5f, 0.5f};

@@ -8,7 +8,14 @@ namespace eng {
 HeadlessBackend::HeadlessBackend(int shotWidth, int shotHeight) : shotWidth_(shotWidth), shotHeight_(shotHeight) {}
 HeadlessBackend::~HeadlessBackend() = default;
 
-void HeadlessBackend::Present() { FrameBuilder::Build(frame_); }
+// Nothing is drawn headless, so nothing is built; a screenshot or LastFrame()
+// builds the list when it is asked for.
+void HeadlessBackend::Present() {}
+
+const RenderList& HeadlessBackend::LastFrame() {
+    FrameBuilder::Build(frame_);
+    return frame_;
+}
 
 OffscreenRenderer& HeadlessBackend::Offscreen() {
     if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>(shotWidth_, shotHeight_);

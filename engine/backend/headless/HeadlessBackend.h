@@ -8,9 +8,9 @@ namespace eng {
 
 class OffscreenRenderer;
 
-// No window, no audio device, a fixed 1/60 s frame. Present builds the
-// frame's render list (what a window would draw) without rasterising it;
-// screenshots draw it with a software renderer in memory.
+// No window, no audio device, a fixed 1/60 s frame. Present does no render
+// work at all; screenshots build the frame's render list and draw it with a
+// software renderer in memory.
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(int shotWidth = 1080, int shotHeight = 1920);
@@ -22,8 +22,8 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error) override;
     bool IsHeadless() const override { return true; }
 
-    // The list the last Present built.
-    const RenderList& LastFrame() const { return frame_; }
+    // The render list of the frame as it stands (built on each call).
+    const RenderList& LastFrame();
     // The renderer behind screenshots (made on first use).
     OffscreenRenderer& Offscreen();
 

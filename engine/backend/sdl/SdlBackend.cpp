@@ -105,9 +105,6 @@ void SdlBackend::Present() {
     if (!idle) {
         FrameBuilder::Build(frame_);
         Letterbox box = Box();
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
         painter_->Draw(frame_, box.x(), box.y(), box.width(), box.height());
         SDL_RenderPresent(renderer_);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -133,6 +135,35 @@ TEST_F(TemplateTest, NestedTemplateWithOverrides) {
     EXPECT_EQ(g->Find("left")->GetComponent<TestCreature>()->hpMax, 5);
     EXPECT_EQ(g->Find("right")->GetComponent<TestCreature>()->hpMax, 2);
     EXPECT_FLOAT_EQ(g->Find("left")->transform().localPosition().x, -1);
+}
+
+// A template is compiled once: copies need neither its file nor its JSON,
+// and references land in their own copy even among objects of one name.
+TEST_F(TemplateTest, CopiesComeFromTheCompiledTemplateWithReferencesKeptApart) {
+    WriteAsset("Prefabs/T/Slot.json", R"({"name": "slot", "components": [{"type": "TestCreature", "status": "body",
+        "Rewards": [{"Item": "Mucus", "Num": 2}]}], "children": [{"name": "body"}]})");
+    WriteAsset("Prefabs/T/Rack.json", R"({"name": "Rack", "children": [
+        {"template": "Prefabs/T/Slot"}, {"template": "Prefabs/T/Slot", "active": false,
+         "components": [{"type": "TestCreature", "hpMax": 4, "mood": "Angry"}]}]})");
+    auto tpl = Resources::LoadTemplate("Prefabs/T/Rack");
+    ASSERT_TRUE(tpl) << Resources::LastError();
+    std::filesystem::remove(Resources::Resolve("Prefabs/T/Rack", {".json"}));
+    std::filesystem::remove(Resources::Resolve("Prefabs/T/Slot", {".json"}));
+    for (int copy = 0; copy < 2; ++copy) {
+        GameObject* g = GameObject::Instantiate(*tpl);
+        ASSERT_EQ(g->Children().size(), 2u);
+        for (auto& slot : g->Children()) {
+            auto* c = slot->GetComponent<TestCreature>();
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->status.Get(), slot->Find("body")) << "copy " << copy;
+            ASSERT_EQ(c->Rewards.size(), 1u);
+            EXPECT_EQ(c->Rewards[0].Item, "Mucus");
+        }
+        auto* second = g->Children()[1]->GetComponent<TestCreature>();
+        EXPECT_EQ(second->hpMax, 4);
+        EXPECT_EQ(second->mood, Mood::Angry);
+        EXPECT_FALSE(g->Children()[1]->activeSelf());
+    }
 }
 
 TEST_F(TemplateTest, AsyncSceneLoadCompletesAndKeptObjectSurvives) {

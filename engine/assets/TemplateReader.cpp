@@ -1,0 +1,259 @@
+#include "engine/assets/TemplateReader.h"
+
+#include <functional>
+#include <set>
+#include <unordered_map>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+
+namespace eng {
+namespace {
+const std::set<std::string> kObjectKeys = {"name",     "tag",   "layer",      "active",   "position",
+                                           "rotation", "scale", "components", "children", "template"};
+
+void ApplyHeader(const nlohmann::json& j, GameObject& g, LoadContext& ctx) {
+    auto str = [&](const char* k, std::string& out) {
+        if (!j.contains(k)) return;
+        if (!j[k].is_string()) ctx.Fail(k, "expected a text");
+        out = j[k].get<std::string>();
+    };
+    str("name", g.name);
+    str("tag", g.tag);
+    if (j.contains("layer")) FieldCodec<int>::Read(j["layer"], g.layer, ctx, "layer");
+    if (j.contains("active")) {
+        bool a = true;
+        FieldCodec<bool>::Read(j["active"], a, ctx, "active");
+        g.SetActive(a);
+    }
+    if (j.contains("position")) {
+        Vec3 p;
+        FieldCodec<Vec3>::Read(j["position"], p, ctx, "position");
+        g.transform().SetLocalPosition(p);
+    }
+    if (j.contains("rotation")) {
+        float r = 0;
+        FieldCodec<float>::Read(j["rotation"], r, ctx, "rotation");
+        g.transform().SetLocalRotation(r);
+    }
+    if (j.contains("scale")) {
+        Vec3 s{1, 1, 1};
+        if (j["scale"].is_number()) {
+            float k = j["scale"].get<float>();
+            s = {k, k, k};
+        } else {
+            FieldCodec<Vec3>::Read(j["scale"], s, ctx, "scale");
+            if (j["scale"].size() == 2) s.z = 1;
+        }
+        g.transform().SetLocalScale(s);
+    }
+}
+}  // namespace
+
+class TemplateBuilder {
+public:
+    static std::unique_ptr<GameObject> Object(const nlohmann::json& j, LoadContext& ctx, const std::string& path,
+                                              int depth);
+    static void ReadComponents(const nlohmann::json& list, GameObject& g, LoadContext& ctx, bool overrideOnly);
+    static void AddChild(GameObject& parent, std::unique_ptr<GameObject> child);
+    static std::unique_ptr<GameObject> CopyObject(const Template& tpl, size_t& next, std::vector<GameObject*>& made,
+                                                  LoadContext& ctx);
+};
+
+std::unique_ptr<GameObject> TemplateReader::Build(const nlohmann::json& j, const std::string& file) {
+    LoadContext ctx;
+    ctx.file = file;
+    auto root = TemplateBuilder::Object(j, ctx, "", 0);
+    for (auto& f : ctx.fixups) f();
+    return root;
+}
+
+void TemplateBuilder::AddChild(GameObject& parent, std::unique_ptr<GameObject> child) {
+    child->transform().parent_ = &parent.transform();
+    parent.children_.push_back(std::move(child));
+}
+
+void TemplateBuilder::ReadComponents(const nlohmann::json& list, GameObject& g, LoadContext& ctx, bool overrideOnly) {
+    if (!list.is_array()) ctx.Fail("components", "expected an array");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& cj = list[i];
+        std::string field = "components[" + std::to_string(i) + "]";
+        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+            ctx.Fail(field, "a component needs a \"type\"");
+        std::string type = cj["type"].get<std::string>();
+        ctx.component = type;
+        Component* c = nullptr;
+        if (overrideOnly) {
+            for (auto& existing : g.Components())
+                if (existing->TypeName() == type) c = existing.get();
+            if (!c) ctx.Fail("", "the template has no component to override");
+        } else {
+            auto made = ComponentRegistry::Create(type);
+            if (!made) ctx.Fail("type", "unknown component type '" + type + "'");
+            c = made.get();
+            g.Attach(std::move(made), type);
+        }
+        nlohmann::json copy = cj;
+        FieldIO io(FieldIO::Mode::Read, copy, ctx);
+        c->Fields(io);
+        io.CheckUnknown({"type", "enabled"});
+        if (cj.contains("enabled")) {
+            bool e = true;
+            FieldCodec<bool>::Read(cj["enabled"], e, ctx, "enabled");
+            c->SetEnabled(e);
+        }
+        ctx.component.clear();
+    }
+}
+
+std::unique_ptr<GameObject> TemplateBuilder::Object(const nlohmann::json& j, LoadContext& ctx, const std::string& path,
+                                                    int depth) {
+    if (depth > 32) ctx.Fail("template", "templates nest too deeply (a template that includes itself?)");
+    if (!j.is_object()) ctx.Fail("", "expected an object");
+    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
+    LoadContext saved;
+    saved.file = ctx.file;
+    saved.objectPath = ctx.objectPath;
+    saved.component = ctx.component;
+    saved.root = ctx.root;
+    ctx.objectPath = path.empty() ? name : path + "/" + name;
+    for (auto& [k, v] : j.items())
+        if (!kObjectKeys.count(k)) ctx.Fail(k, "no such object member");
+
+    std::unique_ptr<GameObject> g;
+    if (j.contains("template")) {
+        if (!j["template"].is_string()) ctx.Fail("template", "expected a resource path");
+        std::string tp = j["template"].get<std::string>();
+        auto tpl = Resources::LoadTemplate(tp);
+        if (!tpl) ctx.Fail("template", "cannot load template '" + tp + "': " + Resources::LastError());
+        // The nested copy resolves its own child references.
+        g = TemplateReader::Copy(*tpl);
+    } else {
+        g = std::make_unique<GameObject>(name);
+    }
+    if (!ctx.root) ctx.root = g.get();
+    ApplyHeader(j, *g, ctx);
+    if (j.contains("components")) ReadComponents(j["components"], *g, ctx, j.contains("template"));
+    if (j.contains("children")) {
+        if (!j["children"].is_array()) ctx.Fail("children", "expected an array");
+        for (auto& cj : j["children"]) AddChild(*g, Object(cj, ctx, ctx.objectPath, depth + 1));
+    }
+    GameObject* root = ctx.root;
+    auto fixups = std::move(ctx.fixups);
+    ctx = std::move(saved);
+    ctx.root = ctx.root ? ctx.root : root;
+    ctx.fixups = std::move(fixups);
+    return g;
+}
+
+nlohmann::json TemplateReader::Serialize(const GameObject& root) {
+    LoadContext ctx;
+    ctx.file = "live object";
+    ctx.root = const_cast<GameObject*>(&root);
+    std::function<nlohmann::json(const GameObject&)> write = [&](const GameObject& g) {
+        nlohmann::json j = nlohmann::json::object();
+        j["name"] = g.name;
+        if (g.tag != "Untagged") j["tag"] = g.tag;
+        if (g.layer) j["layer"] = g.layer;
+        if (!g.activeSelf()) j["active"] = false;
+        auto p = g.transform().localPosition();
+        auto s = g.transform().localScale();
+        j["position"] = {p.x, p.y, p.z};
+        j["rotation"] = g.transform().localRotation();
+        j["scale"] = {s.x, s.y, s.z};
+        auto comps = nlohmann::json::array();
+        for (auto& c : g.Components()) {
+            if (!c->Alive()) continue;
+            nlohmann::json cj = nlohmann::json::object();
+            cj["type"] = c->TypeName();
+            FieldIO io(FieldIO::Mode::Write, cj, ctx);
+            c->Fields(io);
+            if (!c->enabled()) cj["enabled"] = false;
+            comps.push_back(std::move(cj));
+        }
+        j["components"] = std::move(comps);
+        auto kids = nlohmann::json::array();
+        for (auto& ch : g.Children())
+            if (ch->Alive()) kids.push_back(write(*ch));
+        j["children"] = std::move(kids);
+        return j;
+    };
+    return write(root);
+}
+
+void TemplateReader::Compile(Template& tpl) {
+    // Positions of the prototype's objects, for references into the tree.
+    std::vector<GameObject*> objects;
+    std::function<void(GameObject&)> collect = [&](GameObject& g) {
+        objects.push_back(&g);
+        for (auto& ch : g.Children()) collect(*ch);
+    };
+    collect(*tpl.prototype_);
+    std::unordered_map<const GameObject*, int> positionOf;
+    for (size_t i = 0; i < objects.size(); ++i) positionOf[objects[i]] = static_cast<int>(i);
+
+    LoadContext ctx;
+    ctx.file = tpl.path_;
+    ctx.root = tpl.prototype_.get();
+    ctx.positionOf = &positionOf;
+    tpl.compiled_.clear();
+    for (GameObject* g : objects) {
+        Template::CompiledObject o;
+        o.name = g->name;
+        o.tag = g->tag;
+        o.layer = g->layer;
+        o.active = g->activeSelf();
+        o.position = g->transform().localPosition();
+        o.rotation = g->transform().localRotation();
+        o.scale = g->transform().localScale();
+        o.childCount = g->Children().size();
+        for (auto& c : g->Components()) {
+            Template::CompiledComponent cc{
+                c->TypeName(), ComponentRegistry::FactoryOf(c->TypeName()), c->enabled(), {}};
+            if (!cc.make) throw ContentError(tpl.path_ + ": unknown component type '" + cc.type + "'");
+            FieldIO io(FieldIO::Mode::Snapshot, cc.fields, ctx);
+            c->Fields(io);
+            o.components.push_back(std::move(cc));
+        }
+        tpl.compiled_.push_back(std::move(o));
+    }
+}
+
+std::unique_ptr<GameObject> TemplateBuilder::CopyObject(const Template& tpl, size_t& next,
+                                                        std::vector<GameObject*>& made, LoadContext& ctx) {
+    const Template::CompiledObject& o = tpl.compiled_[next++];
+    auto g = std::make_unique<GameObject>(o.name);
+    made.push_back(g.get());
+    g->tag = o.tag;
+    g->layer = o.layer;
+    g->SetActive(o.active);
+    g->transform().SetLocalPosition(o.position);
+    g->transform().SetLocalRotation(o.rotation);
+    g->transform().SetLocalScale(o.scale);
+    for (auto& cc : o.components) {
+        std::unique_ptr<Component> fresh = cc.make();
+        Component* c = fresh.get();
+        g->Attach(std::move(fresh), cc.type);
+        FieldIO io(FieldIO::Mode::Apply, const_cast<FieldSnapshot&>(cc.fields), ctx);
+        c->Fields(io);
+        c->SetEnabled(cc.enabled);
+    }
+    for (size_t i = 0; i < o.childCount; ++i) AddChild(*g, CopyObject(tpl, next, made, ctx));
+    return g;
+}
+
+std::unique_ptr<GameObject> TemplateReader::Copy(const Template& tpl) {
+    if (tpl.compiled_.empty()) throw ContentError(tpl.path_ + ": the template was never compiled");
+    LoadContext ctx;
+    ctx.file = tpl.path_;
+    std::vector<GameObject*> made;
+    made.reserve(tpl.compiled_.size());
+    ctx.objects = &made;
+    size_t next = 0;
+    auto root = TemplateBuilder::CopyObject(tpl, next, made, ctx);
+    ctx.root = root.get();
+    for (auto& f : ctx.fixups) f();
+    return root;
+}
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class GameObject;
+class Template;
+
+// Reads object trees from JSON. Object form:
+//   {"name", "tag", "layer", "active", "position", "rotation", "scale",
+//    "components": [{"type": "X", fields...}], "children": [...]}
+// or {"template": "Prefabs/...", plus any of name/tag/layer/active/position/
+//    rotation/scale as overrides}.
+class TemplateReader {
+public:
+    // Builds the tree, resolves child references; throws ContentError.
+    static std::unique_ptr<GameObject> Build(const nlohmann::json& j, const std::string& file);
+    // Writes a live object tree back into the same JSON form.
+    static nlohmann::json Serialize(const GameObject& root);
+    // Records the template's prototype as plain values (once, at load).
+    static void Compile(Template& tpl);
+    // A fresh copy of a compiled template, not yet in any scene.
+    static std::unique_ptr<GameObject> Copy(const Template& tpl);
+};
+
+}  // namespace eng
