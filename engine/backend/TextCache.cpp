@@ -11,6 +11,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace eng {
 namespace {
@@ -100,6 +101,33 @@ std::vector<std::string> TextCache::WrapLines(const std::string& text, int px, i
     if (lines.empty()) lines.push_back("");
     return lines;
 }
+
+std::pair<int, int> TextCache::Measure(const std::string& text, int px, int wrapWidth, float lineSpacing) {
+    TTF_Font* font = text.empty() || px <= 0 ? nullptr : Font(px, 0);
+    if (!font) return {0, 0};
+    auto lines = WrapLines(text, px, wrapWidth);
+    int lineSkip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * lineSpacing));
+    int w = 0;
+    for (auto& l : lines) {
+        int lw = 0, lh = 0;
+        if (!l.empty() && TTF_SizeUTF8(font, l.c_str(), &lw, &lh) == 0) w = std::max(w, lw);
+    }
+    return {w, lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font)};
+}
+
+namespace {
+// Measures for best-fit texts and layout checks with a cache of its own: no renderer is needed.
+const bool kMeasurerSet = [] {
+    TextMetrics::SetMeasurer([](const std::string& text, float px, float wrapWidth, float lineSpacing) {
+        static TextCache cache(nullptr);
+        int p = std::clamp(static_cast<int>(std::lround(px)), 1, 1024);
+        int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth))) : 0;
+        auto [w, h] = cache.Measure(text, p, wrap, lineSpacing);
+        return Vec2{static_cast<float>(w), static_cast<float>(h)};
+    });
+    return true;
+}();
+}  // namespace
 
 SDL_Surface* TextCache::Compose(const std::vector<std::string>& lines, TTF_Font* font, int lineSkip, int alignX,
                                 int pad) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -49,6 +50,8 @@ public:
     static std::filesystem::path FontFile();
     // The lines `text` breaks into at `wrapWidth` pixels (0: only at newlines).
     std::vector<std::string> WrapLines(const std::string& text, int px, int wrapWidth);
+    // Width and height in pixels of the block Get would draw (without outline); 0, 0 without a font.
+    std::pair<int, int> Measure(const std::string& text, int px, int wrapWidth, float lineSpacing);
 
 private:
     TTF_Font* Font(int px, int outlinePx);

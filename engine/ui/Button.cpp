@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
@@ -9,6 +10,7 @@
 namespace eng {
 
 int Button::AddListener(std::function<void()> listener, const Object* owner) {
+    if (owner) listener = Bind(owner, std::move(listener));
     listeners_.push_back({nextId_, std::move(listener), owner ? owner->Life() : nullptr});
     return nextId_++;
 }
@@ -37,7 +39,7 @@ bool Button::Click() {
     for (auto& l : calls) {
         if (!self) break;
         bool still = std::any_of(listeners_.begin(), listeners_.end(), [&](auto& x) { return x.id == l.id; });
-        if (still && (!l.ownerLife || *l.ownerLife)) l.fn();
+        if (still) l.fn();
     }
     return true;
 }

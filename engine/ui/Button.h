@@ -21,8 +21,9 @@ public:
     Color pressedColor{0.72f, 0.72f, 0.72f, 1};
     Color disabledColor{0.6f, 0.6f, 0.6f, 0.6f};
 
-    // Returns an id for RemoveListener. With an owner, the listener is
-    // dropped once the owner is destroyed.
+    // Returns an id for RemoveListener. With an owner, the listener is bound
+    // to it (eng::Bind): it does nothing, and is dropped, once the owner is
+    // destroyed. Pass the owner whenever the listener touches one.
     int AddListener(std::function<void()> listener, const Object* owner = nullptr);
     void RemoveListener(int id);
     void RemoveAllListeners();
@@ -42,7 +43,7 @@ private:
     struct Listener {
         int id;
         std::function<void()> fn;
-        std::shared_ptr<bool> ownerLife;  // null: no owner
+        std::shared_ptr<bool> ownerLife;  // null: no owner; for dropping dead listeners
     };
     bool TopmostAt(Vec2 screenPoint) const;
     void ApplyLook();

@@ -1,6 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIRect.h"
 
 namespace eng {
@@ -11,7 +14,7 @@ void Text::Populate(const UIDrawContext& ctx) {
     if (ctx.list.raycastOnly ? !raycastTarget : !visible) return;
     float scale = ctx.matrix.ScaleY();
     cmd.text = visible ? text : std::string();
-    cmd.fontSize = fontSize * scale;
+    cmd.fontSize = ShownFontSize() * scale;
     cmd.alignX = AnchorX(alignment);
     cmd.alignY = AnchorY(alignment);
     cmd.outline = outlineColor;
@@ -23,10 +26,25 @@ void Text::Populate(const UIDrawContext& ctx) {
     ctx.list.Add(std::move(cmd));
 }
 
+float Text::ShownFontSize() const {
+    auto* rect = gameObject()->GetComponent<UIRect>();
+    if (!bestFit || !rect || text.empty()) return fontSize;
+    // Measured again only when the text, its size or its box changed.
+    if (fitText_ != text || fitFor_ != fontSize || fitBox_.x != rect->size.x || fitBox_.y != rect->size.y) {
+        fitText_ = text;
+        fitFor_ = fontSize;
+        fitBox_ = rect->size;
+        float pad = outlineColor.a > 0 ? 2 * outlineWidth : 0;
+        fitSize_ = TextMetrics::FitSize(text, fontSize, std::min(minFontSize, fontSize),
+                                        {rect->size.x - pad, rect->size.y - pad}, wrap, lineSpacing);
+    }
+    return fitSize_;
+}
+
 void Text::Fields(FieldIO& io) {
     io("text", text)("fontSize", fontSize)("alignment", alignment)("color", color);
     io("outlineColor", outlineColor)("outlineWidth", outlineWidth)("wrap", wrap)("lineSpacing", lineSpacing);
-    io("raycastTarget", raycastTarget);
+    io("raycastTarget", raycastTarget)("bestFit", bestFit)("minFontSize", minFontSize);
 }
 
 }  // namespace eng

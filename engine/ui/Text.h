@@ -19,13 +19,24 @@ public:
     float outlineWidth = 3;  // canvas units
     bool wrap = true;
     float lineSpacing = 1;
+    // Best fit: shrinks the font (not below minFontSize) until the text fits its rectangle.
+    bool bestFit = false;
+    float minFontSize = 24;
 
     Text() { raycastTarget = false; }
     void SetText(const std::string& t) { text = t; }
     const std::string& GetText() const { return text; }
 
+    // The size the text is drawn at (fontSize unless best fit shrinks it).
+    float ShownFontSize() const;
+
     void Populate(const UIDrawContext& ctx) override;
     void Fields(FieldIO& io) override;
+
+private:
+    mutable std::string fitText_;
+    mutable float fitFor_ = -1, fitSize_ = 0;
+    mutable Vec2 fitBox_;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "game/battle/ProgressBarBase.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -15,11 +16,14 @@ void ProgressBarBase::FlyBall(const eng::TemplateRef& powerPrefab, CollectPowerC
     if (auto* script = ball->GetComponent<PowerBallBase>()) script->Init(color);
     ball->transform().SetPosition(objPos);
     eng::Ref<eng::GameObject> ballRef(ball);
-    eng::Ref<ProgressBarBase> self(this);
+    // The ball goes whether or not the bar is still there to take its power.
+    auto land = eng::Bind(this, [arrived] {
+        if (arrived) arrived();
+    });
     eng::Tween::Move(ball, {target.x, target.y, objPos.z}, 1)
         .SetEase(eng::EaseType::InExpo)
-        .OnComplete([self, ballRef, arrived] {
-            if (self && arrived) arrived();
+        .OnComplete([land, ballRef]() mutable {
+            land();
             if (ballRef) eng::GameObject::Destroy(ballRef.Get());
         });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,12 +37,7 @@ void BlacksmithDialogScript::Init(std::function<void()> closeaction) {
     loadEquipment();
     LoadRenderer();
     if (auto* b = btnClose.Get()) {
-        eng::Ref<BlacksmithDialogScript> self(this);
-        b->AddListener(
-            [self] {
-                if (self) self->Close();
-            },
-            this);
+        b->AddListener([this] { Close(); }, this);
     }
     LoadSkill();
 }
@@ -56,10 +52,7 @@ eng::GameObject* BlacksmithDialogScript::MakeCell(int index) {
 
 void BlacksmithDialogScript::loadEquipment() {
     if (!equipmentPrefab.tpl) return;
-    eng::Ref<BlacksmithDialogScript> self(this);
-    auto onSelect = [self](SelectEquipmentScript* cell) {
-        if (self) self->SelectEquipment(cell);
-    };
+    auto onSelect = eng::Bind(this, &BlacksmithDialogScript::SelectEquipment);
     for (auto& held : GameManager::Instance().PlayerItems) {
         if (!held.Item) continue;
         if (held.Item->ItemType != ItemType::WeaponBlueprint && held.Item->ItemType != ItemType::ShieldBlueprint)
@@ -115,10 +108,7 @@ void BlacksmithDialogScript::SelectEquipment(SelectEquipmentScript* cell) {
     obj->transform().SetLocalScale({1, 1, 1});
     obj->transform().SetLocalPosition({0, 0, 0});
     if (auto* detail = obj->GetComponent<SelectedDetailScript>()) {
-        eng::Ref<BlacksmithDialogScript> self(this);
-        detail->Init(cell->Blueprint()->Equipment.tpl, [self](const EquipmentTemplate& e, int action) {
-            if (self) self->detailAction(e, action);
-        });
+        detail->Init(cell->Blueprint()->Equipment.tpl, eng::Bind(this, &BlacksmithDialogScript::detailAction));
     }
 }
 

@@ -1,15 +1,14 @@
 #include "game/camp/BlacksmithPlaceScript.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "game/camp/BlacksmithDialogScript.h"
 
 void BlacksmithPlaceScript::Select() {
-    eng::Ref<BlacksmithPlaceScript> self(this);
-    OpenDialog(dialogPrefab, dialog, [self](eng::GameObject* obj) {
+    // The dialog may outlive the place; its close does nothing then.
+    OpenDialog(dialogPrefab, dialog, [this](eng::GameObject* obj) {
         if (auto* d = obj->GetComponent<BlacksmithDialogScript>())
-            d->Init([self] {
-                if (self) self->Close();
-            });
+            d->Init(eng::Bind(this, &BlacksmithPlaceScript::Close));
     });
 }
 

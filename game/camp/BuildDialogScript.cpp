@@ -1,5 +1,6 @@
 #include "game/camp/BuildDialogScript.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -52,20 +53,9 @@ void BuildDialogScript::LoadMaterial() {
 void BuildDialogScript::WireOnce() {
     if (wired_) return;
     wired_ = true;
-    eng::Ref<BuildDialogScript> self(this);
     // Disabled while the cost is not covered, so a tap always means build.
-    if (auto* b = btnBuild.Get())
-        b->AddListener(
-            [self] {
-                if (self) self->BuildClick();
-            },
-            this);
-    if (auto* b = btnCancel.Get())
-        b->AddListener(
-            [self] {
-                if (self) self->CancelClick();
-            },
-            this);
+    if (auto* b = btnBuild.Get()) b->AddListener([this] { BuildClick(); }, this);
+    if (auto* b = btnCancel.Get()) b->AddListener([this] { CancelClick(); }, this);
 }
 
 void BuildDialogScript::BuildClick() {
@@ -82,15 +72,13 @@ void BuildDialogScript::CloseThen(float time, bool build) {
     canOperate = false;
     UI::AnimationHelper::ChangeAlpha(mask.Get(), time, 0, 1, 0);
     auto* frame = border.Get() ? border.Get() : gameObject();
-    eng::Ref<BuildDialogScript> self(this);
-    eng::Tween::Scale(frame, {1, 0, 0}, time).OnComplete([self, build] {
-        if (!self) return;
-        self->canOperate = true;
+    eng::Tween::Scale(frame, {1, 0, 0}, time).OnComplete(eng::Bind(this, [this, build] {
+        canOperate = true;
         if (build)
-            self->OnBuild.Invoke(self.Get(), self->print);
+            OnBuild.Invoke(this, print);
         else
-            self->OnCancel.Invoke(self.Get(), self->print);
-    });
+            OnCancel.Invoke(this, print);
+    }));
 }
 
 void BuildDialogScript::Fields(eng::FieldIO& io) {

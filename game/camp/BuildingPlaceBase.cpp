@@ -37,13 +37,7 @@ void BuildingPlaceBase::Init() {
 void BuildingPlaceBase::WireSelect() {
     if (wired_) return;
     wired_ = true;
-    eng::Ref<BuildingPlaceBase> self(this);
-    if (auto* b = btnSelect.Get())
-        b->AddListener(
-            [self] {
-                if (self) self->Select();
-            },
-            this);
+    if (auto* b = btnSelect.Get()) b->AddListener([this] { Select(); }, this);
 }
 
 void BuildingPlaceBase::Build() {

@@ -14,6 +14,7 @@
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/progress/ItemBase.h"
 #include "game/progress/PlayerItemModel.h"
+#include "game/progress/SaveStore.h"
 #include "game/state/GameManager.h"
 
 void CabinDialogScript::Init(std::function<void()> closeaction) {
@@ -22,19 +23,8 @@ void CabinDialogScript::Init(std::function<void()> closeaction) {
     RefreshHp();
     if (auto* t = consumeTxt.Get()) t->SetText(std::to_string(consume));
     if (auto* t = healTxt.Get()) t->SetText("+" + std::to_string(heal));
-    eng::Ref<CabinDialogScript> self(this);
-    if (auto* b = btnClose.Get())
-        b->AddListener(
-            [self] {
-                if (self) self->close();
-            },
-            this);
-    if (auto* b = btnHeal.Get())
-        b->AddListener(
-            [self] {
-                if (self) self->healplayer();
-            },
-            this);
+    if (auto* b = btnClose.Get()) b->AddListener([this] { close(); }, this);
+    if (auto* b = btnHeal.Get()) b->AddListener([this] { healplayer(); }, this);
     RefreshHealButton();
 }
 
@@ -51,12 +41,14 @@ void CabinDialogScript::RefreshHealButton() {
 void CabinDialogScript::healplayer() {
     if (!canOperate) return;
     auto& gm = GameManager::Instance();
+    SaveAction action;
     gm.HealPlayer(heal);
     if (auto* ps = healps.Get()) ps->Play();
     ObjectAudioHelper::PlayClipOneShot(gameObject(), healClip);
     // Healing first, then the price; the button's state says it is held.
     if (const auto* item = consumeItem.Get<ItemBase>())
         if (auto* held = CampHelper::FindHeld(item->ItemKey)) gm.ConsumeMaterial(held->Item->ItemKey, consume);
+    action.Commit();
     RefreshHp();
     RefreshHealButton();
 }

@@ -1,15 +1,13 @@
 #include "game/camp/CabinplaceScript.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "game/camp/CabinDialogScript.h"
 
 void CabinplaceScript::Select() {
-    eng::Ref<CabinplaceScript> self(this);
-    OpenDialog(dialogPrefab, dialog, [self](eng::GameObject* obj) {
-        if (auto* d = obj->GetComponent<CabinDialogScript>())
-            d->Init([self] {
-                if (self) self->Close();
-            });
+    // The dialog may outlive the place; its close does nothing then.
+    OpenDialog(dialogPrefab, dialog, [this](eng::GameObject* obj) {
+        if (auto* d = obj->GetComponent<CabinDialogScript>()) d->Init(eng::Bind(this, &CabinplaceScript::Close));
     });
 }
 

@@ -21,12 +21,7 @@ void CampBlueprintScript::Init(std::shared_ptr<const BuildingBlueprintItem> item
     if (wired_) return;
     wired_ = true;
     if (auto* button = gameObject()->GetComponent<eng::Button>()) {
-        eng::Ref<CampBlueprintScript> self(this);
-        button->AddListener(
-            [self] {
-                if (self) self->OnClick.Invoke(self.Get(), self->Item);
-            },
-            this);
+        button->AddListener([this] { OnClick.Invoke(this, Item); }, this);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
+#include "game/progress/SaveStore.h"
 #include "game/state/GameManager.h"
 
 CampManager* CampManager::Find() {
@@ -37,22 +39,12 @@ void CampManager::Start() {
     LoadBlueprint();
     if (auto* dialog = buildDialog.Get()) {
         dialog->InitHide();
-        eng::Ref<CampManager> self(this);
-        dialogLinks_.push_back(dialog->OnBuild.Subscribe([self](BuildDialogScript* s, Blueprint b) {
-            if (self) self->BuildDialog_OnBuild(s, std::move(b));
-        }));
-        dialogLinks_.push_back(dialog->OnCancel.Subscribe([self](BuildDialogScript* s, Blueprint b) {
-            if (self) self->BuildDialog_OnCancel(s, std::move(b));
-        }));
+        dialogLinks_.push_back(dialog->OnBuild.Subscribe(eng::Bind(this, &CampManager::BuildDialog_OnBuild)));
+        dialogLinks_.push_back(dialog->OnCancel.Subscribe(eng::Bind(this, &CampManager::BuildDialog_OnCancel)));
         dialog->gameObject()->SetActive(false);
     }
     if (auto* b = btnEnterCave.Get()) {
-        eng::Ref<CampManager> self(this);
-        b->AddListener(
-            [self] {
-                if (self) self->enterCave();
-            },
-            this);
+        b->AddListener([this] { enterCave(); }, this);
     }
 }
 
@@ -81,10 +73,7 @@ void CampManager::LoadBlueprint() {
         auto* button = obj->GetComponent<CampBlueprintScript>();
         if (!button) continue;
         button->Init(blueprint);
-        eng::Ref<CampManager> self(this);
-        blueprintLinks_.push_back(button->OnClick.Subscribe([self](CampBlueprintScript* s, Blueprint item) {
-            if (self) self->Blueprint_OnClick(s, std::move(item));
-        }));
+        blueprintLinks_.push_back(button->OnClick.Subscribe(eng::Bind(this, &CampManager::Blueprint_OnClick)));
     }
 }
 
@@ -111,9 +100,12 @@ void CampManager::BuildDialog_OnBuild(BuildDialogScript*, Blueprint blueprint) {
             }
         }
         auto& gm = GameManager::Instance();
+        // The price and the building are stored together or not at all.
+        SaveAction action;
         for (const auto& entry : building->materials)
             if (const auto* material = entry.Material()) gm.ConsumeMaterial(material->ItemKey, entry.num);
         gm.Build(building->BuildingKey);
+        action.Commit();
     }
     LoadBlueprint();
     canOperate = true;

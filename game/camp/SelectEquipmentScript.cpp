@@ -31,12 +31,7 @@ void SelectEquipmentScript::Init(BlueprintPtr blueprint, std::function<void(Sele
         if (auto* t = nameTxt.Get()) t->SetText(equipment ? equipment->Name() : "");
         if (auto* b = btnSelect.Get()) {
             b->SetInteractable(true);
-            eng::Ref<SelectEquipmentScript> self(this);
-            b->AddListener(
-                [self] {
-                    if (self) self->OnSelectClick();
-                },
-                this);
+            b->AddListener([this] { OnSelectClick(); }, this);
         }
         if (auto* i = Icon.Get(); i && equipment) {
             i->SetSprite(equipment->ShowSprite);

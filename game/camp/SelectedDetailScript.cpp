@@ -10,6 +10,7 @@
 #include "game/inhabitants/equipment/EquipmentBase.h"
 #include "game/progress/ItemBase.h"
 #include "game/progress/Local.h"
+#include "game/progress/SaveStore.h"
 #include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 
@@ -57,12 +58,7 @@ void SelectedDetailScript::Init(EquipmentTemplate equipment,
         if (auto* b = btnMake.Get()) {
             b->SetInteractable(covered);
             if (covered) {
-                eng::Ref<SelectedDetailScript> self(this);
-                b->AddListener(
-                    [self] {
-                        if (self) self->make();
-                    },
-                    this);
+                b->AddListener([this] { make(); }, this);
             }
         }
         return;
@@ -80,12 +76,7 @@ void SelectedDetailScript::WireEquipButton() {
     auto* b = btnEquipment.Get();
     if (!b) return;
     b->RemoveAllListeners();
-    eng::Ref<SelectedDetailScript> self(this);
-    b->AddListener(
-        [self] {
-            if (self) self->SetEquip();
-        },
-        this);
+    b->AddListener([this] { SetEquip(); }, this);
 }
 
 void SelectedDetailScript::SetEquip() {
@@ -98,6 +89,7 @@ void SelectedDetailScript::make() {
     const EquipmentBase* piece = EquipmentComponent();
     if (!piece) return;
     auto& gm = GameManager::Instance();
+    SaveAction action;
     for (const auto& entry : piece->BasicMaterials)
         if (const ItemBase* material = entry.Material()) gm.ConsumeMaterial(material->ItemKey, entry.num);
     if (auto* record = RecordOf(piece->EquipmentKey)) {
@@ -110,6 +102,7 @@ void SelectedDetailScript::make() {
         gm.Equipments.List().push_back(std::move(made));
     }
     UserData::SaveEquipmentList(gm.Equipments);
+    action.Commit();
     SetShown(btnMake.Get(), false);
     if (auto* c = baseMakeMaterialContainer.Get()) c->SetActive(false);
     SetShown(baseCheck.Get(), true);

@@ -12,12 +12,7 @@ void WarehouseDialogScript::Init(std::function<void()> closeaction) {
     closeAction = std::move(closeaction);
     LoadItem();
     if (auto* b = btnClose.Get()) {
-        eng::Ref<WarehouseDialogScript> self(this);
-        b->AddListener(
-            [self] {
-                if (self) self->Close();
-            },
-            this);
+        b->AddListener([this] { Close(); }, this);
     }
 }
 

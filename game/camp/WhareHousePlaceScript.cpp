@@ -1,15 +1,14 @@
 #include "game/camp/WhareHousePlaceScript.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "game/camp/WarehouseDialogScript.h"
 
 void WhareHousePlaceScript::Select() {
-    eng::Ref<WhareHousePlaceScript> self(this);
-    OpenDialog(dialogPrefab, dialog, [self](eng::GameObject* obj) {
+    // The dialog may outlive the place; its close does nothing then.
+    OpenDialog(dialogPrefab, dialog, [this](eng::GameObject* obj) {
         if (auto* d = obj->GetComponent<WarehouseDialogScript>())
-            d->Init([self] {
-                if (self) self->Close();
-            });
+            d->Init(eng::Bind(this, &WhareHousePlaceScript::Close));
     });
 }
 

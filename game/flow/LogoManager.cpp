@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Bind.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -45,18 +46,13 @@ eng::Routine LogoManager::StartUp() {
     SetShown(btnStart, false);
     SetShown(errorMsg, false);
 
-    eng::Ref<LogoManager> self(this);
     ComplianceService::Config compliance;
     compliance.gameId = config.clientId;
     compliance.playTimeLimit = true;
     compliance.paymentLimit = false;
     compliance.showSwitchAccount = false;
-    compliance.onResult = [self](int code) {
-        if (self) self->OnComplianceResult(code);
-    };
-    compliance.onFailure = [self](const std::string&) {
-        if (self) self->OnComplianceFailure();
-    };
+    compliance.onResult = eng::Bind(this, &LogoManager::OnComplianceResult);
+    compliance.onFailure = eng::Bind(this, [this](const std::string&) { OnComplianceFailure(); });
     ComplianceService::Initialise(std::move(compliance));
 
     auto signIn = SignInService::SignIn();
@@ -81,11 +77,7 @@ eng::Routine LogoManager::StartUp() {
         co_return;
     }
     if (auto* b = btnStart.Get()) {
-        b->AddListener(
-            [self] {
-                if (self) self->start();
-            },
-            this);
+        b->AddListener([this] { start(); }, this);
     }
 
     auto profile = SignInService::FetchProfile();

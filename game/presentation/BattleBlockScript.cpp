@@ -1,5 +1,6 @@
 #include "game/presentation/BattleBlockScript.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -13,14 +14,14 @@ void BattleBlockScript::Init() {
     transform().SetLocalScale({0.4f, 0.4f, 0});
     UI::AnimationHelper::ChangeAlpha(Icon.Get(), 0.1f, 0, 0, 0.5f);
     UI::AnimationHelper::Show(txt.Get(), 0.1f, 0);
-    eng::Ref<BattleBlockScript> self(this);
-    eng::Tween::Scale(gameObject(), {0.8f, 0.8f, 0}, 0.1f).SetEase(eng::EaseType::OutBack).OnComplete([self] {
-        if (!self) return;
-        ObjectAudioHelper::PlayClipOneShot(self->gameObject(), self->clip);
-        UI::AnimationHelper::ChangeAlpha(self->Icon.Get(), 0.1f, 1, 0.5f, 0);
-        UI::AnimationHelper::Hide(self->txt.Get(), 0.3f, 1);
-        eng::GameObject::Destroy(self->gameObject(), 2);
-    });
+    eng::Tween::Scale(gameObject(), {0.8f, 0.8f, 0}, 0.1f)
+        .SetEase(eng::EaseType::OutBack)
+        .OnComplete(eng::Bind(this, [this] {
+            ObjectAudioHelper::PlayClipOneShot(gameObject(), clip);
+            UI::AnimationHelper::ChangeAlpha(Icon.Get(), 0.1f, 1, 0.5f, 0);
+            UI::AnimationHelper::Hide(txt.Get(), 0.3f, 1);
+            eng::GameObject::Destroy(gameObject(), 2);
+        }));
 }
 
 void BattleBlockScript::Fields(eng::FieldIO& io) { io("Icon", Icon)("txt", txt)("clip", clip); }

@@ -1,5 +1,6 @@
 #include "game/presentation/BattleNoticeScript.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
@@ -20,13 +21,8 @@ void BattleNoticeScript::Fields(eng::FieldIO& io) {
 void BattleNoticeScript::Awake() {
     auto* bm = gameObject()->GetComponent<BattleManager>();
     if (!bm) return;
-    eng::Ref<BattleNoticeScript> self(this);
-    loadFailed_ = bm->OnStageLoadFailed.Subscribe([self](std::string key) {
-        if (self) self->ShowStageLoadFailed(key);
-    });
-    deadEnd_ = bm->OnDeadEnd.Subscribe([self](BoardDeadEnd what) {
-        if (self) self->ShowDeadEnd(what);
-    });
+    loadFailed_ = bm->OnStageLoadFailed.Subscribe(eng::Bind(this, &BattleNoticeScript::ShowStageLoadFailed));
+    deadEnd_ = bm->OnDeadEnd.Subscribe(eng::Bind(this, &BattleNoticeScript::ShowDeadEnd));
 }
 
 void BattleNoticeScript::ShowStageLoadFailed(const std::string& stageKey) {

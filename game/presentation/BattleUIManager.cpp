@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
@@ -37,16 +38,10 @@ void BattleUIManager::Init(BattleManager* battleManager) {
     BATTLE_MANAGER = battleManager;
     InitUI();
     if (battleManager) {
-        eng::Ref<BattleUIManager> self(this);
-        infoConnection_ = battleManager->OnInfoShown.Subscribe([self](ObjectBase* obj) {
-            if (self) self->ShowInfoPlate(obj);
-        });
+        infoConnection_ = battleManager->OnInfoShown.Subscribe(eng::Bind(this, &BattleUIManager::ShowInfoPlate));
     }
     if (auto* b = btnConfig.Get()) {
-        eng::Ref<BattleUIManager> self(this);
-        b->AddListener([self] {
-            if (self) self->ShowConfig();
-        });
+        b->AddListener([this] { ShowConfig(); }, this);
     }
 }
 
@@ -62,10 +57,7 @@ void BattleUIManager::InitUI() {
     }
     if (auto* b = btnConfirm.Get()) {
         b->SetInteractable(false);
-        eng::Ref<BattleUIManager> self(this);
-        b->AddListener([self] {
-            if (self) self->OnConfirm();
-        });
+        b->AddListener([this] { OnConfirm(); }, this);
     }
 
     auto& basic = GameManager::Instance().PlayerBasic;

@@ -1,5 +1,6 @@
 #include "game/presentation/ConfigDialogScript.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -48,21 +49,13 @@ void ConfigDialogScript::Init(std::function<void()> closeAction) {
         if (panel) panel->transform().SetLocalScale({1, 0, 0});
     UI::AnimationHelper::Hide(mask.Get());
     UI::AnimationHelper::ChangeAlpha(mask.Get(), 0.1f, 0, 0, 0.75f);
-    eng::Ref<ConfigDialogScript> self(this);
-    Unfold(ConfigDialog.Get(), 0.1f, [self] {
-        if (self) self->WireButtons();
-    });
+    Unfold(ConfigDialog.Get(), 0.1f, eng::Bind(this, &ConfigDialogScript::WireButtons));
 }
 
 void ConfigDialogScript::WireButtons() {
     auto wire = [this](eng::Button* b, void (ConfigDialogScript::*fn)()) {
         if (!b) return;
-        eng::Ref<ConfigDialogScript> self(this);
-        b->AddListener(
-            [self, fn] {
-                if (self) (self.Get()->*fn)();
-            },
-            this);
+        b->AddListener([this, fn] { (this->*fn)(); }, this);
     };
     wire(btnrestart.Get(), &ConfigDialogScript::Restart);
     wire(btnquit.Get(), &ConfigDialogScript::Quit);
@@ -105,10 +98,9 @@ void ConfigDialogScript::Close() {
     if (closing_) return;
     closing_ = true;
     UI::AnimationHelper::ChangeAlpha(mask.Get(), 0.1f, 0, 0.75f, 0);
-    eng::Ref<ConfigDialogScript> self(this);
-    Fold(ConfigDialog.Get(), 0.1f, [self] {
-        if (!self) return;
-        if (auto close = std::exchange(self->CloseAction, nullptr)) close();
-        if (self) eng::GameObject::Destroy(self->gameObject(), 0.1f);
-    });
+    Fold(ConfigDialog.Get(), 0.1f, eng::Bind(this, [this] {
+             eng::Ref<ConfigDialogScript> self(this);  // the close action may destroy the dialog
+             if (auto close = std::exchange(CloseAction, nullptr)) close();
+             if (self) eng::GameObject::Destroy(gameObject(), 0.1f);
+         }));
 }

@@ -1,5 +1,6 @@
 #include "game/presentation/DialogScript.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -36,12 +37,10 @@ void DialogScript::startShow() {
     if (auto* m = message.Get()) m->SetText(Contents[index]);
     UI::AnimationHelper::Show(border.Get(), showtime, 0);
     UI::AnimationHelper::Show(trigger.Get(), showtime, 0);
-    eng::Ref<DialogScript> self(this);
-    auto shown = [self] {
-        if (!self) return;
-        self->isRunning = false;
-        self->index += 1;
-    };
+    auto shown = eng::Bind(this, [this] {
+        isRunning = false;
+        index += 1;
+    });
     if (message)
         UI::AnimationHelper::Show(message.Get(), showtime, 0, 1, shown);
     else
@@ -59,16 +58,15 @@ void DialogScript::hideContent() {
     currentTime = 0;
     UI::AnimationHelper::Hide(border.Get(), hidetime, 0);
     UI::AnimationHelper::Hide(trigger.Get(), hidetime, 0);
-    eng::Ref<DialogScript> self(this);
-    auto hidden = [self] {
-        if (!self) return;
-        if (self->index < static_cast<std::int32_t>(self->Contents.size())) {
-            self->startShow();
+    auto hidden = eng::Bind(this, [this] {
+        if (index < static_cast<std::int32_t>(Contents.size())) {
+            startShow();
             return;
         }
-        if (auto finish = std::exchange(self->FinishAction, nullptr)) finish();
-        if (self) eng::GameObject::Destroy(self->gameObject(), 0.5f);
-    };
+        eng::Ref<DialogScript> self(this);  // the finish action may destroy the dialog
+        if (auto finish = std::exchange(FinishAction, nullptr)) finish();
+        if (self) eng::GameObject::Destroy(gameObject(), 0.5f);
+    });
     if (message)
         UI::AnimationHelper::Hide(message.Get(), hidetime, 0, hidden);
     else

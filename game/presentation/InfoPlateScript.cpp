@@ -113,14 +113,13 @@ InfoPlateScript::Lines InfoPlateScript::Describe(ObjectBase* obj) {
     return out;
 }
 
-void InfoPlateScript::Init(ObjectBase* obj) {
-    Lines l = Describe(obj);
+void InfoPlateScript::Show(const Lines& l) {
     Put(nameText, l.name);
     Put(hpText, l.hp);
     Put(woundText, l.wound);
     Put(doesText, l.does);
     auto* rect = gameObject()->GetComponent<eng::UIRect>();
-    if (!rect || !obj) return;
+    if (!rect) return;
     // The shown lines stack from the top; the plate fits them.
     constexpr float kPad = 42, kGap = 4;
     float height = 2 * kPad - kGap;
@@ -135,6 +134,12 @@ void InfoPlateScript::Init(ObjectBase* obj) {
                 tr->SetAnchoredPosition({0, top - tr->size.y / 2});
                 top -= tr->size.y + kGap;
             }
+}
+
+void InfoPlateScript::Init(ObjectBase* obj) {
+    Show(Describe(obj));
+    auto* rect = gameObject()->GetComponent<eng::UIRect>();
+    if (!rect || !obj) return;
     rect->PlaceOverWorldPoint(obj->transform().position());
     eng::Vec2 s = rect->ScreenPosition();
     // Above an object in the lower half, below one in the upper half, a cell clear of it.

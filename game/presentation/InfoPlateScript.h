@@ -20,6 +20,8 @@ public:
 
     // What the plate says about `obj` (empty lines are not shown).
     static Lines Describe(ObjectBase* obj);
+    // Fills the plate with `lines` and fits its height to them.
+    void Show(const Lines& lines);
     // Fills the plate and places it beside `obj`, on the side with more room.
     void Init(ObjectBase* obj);
     // The texts on show, in plate order.

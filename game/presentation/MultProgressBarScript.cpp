@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
@@ -90,13 +91,11 @@ void MultProgressBarScript::AddPower(const eng::TemplateRef& powerPrefab, int po
             return;
     }
     if (!container) return;
-    eng::Ref<MultProgressBarScript> self(this);
     eng::Ref<eng::UIRect> containerRef(container), modelRef(model);
     FlyBall(powerPrefab, color, objPos, container->transform().position(),
-            [self, containerRef, modelRef, width, collected, power] {
-                if (!self) return;
+            eng::Bind(this, [this, containerRef, modelRef, width, collected, power] {
                 *collected += power;
-                self->ShowCounts();
+                ShowCounts();
                 if (!containerRef || !modelRef) return;
                 // Past the goal the fill stays inside its track.
                 float used = 0;
@@ -108,8 +107,8 @@ void MultProgressBarScript::AddPower(const eng::TemplateRef& powerPrefab, int po
                 auto* seg = eng::GameObject::Instantiate(*modelRef->gameObject(), containerRef->gameObject());
                 seg->transform().SetLocalScale({1, 1, 1});
                 seg->SetActive(true);
-                seg->GetComponent<eng::UIRect>()->SetSize({add, self->splitHight});
-            });
+                seg->GetComponent<eng::UIRect>()->SetSize({add, splitHight});
+            }));
 }
 
 void MultProgressBarScript::Fields(eng::FieldIO& io) {

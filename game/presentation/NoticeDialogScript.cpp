@@ -1,5 +1,6 @@
 #include "game/presentation/NoticeDialogScript.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -26,13 +27,7 @@ void NoticeDialogScript::Init(const std::string& titleText, const std::string& m
     }
     if (wired_) return;
     wired_ = true;
-    eng::Ref<NoticeDialogScript> self(this);
-    if (auto* b = btnConfirm.Get())
-        b->AddListener(
-            [self] {
-                if (self) self->Close();
-            },
-            this);
+    if (auto* b = btnConfirm.Get()) b->AddListener([this] { Close(); }, this);
 }
 
 void NoticeDialogScript::Close() {
@@ -40,12 +35,11 @@ void NoticeDialogScript::Close() {
     closing_ = true;
     if (auto* b = btnConfirm.Get()) b->SetInteractable(false);
     UI::AnimationHelper::ChangeAlpha(mask.Get(), CloseTime, 0, MaskAlpha, 0);
-    eng::Ref<NoticeDialogScript> self(this);
-    auto done = [self] {
-        if (!self) return;
-        if (auto action = std::exchange(self->closed_, nullptr)) action();
-        if (self) eng::GameObject::Destroy(self->gameObject());
-    };
+    auto done = eng::Bind(this, [this] {
+        eng::Ref<NoticeDialogScript> self(this);  // the close action may destroy the dialog
+        if (auto action = std::exchange(closed_, nullptr)) action();
+        if (self) eng::GameObject::Destroy(gameObject());
+    });
     if (auto* p = panel.Get()) {
         eng::Vec3 s = p->transform().localScale();
         eng::Tween::Scale(p, {s.x, 0, s.z}, CloseTime).OnComplete(done);

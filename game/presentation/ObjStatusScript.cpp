@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -71,14 +72,12 @@ void ObjStatusScript::ShowWeakness(WeaknessEnum weakness) {
 void ObjStatusScript::ChangeWoundType(int hp, ObjectTypeEnum type) {
     auto* back = hpBack.Get();
     if (!back) return;
-    eng::Ref<ObjStatusScript> self(this);
     eng::Ref<eng::GameObject> backObj(back->gameObject());
-    eng::Tween::Scale(back->gameObject(), {1.2f, 1.2f, 1}, 0.2f).OnComplete([self, backObj, hp, type] {
-        if (!self) return;
-        self->ShowWoundType(type);
-        self->Init(hp);
+    eng::Tween::Scale(back->gameObject(), {1.2f, 1.2f, 1}, 0.2f).OnComplete(eng::Bind(this, [this, backObj, hp, type] {
+        ShowWoundType(type);
+        Init(hp);
         if (backObj) eng::Tween::Scale(backObj.Get(), {1, 1, 1}, 0.2f);
-    });
+    }));
 }
 
 std::string ObjStatusScript::ShownHP() const {

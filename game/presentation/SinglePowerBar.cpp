@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -56,10 +57,7 @@ void SinglePowerBar::AddPower(const eng::TemplateRef& powerPrefab, int power, Co
                               eng::Vec3 objPos) {
     eng::UIRect* target = (lastColor != CollectPowerColor::None && lastColor == color) ? lastSplit.Get() : split.Get();
     eng::Vec3 to = target ? target->transform().position() : objPos;
-    eng::Ref<SinglePowerBar> self(this);
-    FlyBall(powerPrefab, color, objPos, to, [self, power, color] {
-        if (self) self->setPowerBar(power, color);
-    });
+    FlyBall(powerPrefab, color, objPos, to, eng::Bind(this, [this, power, color] { setPowerBar(power, color); }));
 }
 
 void SinglePowerBar::setPowerBar(int power, CollectPowerColor color) {

@@ -1,5 +1,6 @@
 #include "game/presentation/VsShowScript.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
@@ -61,10 +62,7 @@ eng::Routine VsShowScript::show(eng::Ref<eng::GameObject> one, eng::Ref<eng::Gam
     if (other) eng::Tween::Move(other.Get(), kOtherIn, 1).SetEase(eng::EaseType::OutBack);
     co_await eng::Wait(3.5f);
 
-    eng::Ref<VsShowScript> self(this);
-    eng::Tween::Value(gameObject(), 0, 1, 0.5f).OnUpdate([self](float v) {
-        if (self) self->SetDestroyerValue(v);
-    });
+    eng::Tween::Value(gameObject(), 0, 1, 0.5f).OnUpdate(eng::Bind(this, &VsShowScript::SetDestroyerValue));
     for (auto& [picture, out] : {std::pair{one, kOneOut}, std::pair{other, kOtherOut}}) {
         if (!picture) continue;
         eng::Ref<eng::GameObject> p = picture;

@@ -51,11 +51,9 @@ eng::GameObject* RewardTileHelper::MakeTile(const eng::TemplateRef& tilePrefab, 
             std::string text = NumText(model);
             t->SetText(text);
             if (model.Item && model.Item->ItemType != ItemType::Material) {
-                // A name stays on one line within the tile's pitch.
-                size_t chars = 0;
-                for (unsigned char c : text) chars += (c & 0xC0) != 0x80;
+                // A name stays on one line within the tile, shrunk to fit.
                 t->wrap = false;
-                if (chars > 0) t->fontSize = std::min(t->fontSize, (TileSpacing - 8.f) / static_cast<float>(chars));
+                t->bestFit = true;
             }
         }
     // The item's name under the tile; a blueprint already carries it in place of a count.

@@ -10,10 +10,7 @@ void CampPlaceholderScript::Start() {
     if (wired_) return;
     wired_ = true;
     if (auto* b = btnBack.Get()) {
-        eng::Ref<CampPlaceholderScript> self(this);
-        b->AddListener([self] {
-            if (self) self->Back();
-        });
+        b->AddListener([this] { Back(); }, this);
     }
 }
 

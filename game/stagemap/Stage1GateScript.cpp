@@ -27,10 +27,11 @@ void Stage1GateScript::Init() {
     if (!wired_) {
         wired_ = true;
         if (auto* b = btnGate.Get()) {
-            eng::Ref<Stage1GateScript> self(this);
-            b->AddListener([self] {
-                if (self && self->look_ != Look::Locked) self->SelectStage();
-            });
+            b->AddListener(
+                [this] {
+                    if (look_ != Look::Locked) SelectStage();
+                },
+                this);
         }
     }
     ShowLook(LookOf(stageStatus_));

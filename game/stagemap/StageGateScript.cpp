@@ -35,10 +35,11 @@ void StageGateScript::Init() {
         b->SetInteractable(!locked);
         if (!wired_) {
             wired_ = true;
-            eng::Ref<StageGateScript> self(this);
-            b->AddListener([self] {
-                if (self && self->stageStatus_ == StageStatus::Unlocked) eng::Log::Info("click");
-            });
+            b->AddListener(
+                [this] {
+                    if (stageStatus_ == StageStatus::Unlocked) eng::Log::Info("click");
+                },
+                this);
         }
     }
     if (auto* a = arrow.Get()) {

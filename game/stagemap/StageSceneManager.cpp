@@ -35,15 +35,8 @@ void StageSceneManager::Start() {
                     break;
                 }
     RefreshHp();
-    eng::Ref<StageSceneManager> self(this);
-    if (auto* b = btnCamp.Get())
-        b->AddListener([self] {
-            if (self) self->JumpCamp();
-        });
-    if (auto* b = btnBack.Get())
-        b->AddListener([self] {
-            if (self) self->Back();
-        });
+    if (auto* b = btnCamp.Get()) b->AddListener([this] { JumpCamp(); }, this);
+    if (auto* b = btnBack.Get()) b->AddListener([this] { Back(); }, this);
     if (auto* r = redPoint.Get())
         r->gameObject()->SetActive(GameManager::Instance().CheckPointByType(ItemType::BuildingBlueprint));
 }

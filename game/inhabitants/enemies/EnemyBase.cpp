@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Animator.h"
@@ -353,19 +354,18 @@ eng::Routine EnemyBase::PathSelect(int xrange, int yrange, int xdir, int ydir) {
 eng::Routine EnemyBase::Move(ObjectBase* target) {
     const float m = moveSpeed;
     eng::Ref<ObjectBase> gem = target;
-    eng::Ref<ObjectBase> self = this;
     eng::Vec3 p = transform().position();
     PlayAnimation(LiveAnimStatus::Run);
     SetDirection(target);
     // The tween may finish a frame after this routine's equal wait; whichever
     // comes first swaps the cells, so the next step starts from the new one.
     auto swapped = std::make_shared<bool>(false);
-    auto arrive = [self, gem, swapped] {
+    auto arrive = eng::Bind(this, [this, gem, swapped] {
         if (*swapped) return;
         *swapped = true;
-        if (self && gem) ObjectHelper::ChangeBattlePos(self.Get(), gem.Get());
-        if (auto* e = dynamic_cast<EnemyBase*>(self.Get())) e->PlayAnimation(LiveAnimStatus::Idle);
-    };
+        if (gem) ObjectHelper::ChangeBattlePos(this, gem.Get());
+        PlayAnimation(LiveAnimStatus::Idle);
+    });
     eng::Tween::Move(gameObject(), target->transform().position(), m).OnComplete(arrive);
     co_await eng::Wait(0.5f * m);
     if (gem) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
@@ -23,10 +24,7 @@ void ColorBombManager::Fields(eng::FieldIO& io) {
 void ColorBombManager::Init() {
     BombBase::Init();
     if (!BATTLE_MANAGER) return;
-    eng::Ref<ColorBombManager> self(this);
-    powerFull_ = BATTLE_MANAGER->AddPowerFullEvent([self](StageBase* sender, eng::Vec3 pos, CollectPowerColor c) {
-        if (self) self->OnPowerFull(sender, pos, c);
-    });
+    powerFull_ = BATTLE_MANAGER->AddPowerFullEvent(eng::Bind(this, &ColorBombManager::OnPowerFull));
 }
 
 void ColorBombManager::OnPowerFull(StageBase*, eng::Vec3 objPos, CollectPowerColor color) {

@@ -1,5 +1,6 @@
 #include "game/inhabitants/nature/FountainManager.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -55,12 +56,7 @@ void FountainManager::PlayWoundAnimation(const AttackResult&) {
         openDialog = d->GetComponent<FountianDialogScript>();
     }
     if (auto* d = openDialog.Get()) {
-        eng::Ref<FountainManager> self(this);
-        d->Init(
-            [self] {
-                if (self) self->confirmDrink();
-            },
-            BATTLE_MANAGER, !tag.empty());
+        d->Init(eng::Bind(this, &FountainManager::confirmDrink), BATTLE_MANAGER, !tag.empty());
     } else {
         confirmDrink();
     }

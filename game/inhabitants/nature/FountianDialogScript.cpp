@@ -1,5 +1,6 @@
 #include "game/inhabitants/nature/FountianDialogScript.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
@@ -30,16 +31,9 @@ void FountianDialogScript::Init(std::function<void()> _action, BattleManager* ba
     if (auto* panel = dialog.Get()) {
         // z stays 1 so the panel keeps an invertible transform for touches.
         panel->transform().SetLocalScale({1, 0, 1});
-        eng::Ref<FountianDialogScript> self(this);
-        eng::Tween::Scale(panel, {1, 1, 1}, 0.3f).SetEase(eng::EaseType::OutElastic).OnComplete([self] {
-            if (!self) return;
-            if (auto* b = self->btnDrink.Get())
-                b->AddListener(
-                    [self] {
-                        if (self) self->OnButton();
-                    },
-                    self.Get());
-        });
+        eng::Tween::Scale(panel, {1, 1, 1}, 0.3f).SetEase(eng::EaseType::OutElastic).OnComplete(eng::Bind(this, [this] {
+            if (auto* b = btnDrink.Get()) b->AddListener([this] { OnButton(); }, this);
+        }));
     }
     if (auto* t = btnText.Get())
         t->SetText(Local::GetUILocal(hasDrink ? UIText::DrinkFountainInfoAgain : UIText::DrinkFountain));
@@ -78,12 +72,11 @@ eng::Routine FountianDialogScript::drinkAgain() {
 
 void FountianDialogScript::Close() {
     UI::AnimationHelper::Hide(mask.Get(), 0.2f, 0);
-    eng::GameObject* self = gameObject();
-    auto done = [self, life = Life(), this] {
-        if (!*life) return;
+    eng::GameObject* obj = gameObject();
+    auto done = eng::Bind(this, [this, obj] {
         if (action) std::exchange(action, nullptr)();
-        eng::GameObject::Destroy(self);
-    };
+        eng::GameObject::Destroy(obj);
+    });
     if (auto* panel = dialog.Get())
         eng::Tween::Scale(panel, {1, 0, 1}, 0.2f).OnComplete(done);
     else

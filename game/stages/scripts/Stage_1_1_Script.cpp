@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
@@ -60,10 +61,8 @@ void Stage_1_1_Script::ShowDialog(std::vector<std::string> contents, std::functi
 }
 
 void Stage_1_1_Script::showActStep() {
-    eng::Ref<Stage_1_1_Script> self(this);
-    ShowDialog(Texts({UIText::Toturial1, UIText::Toturial2, UIText::Toturial3, UIText::Toturial4}), [self] {
-        if (self) self->step1Over();
-    });
+    ShowDialog(Texts({UIText::Toturial1, UIText::Toturial2, UIText::Toturial3, UIText::Toturial4}),
+               eng::Bind(this, &Stage_1_1_Script::step1Over));
 }
 
 void Stage_1_1_Script::step1Over() { StartRoutine(startShowLine()); }
@@ -113,24 +112,20 @@ eng::Routine Stage_1_1_Script::startShowLine() {
 }
 
 void Stage_1_1_Script::showActStep2() {
-    eng::Ref<Stage_1_1_Script> self(this);
-    ShowDialog(Texts({UIText::Toturial5, UIText::Toturial6, UIText::Toturial7, UIText::Toturial8}), [self] {
-        if (self) self->step2Over();
-    });
+    ShowDialog(Texts({UIText::Toturial5, UIText::Toturial6, UIText::Toturial7, UIText::Toturial8}),
+               eng::Bind(this, &Stage_1_1_Script::step2Over));
 }
 
 void Stage_1_1_Script::step2Over() {
-    eng::Ref<Stage_1_1_Script> self(this);
-    auto arrived = [self] {
-        if (!self) return;
-        BattleManager* battle = self->BATTLE_MANAGER;
-        if (self->demoShown_ && battle && battle->Player()) {
+    auto arrived = eng::Bind(this, [this] {
+        BattleManager* battle = BATTLE_MANAGER;
+        if (demoShown_ && battle && battle->Player()) {
             // Touching the piece again drops the demonstration chain.
             battle->Onlink(battle->Player());
             battle->OnLinkOver(battle->Player());
         }
-        self->StartRoutine(self->showActStep3());
-    };
+        StartRoutine(showActStep3());
+    });
     eng::Button* confirm = BATTLE_MANAGER ? BATTLE_MANAGER->BtnConfirmLink() : nullptr;
     eng::GameObject* h = hand.Get();
     if (!confirm || !h) {
@@ -149,10 +144,7 @@ void Stage_1_1_Script::step2Over() {
 eng::Routine Stage_1_1_Script::showActStep3() {
     co_await eng::Wait(1);
     if (auto* h = hand.Get()) h->SetActive(false);
-    eng::Ref<Stage_1_1_Script> self(this);
-    ShowDialog(Texts({UIText::Toturial9}), [self] {
-        if (self) self->step3Over();
-    });
+    ShowDialog(Texts({UIText::Toturial9}), eng::Bind(this, &Stage_1_1_Script::step3Over));
 }
 
 void Stage_1_1_Script::step3Over() {

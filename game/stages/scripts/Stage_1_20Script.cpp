@@ -1,5 +1,6 @@
 #include "game/stages/scripts/Stage_1_20Script.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/ILife.h"
@@ -66,11 +67,9 @@ void Stage_1_20Script::AddEnemyBorn(ObjectBase* enemyObj) {
     auto* life = dynamic_cast<ILife*>(enemyObj);
     if (!life) return;
     bossHpMax = life->HPMax();
-    eng::Ref<Stage_1_20Script> self(this);
     eng::Ref<ObjectBase> sender(enemyObj);
-    bossHpConnection_ = life->OnHpViewChanged.Subscribe([self, sender](std::int32_t hp) {
-        if (self) self->HpChange(sender.Get(), hp);
-    });
+    bossHpConnection_ = life->OnHpViewChanged.Subscribe(
+        eng::Bind(this, [this, sender](std::int32_t hp) { HpChange(sender.Get(), hp); }));
 }
 
 void Stage_1_20Script::HpChange(ObjectBase*, int hp) {

@@ -1,0 +1,31 @@
+#include "engine/ui/TextMetrics.h"
+
+#include <cmath>
+
+namespace eng {
+namespace {
+TextMetrics::Measurer& Current() {
+    static TextMetrics::Measurer m;
+    return m;
+}
+}  // namespace
+
+void TextMetrics::SetMeasurer(Measurer m) { Current() = std::move(m); }
+bool TextMetrics::CanMeasure() { return static_cast<bool>(Current()); }
+
+Vec2 TextMetrics::Measure(const std::string& text, float px, float wrapWidth, float lineSpacing) {
+    if (!Current() || text.empty() || px <= 0) return {0, 0};
+    return Current()(text, px, wrapWidth, lineSpacing);
+}
+
+float TextMetrics::FitSize(const std::string& text, float maxPx, float minPx, Vec2 box, bool wrap, float lineSpacing) {
+    if (!CanMeasure() || text.empty()) return maxPx;
+    // Whole pixels, as the font is drawn; from the top so the first fit is the largest.
+    for (float px = std::floor(maxPx); px > minPx; px -= 1) {
+        Vec2 e = Measure(text, px, wrap ? box.x : 0, lineSpacing);
+        if (e.x <= box.x + 0.5f && e.y <= box.y + 0.5f) return px;
+    }
+    return minPx;
+}
+
+}  // namespace eng

@@ -1,0 +1,223 @@
+// Every dialog and screen template the game ships, laid out on the 1080 x
+// 1920 reference canvas with representative texts: no text may leave its
+// rectangle or run into a sibling text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/ui/UIRect.h"
+#include "game/GameRegistration.h"
+#include "game/common/Global.h"
+#include "game/presentation/InfoPlateScript.h"
+#include "game/state/GameManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+struct Box {
+    float x0, y0, x1, y1;
+    bool Inside(const Box& o, float slack) const {
+        return x0 >= o.x0 - slack && y0 >= o.y0 - slack && x1 <= o.x1 + slack && y1 <= o.y1 + slack;
+    }
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+std::string PathOf(const eng::GameObject* g) {
+    std::string p = g->name;
+    for (auto* q = g->parent(); q; q = q->parent()) p = q->name + "/" + p;
+    return p;
+}
+
+void SetText(eng::GameObject* root, const std::string& path, const std::string& text) {
+    if (auto* g = root->Find(path))
+        if (auto* t = g->GetComponent<eng::Text>()) t->SetText(text);
+}
+
+// The longest texts these widgets show at run time.
+const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>>& Fills() {
+    static const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>> fills = {
+        {"Prefabs/Battle/UI/InfoPlate",
+         [](eng::GameObject* g) {
+             g->GetComponent<InfoPlateScript>()->Show({"巨型方块史莱姆", "生命 15/15", "只有连着黄色宝石才能伤害它",
+                                                       "拥有多条生命，每失去一条就换一种伤害它的颜色"});
+         }},
+        {"Prefabs/Result/RewardTile",
+         [](eng::GameObject* g) {
+             SetText(g, "num", "+99");
+             SetText(g, "name", "蝙蝠翅膀");
+         }},
+        {"Prefabs/Battle/PowerBar/SinglePowerBar", [](eng::GameObject* g) { SetText(g, "count", "99/99"); }},
+        {"Prefabs/Battle/PowerBar/MultProgressBar",
+         [](eng::GameObject* g) {
+             for (const char* c : {"blue", "red", "yellow", "green"}) SetText(g, std::string(c) + "/count", "99/99");
+         }},
+        {"Prefabs/Battle/PowerBar/CountBar", [](eng::GameObject* g) { SetText(g, "num", "99"); }},
+        {"Prefabs/Battle/UI/MaterialShow", [](eng::GameObject* g) { SetText(g, "num", "+99"); }},
+        {"Prefabs/Camp/Blueprint", [](eng::GameObject* g) { SetText(g, "buildingName", "疗愈中心图纸"); }},
+        {"Prefabs/Camp/BuildDialog",
+         [](eng::GameObject* g) {
+             SetText(g, "border/buildingname", "疗愈中心");
+             SetText(g, "border/buildingDesc", "神秘的幸运物，可以试试运气");
+             SetText(g, "border/btnBuild/label", "材料不足");
+         }},
+        {"Prefabs/Camp/CabinDialog",
+         [](eng::GameObject* g) {
+             SetText(g, "border/healTxt", "+9");
+             SetText(g, "border/consumeTxt", "99");
+         }},
+        {"Prefabs/Camp/MakeMaterial", [](eng::GameObject* g) { SetText(g, "num", "99"); }},
+        {"Prefabs/Camp/Material",
+         [](eng::GameObject* g) {
+             SetText(g, "nameTxt", "蝙蝠翅膀");
+             SetText(g, "hasNum", "99");
+             SetText(g, "needNum", "/ 99");
+         }},
+        {"Prefabs/Camp/SelectEquipment", [](eng::GameObject* g) { SetText(g, "nameTxt", "铁片剑"); }},
+        {"Prefabs/Camp/SelectedDetail",
+         [](eng::GameObject* g) {
+             SetText(g, "baseInfo", "对普通怪物的攻击力+2");
+             SetText(g, "btnEquipment/label", "卸下装备");
+         }},
+        {"Prefabs/Camp/WarehouseItem",
+         [](eng::GameObject* g) {
+             SetText(g, "back/num", "99");
+             SetText(g, "nameTxt", "蝙蝠翅膀");
+         }},
+        {"Prefabs/Dialog/ConfigDialog",
+         [](eng::GameObject* g) { SetText(g, "confirm/info", "是否退出游戏? 这将丢失本局游戏的进度"); }},
+        {"Prefabs/Dialog/SpeechBubble",
+         [](eng::GameObject* g) {
+             SetText(g, "bubble/text", "完成连线后，点击下方按钮，就会收集宝石了");
+             g->Find("bubble/text")->GetComponent<eng::Text>()->color.a = 1;
+         }},
+        {"Prefabs/Menu/MainBackground/ShowConsume", [](eng::GameObject* g) { SetText(g, "text", "- 99"); }},
+        {"Prefabs/Battle/UI/DamageNum", [](eng::GameObject* g) { g->GetComponent<eng::Text>()->SetText("999"); }},
+    };
+    return fills;
+}
+
+class LayoutCheckTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Global::ResetToDefaults();
+        GameManager::Reset();
+        game::RegisterGame();
+        eng::World::Reset();
+    }
+    void TearDown() override {
+        GameManager::Reset();
+        EngineFixture::TearDown();
+    }
+
+    // Problems of what is on the screen canvas now, one line each.
+    static std::vector<std::string> Check(const std::string& screen, size_t* checked = nullptr) {
+        eng::RenderList list;
+        eng::FrameBuilder::Build(list);
+        struct Shown {
+            const eng::Text* text;
+            Box rect, extent;
+        };
+        std::vector<Shown> shown;
+        for (auto& c : list.commands) {
+            if (c.kind != eng::DrawCmd::Kind::Text || !c.canvas || c.text.empty() || c.color.a <= 0 || !c.source)
+                continue;
+            Box r{c.corners[0].x, c.corners[0].y, c.corners[0].x, c.corners[0].y};
+            for (auto& p : c.corners)
+                r = {std::min(r.x0, p.x), std::min(r.y0, p.y), std::max(r.x1, p.x), std::max(r.y1, p.y)};
+            float w = r.x1 - r.x0, h = r.y1 - r.y0;
+            if (w < 1 || h < 1) continue;  // folded away (a closed dialog)
+            eng::Vec2 e = eng::TextMetrics::Measure(c.text, c.fontSize, c.wrap ? w : 0, c.lineSpacing);
+            float pad = c.outline.a > 0 ? c.outlineWidth : 0;
+            e = {e.x + 2 * pad, e.y + 2 * pad};
+            float x0 = c.alignX < 0 ? r.x0 : c.alignX == 0 ? r.x0 + (w - e.x) / 2 : r.x1 - e.x;
+            float y0 = c.alignY < 0 ? r.y0 : c.alignY == 0 ? r.y0 + (h - e.y) / 2 : r.y1 - e.y;
+            shown.push_back({static_cast<const eng::Text*>(c.source), r, {x0, y0, x0 + e.x, y0 + e.y}});
+        }
+        if (checked) *checked = shown.size();
+        std::vector<std::string> out;
+        auto describe = [&](const Shown& s) {
+            std::ostringstream o;
+            o << screen << ": " << PathOf(s.text->gameObject()) << " \"" << s.text->text << "\" at "
+              << s.text->ShownFontSize() << " px, " << (s.extent.x1 - s.extent.x0) << " x "
+              << (s.extent.y1 - s.extent.y0) << " in " << (s.rect.x1 - s.rect.x0) << " x " << (s.rect.y1 - s.rect.y0);
+            return o.str();
+        };
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (!shown[i].extent.Inside(shown[i].rect, 1)) out.push_back(describe(shown[i]) + ": leaves its box");
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                if (shown[i].text->gameObject()->parent() == shown[j].text->gameObject()->parent() &&
+                    shown[i].extent.Overlaps(shown[j].extent))
+                    out.push_back(describe(shown[i]) + ": runs into \"" + shown[j].text->text + "\"");
+        }
+        return out;
+    }
+};
+
+// The folders of dialog and screen templates; everything in them is checked.
+const char* const kScreenFolders[] = {"Prefabs/Dialog",    "Prefabs/Result",          "Prefabs/Camp",
+                                      "Prefabs/Battle/UI", "Prefabs/Battle/PowerBar", "Prefabs/Menu/MainBackground",
+                                      "Prefabs/Stage"};
+
+TEST_F(LayoutCheckTest, EveryScreenTemplateFitsItsTexts) {
+    ASSERT_TRUE(eng::TextMetrics::CanMeasure());
+    std::vector<std::string> paths;
+    for (auto& root : eng::Resources::Roots())
+        for (const char* folder : kScreenFolders) {
+            std::error_code ec;
+            for (auto& f : std::filesystem::directory_iterator(root / folder, ec))
+                if (f.path().extension() == ".json")
+                    paths.push_back(std::string(folder) + "/" + f.path().stem().string());
+        }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    ASSERT_GT(paths.size(), 20u);
+
+    std::vector<std::string> problems;
+    for (auto& path : paths) {
+        SCOPED_TRACE(path);
+        eng::World::Reset();
+        auto tpl = eng::Resources::LoadTemplate(path);
+        ASSERT_TRUE(tpl) << eng::Resources::LastError();
+        // A widget without a canvas of its own sits on a screen-sized one, as in its scene.
+        auto* host = eng::GameObject::Create("Canvas");
+        host->AddComponent<eng::Canvas>();
+        host->AddComponent<eng::UIRect>()->SetSize({1080, 1920});
+        auto* obj = eng::GameObject::Instantiate(*tpl, host);
+        obj->transform().SetLocalScale({1, 1, 1});
+        eng::Engine::Instance().Frame(0.02);
+        bool filled = false;
+        for (auto& [fillPath, fill] : Fills())
+            if (fillPath == path) {
+                fill(obj);
+                filled = true;
+            }
+        // Dialogs that open by unfolding are looked at open.
+        for (auto* r : obj->GetComponentsInChildren<eng::UIRect>(true)) {
+            eng::Vec3 s = r->transform().localScale();
+            if (s.y == 0) r->transform().SetLocalScale({s.x, 1, s.z});
+        }
+        eng::Engine::Instance().Frame(0.02);
+        size_t checked = 0;
+        for (auto& p : Check(path, &checked)) problems.push_back(p);
+        if (filled) {
+            EXPECT_GT(checked, 0u) << "the filled texts are on show";
+        }
+    }
+    std::string all;
+    for (auto& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
+}
+
+}  // namespace
