@@ -7,6 +7,7 @@
 #include "game/automation/ProgressCommands.h"
 #include "game/camp/CampContentCheck.h"
 #include "game/progress/Local.h"
+#include "game/stagemap/StageMapContentCheck.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void RegisterGame() {
     RegisterProgressCommands();
     RegisterCampCommands();
     eng::AddContentCheck([](const auto& templates, const auto&) { return CampContentCheck::CheckCosts(templates); });
+    eng::AddContentCheck([](const auto&, const auto& scenes) { return StageMapContentCheck::CheckGates(scenes); });
 }
 
 // The start screen signs in and loads the progress before anything else.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine, builds and runs every test:
-# once as a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# once as a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer,
+# then a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -16,3 +17,6 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan
 if [ -x build/release/liuyan ] && build/release/liuyan --help 2>&1 | grep -q -- --validate; then
   build/release/liuyan --validate
 fi
+# A smoke run of each libFuzzer target, so they keep building and the shipped
+# content keeps reading cleanly (scripts/fuzz.sh runs them longer).
+bash scripts/fuzz.sh 5
