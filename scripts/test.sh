@@ -16,3 +16,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan
 if [ -x build/release/liuyan ] && build/release/liuyan --help 2>&1 | grep -q -- --validate; then
   build/release/liuyan --validate
 fi
+# clang-tidy over the sources (scripts/tidy.sh) costs about 23 CPU-minutes;
+# on with LIUYAN_TIDY=1 until it fits the time budget of a 2-core machine.
+if [ "${LIUYAN_TIDY:-0}" = 1 ]; then
+  bash scripts/tidy.sh
+fi
