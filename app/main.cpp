@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ const char* kUsage =
     "usage: liuyan [--headless] [--script FILE] [--scene NAME] [--data DIR] [--seed N] [--validate]\n"
     "       liuyan --simulate STAGES [--seeds N] [--bot NAME] [--hero FILE] [--out FILE.csv] [--jobs N] [--check]\n"
     "       liuyan --record FILE --stage KEY [--seed N] [--bot NAME] [--hero FILE]\n"
-    "       liuyan --replay FILE [--headless]\n"
+    "       liuyan --replay FILE [--headless] [--dump FILE.json]\n"
     "  --headless      no window and no sound; a fixed frame time\n"
     "  --script FILE   run an automation script, then exit (0 when every line worked)\n"
     "  --scene NAME    the scene to open first (a script opens its own otherwise)\n"
@@ -43,7 +44,8 @@ const char* kUsage =
     "  --jobs N        worker processes (one per processor)\n"
     "  --check         exit 1 when a stage strays from its band in Balance/curve.json\n"
     "  --record FILE   play one battle of --stage with the bot and write its replay\n"
-    "  --replay FILE   play a replay back (in the window unless --headless) and check its hashes\n";
+    "  --replay FILE   play a replay back (in the window unless --headless) and check its hashes\n"
+    "  --dump FILE     after --record or --replay, write the scene and the battle as at its end\n";
 
 struct Options {
     bool headless = false;
@@ -52,7 +54,7 @@ struct Options {
     bool seeded = false;
     unsigned long long seed = 0;
     bool simulate = false, check = false;
-    std::string stages, bot = "careful", hero, out, record, replay, stage;
+    std::string stages, bot = "careful", hero, out, record, replay, stage, dump;
     long long seeds = 50, jobs = 0;
 };
 
@@ -118,6 +120,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             if (!value(o.stage)) return false;
         } else if (a == "--replay") {
             if (!value(o.replay)) return false;
+        } else if (a == "--dump") {
+            if (!value(o.dump)) return false;
         } else if (a == "--help" || a == "-h") {
             error = "";
             return false;
@@ -217,6 +221,11 @@ int RunBattleTools(const Options& o) {
                             r.rounds, r.hpLeft, replay.hashes.size());
             }
         }
+    }
+    if (!o.dump.empty()) {
+        std::ofstream f(o.dump);
+        f << eng::ScriptRunner::Dump().dump(1) << "\n";
+        if (!f) std::cerr << "liuyan: cannot write " << o.dump << "\n";
     }
     engine.Reset();
     engine.SetBackend(nullptr);

@@ -109,6 +109,7 @@ struct Search {
         cur.members.push_back(next);
         if (ObjectHelper::IsGemType(next->objectType)) {
             cur.gems += 1;
+            cur.power += std::max(0, next->CheckCollectPower());
             Grow(next->objectType, damage + 1, next->BattlePos, false);
         } else if (auto* life = dynamic_cast<ILife*>(next)) {
             int hit = HitOn(next, life, linkType, hero.y, damage);
@@ -120,7 +121,8 @@ struct Search {
             bool ended = true;
             BattleIntPair stand = hero;
             if (dies) {
-                cur.kills += 1;
+                (enemy ? cur.kills : cur.objectKills) += 1;
+                cur.power += std::max(0, next->CheckCollectPower());
                 cur.killed.push_back(next);
                 if (big) cur.bigKills += 1;
                 if (auto* b = dynamic_cast<BombBase*>(next); b && b->time <= 2) cur.urgentKills += 1;

@@ -14,17 +14,23 @@ struct ChainOption {
     // The hero first.
     std::vector<ObjectBase*> members;
     int gems = 0;
-    // Monsters and mortal objects the walk kills; of them elites and bosses,
-    // and bombs one or two ticks from going off.
+    // Monsters the walk kills, of them elites and bosses; lifeless objects it
+    // breaks, of them bombs one or two ticks from going off.
     int kills = 0;
     int bigKills = 0;
+    int objectKills = 0;
     int urgentKills = 0;
+    // Power the stage receives from the gems and the dead.
+    int power = 0;
     // Hit points the walk takes off monsters and objects; of them off elites and bosses.
     int damage = 0;
     int bigDamage = 0;
     // The cell the hero ends the walk on.
     BattleIntPair end{0, 0};
     std::vector<ObjectBase*> killed;
+
+    // Collects or hits nothing: a turn with such a best chain cannot move the battle on.
+    bool Useless() const { return gems == 0 && damage == 0 && power == 0; }
 };
 
 // A player that picks one chain a turn. Bots read the board only through the
@@ -34,8 +40,9 @@ class BattleBot {
 public:
     virtual ~BattleBot() = default;
     virtual std::string Name() const = 0;
-    // The chain to drag now, the hero first; empty when there is none.
-    virtual std::vector<ObjectBase*> Choose(BattleManager& battle) = 0;
+    // The chain to drag now (members, the hero first, empty when there is
+    // none) and what its walk is expected to do.
+    virtual ChainOption Choose(BattleManager& battle) = 0;
 
     // "greedy", "careful" or "random"; null for another name.
     static std::unique_ptr<BattleBot> Make(const std::string& name, std::uint64_t seed);

@@ -112,6 +112,7 @@ public:
         size_t next = 0;
         int hashedRound = -1;
         double lastProgress = 0;
+        std::string progressMark;
         auto wallFrame = Clock::now();
         while (true) {
             while (next < touches.size() && touches[next].frame <= frame) Feed(touches[next++]);
@@ -151,7 +152,14 @@ public:
             if (turn && stage && stage->Round != hashedRound) {
                 hashedRound = stage->Round;
                 hashes.push_back(BattleSession::BoardHash());
-                lastProgress = now;
+                // Progress: power, a birth, a kill or a blow; rounds alone do not count.
+                std::string mark = std::to_string(stage->EnemyBorn) + "/" + std::to_string(stage->EnemyKill);
+                for (int p : stage->Powers) mark += "/" + std::to_string(p);
+                if (auto* hero = battle->Player()) mark += "/" + std::to_string(hero->HP());
+                if (mark != progressMark) {
+                    progressMark = mark;
+                    lastProgress = now;
+                }
             }
             if (stage && stage->Round > BattleSession::kMaxRounds) {
                 summary.stuck = true;
@@ -258,12 +266,13 @@ BattleSummary BattleSession::PlayBot(const std::string& stage, std::uint64_t see
             // (the board may still change) until the battle counts as stuck.
             if (triesThisRound >= 3) return;
             ++triesThisRound;
-            auto chain = bot.Choose(battle);
+            ChainOption option = bot.Choose(battle);
+            const auto& chain = option.members;
+            if ((chain.size() < 2 || option.Useless()) && noChainRound != round) {
+                noChainRound = round;
+                loop.summary.noChainTurns += 1;
+            }
             if (chain.size() < 2) {
-                if (noChainRound != round) {
-                    noChainRound = round;
-                    loop.summary.noChainTurns += 1;
-                }
                 triesThisRound = 3;
                 return;
             }

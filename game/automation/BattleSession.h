@@ -9,11 +9,11 @@ class BattleBot;
 // How one headless battle ended.
 struct BattleSummary {
     bool won = false;
-    // No new turn and no result for a long span of game time, or no end in sight.
+    // No power, birth, kill or blow for a long span of game time, or no end in sight.
     bool stuck = false;
     int rounds = 0;
     int hpLeft = 0;
-    // Turns on which the bot found no legal chain.
+    // Turns on which the bot found no legal chain that collects or hits anything.
     int noChainTurns = 0;
     double wallSeconds = 0;
     // Set when the battle could not be played at all (a stage that does not load).
@@ -26,7 +26,7 @@ struct BattleSummary {
 // played one after another in a process play as each would alone.
 class BattleSession {
 public:
-    // Game time without a new turn after which a battle counts as stuck.
+    // Game time without progress after which a battle counts as stuck.
     static constexpr double kStuckSeconds = 120;
     // A battle still going after this many rounds counts as stuck too.
     static constexpr int kMaxRounds = 300;

@@ -14,7 +14,7 @@ constexpr long long kPerDamage = 700;
 constexpr long long kNear = 100;
 }  // namespace
 
-std::vector<ObjectBase*> CarefulBot::Choose(BattleManager& battle) {
+ChainOption CarefulBot::Choose(BattleManager& battle) {
     auto options = EnumerateChains(battle);
     const ChainOption* best = nullptr;
     long long bestScore = 0;
@@ -29,5 +29,5 @@ std::vector<ObjectBase*> CarefulBot::Choose(BattleManager& battle) {
             bestScore = s;
         }
     }
-    return best ? best->members : std::vector<ObjectBase*>{};
+    return best ? *best : ChainOption{};
 }

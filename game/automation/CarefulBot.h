@@ -6,5 +6,5 @@
 class CarefulBot : public BattleBot {
 public:
     std::string Name() const override { return "careful"; }
-    std::vector<ObjectBase*> Choose(BattleManager& battle) override;
+    ChainOption Choose(BattleManager& battle) override;
 };

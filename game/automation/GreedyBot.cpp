@@ -1,11 +1,11 @@
 #include "game/automation/GreedyBot.h"
 
 long long GreedyBot::Score(const ChainOption& c) {
-    return 100000LL * c.urgentKills + 1000LL * (c.kills + 2 * c.bigKills) + 10LL * c.gems + 5LL * c.damage +
-           150LL * c.bigDamage;
+    return 100000LL * c.urgentKills + 1000LL * (c.kills + 2 * c.bigKills) + 10LL * (c.gems + c.power) +
+           15LL * c.objectKills + 5LL * c.damage + 150LL * c.bigDamage;
 }
 
-std::vector<ObjectBase*> GreedyBot::Choose(BattleManager& battle) {
+ChainOption GreedyBot::Choose(BattleManager& battle) {
     auto options = EnumerateChains(battle);
     const ChainOption* best = nullptr;
     long long bestScore = 0;
@@ -17,5 +17,5 @@ std::vector<ObjectBase*> GreedyBot::Choose(BattleManager& battle) {
             bestScore = s;
         }
     }
-    return best ? best->members : std::vector<ObjectBase*>{};
+    return best ? *best : ChainOption{};
 }

@@ -5,8 +5,9 @@
 class GreedyBot : public BattleBot {
 public:
     std::string Name() const override { return "greedy"; }
-    std::vector<ObjectBase*> Choose(BattleManager& battle) override;
-    // Kills (bombs about to go off before all, then elites and bosses), then
-    // length and damage; damage to an elite or a boss counts for much.
+    ChainOption Choose(BattleManager& battle) override;
+    // Kills of monsters (bombs about to go off before all, then elites and
+    // bosses), then length, power and damage; damage to an elite or a boss
+    // counts for much, breaking a lifeless object little more than a gem.
     static long long Score(const ChainOption& c);
 };

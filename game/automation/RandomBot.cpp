@@ -1,8 +1,8 @@
 #include "game/automation/RandomBot.h"
 
-std::vector<ObjectBase*> RandomBot::Choose(BattleManager& battle) {
+ChainOption RandomBot::Choose(BattleManager& battle) {
     auto options = EnumerateChains(battle, 4000);
     if (options.empty()) return {};
     std::uniform_int_distribution<size_t> pick(0, options.size() - 1);
-    return options[pick(rng_)].members;
+    return options[pick(rng_)];
 }

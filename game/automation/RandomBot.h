@@ -10,7 +10,7 @@ class RandomBot : public BattleBot {
 public:
     explicit RandomBot(std::uint64_t seed) : rng_(seed) {}
     std::string Name() const override { return "random"; }
-    std::vector<ObjectBase*> Choose(BattleManager& battle) override;
+    ChainOption Choose(BattleManager& battle) override;
 
 private:
     std::mt19937_64 rng_;
