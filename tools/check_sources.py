@@ -1,8 +1,14 @@
 #!/usr/bin/env python3
-"""Rejects source patterns that compile but break at run time with our compiler.
+"""Rejects source patterns the build alone does not catch.
 
-g++ 12 destroys a lambda's by-value captures twice when the lambda is written
-inside a co_await expression (a double free). Name the awaitable first:
+Only the engine's SDL backend (engine/backend/, the SDL sound output and the
+backend's own tests) includes SDL, and only engine/platform includes OpenSSL;
+everything else goes through the engine's interfaces.
+
+It also rejects a pattern that compiles but breaks at run time with our
+compiler: g++ 12 destroys a lambda's by-value captures twice when the lambda
+is written inside a co_await expression (a double free). Name the awaitable
+first:
     auto ready = eng::Until([x] { ... });
     co_await ready;
 """
@@ -40,12 +46,32 @@ def check(path: pathlib.Path):
                 yield f"{path.relative_to(ROOT)}:{line}: a lambda capturing by value inside co_await; name the awaitable first"
 
 
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
+SDL_ALLOWED = ("engine/backend/", "engine/audio/SdlAudioDevice.cpp", "tests/engine/backend/")
+OPENSSL_ALLOWED = ("engine/platform/",)
+
+
+def check_includes(path: pathlib.Path):
+    rel = path.relative_to(ROOT).as_posix()
+    text = path.read_text(encoding="utf-8", errors="replace")
+    # Comments may name a header; only real include lines count.
+    text = re.sub(r"/\*.*?\*/", lambda m: re.sub(r"[^\n]", " ", m.group(0)), text, flags=re.S)
+    for m in INCLUDE.finditer(text):
+        header = m.group(1)
+        line = text.count("\n", 0, m.start()) + 1
+        if header.startswith(("SDL", "SDL2/")) and not rel.startswith(SDL_ALLOWED):
+            yield f"{rel}:{line}: includes SDL ({header}); only the engine's SDL backend and sound output may"
+        if header.startswith("openssl/") and not rel.startswith(OPENSSL_ALLOWED):
+            yield f"{rel}:{line}: includes OpenSSL ({header}); use engine/platform/Crypto.h"
+
+
 def main() -> int:
     problems = []
     for folder in ("engine", "game", "app", "tests", "bench", "tools"):
         for path in sorted((ROOT / folder).rglob("*")):
             if path.suffix in (".cpp", ".h") and path.is_file():
                 problems.extend(check(path))
+                problems.extend(check_includes(path))
     for p in problems:
         print(p)
     print(f"{0 if problems else 1} passed, {1 if problems else 0} failed: source check")

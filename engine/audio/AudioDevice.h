@@ -87,7 +87,4 @@ private:
     float musicLength_ = 0;
 };
 
-// SDL_mixer output (Mix_Chunk for effects, Mix_Music for the music channel).
-std::unique_ptr<AudioDevice> CreateSdlAudioDevice();
-
 }  // namespace eng

@@ -1,10 +1,11 @@
+#include "engine/audio/SdlAudioDevice.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <map>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/platform/Log.h"
 
 namespace eng {

@@ -14,6 +14,7 @@
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/progress/ItemBase.h"
 #include "game/progress/PlayerItemModel.h"
+#include "game/progress/SaveStore.h"
 #include "game/state/GameManager.h"
 
 void CabinDialogScript::Init(std::function<void()> closeaction) {
@@ -40,12 +41,14 @@ void CabinDialogScript::RefreshHealButton() {
 void CabinDialogScript::healplayer() {
     if (!canOperate) return;
     auto& gm = GameManager::Instance();
+    SaveAction action;
     gm.HealPlayer(heal);
     if (auto* ps = healps.Get()) ps->Play();
     ObjectAudioHelper::PlayClipOneShot(gameObject(), healClip);
     // Healing first, then the price; the button's state says it is held.
     if (const auto* item = consumeItem.Get<ItemBase>())
         if (auto* held = CampHelper::FindHeld(item->ItemKey)) gm.ConsumeMaterial(held->Item->ItemKey, consume);
+    action.Commit();
     RefreshHp();
     RefreshHealButton();
 }

@@ -21,6 +21,7 @@
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
+#include "game/progress/SaveStore.h"
 #include "game/state/GameManager.h"
 
 CampManager* CampManager::Find() {
@@ -99,9 +100,12 @@ void CampManager::BuildDialog_OnBuild(BuildDialogScript*, Blueprint blueprint) {
             }
         }
         auto& gm = GameManager::Instance();
+        // The price and the building are stored together or not at all.
+        SaveAction action;
         for (const auto& entry : building->materials)
             if (const auto* material = entry.Material()) gm.ConsumeMaterial(material->ItemKey, entry.num);
         gm.Build(building->BuildingKey);
+        action.Commit();
     }
     LoadBlueprint();
     canOperate = true;

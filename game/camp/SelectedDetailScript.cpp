@@ -10,6 +10,7 @@
 #include "game/inhabitants/equipment/EquipmentBase.h"
 #include "game/progress/ItemBase.h"
 #include "game/progress/Local.h"
+#include "game/progress/SaveStore.h"
 #include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 
@@ -88,6 +89,7 @@ void SelectedDetailScript::make() {
     const EquipmentBase* piece = EquipmentComponent();
     if (!piece) return;
     auto& gm = GameManager::Instance();
+    SaveAction action;
     for (const auto& entry : piece->BasicMaterials)
         if (const ItemBase* material = entry.Material()) gm.ConsumeMaterial(material->ItemKey, entry.num);
     if (auto* record = RecordOf(piece->EquipmentKey)) {
@@ -100,6 +102,7 @@ void SelectedDetailScript::make() {
         gm.Equipments.List().push_back(std::move(made));
     }
     UserData::SaveEquipmentList(gm.Equipments);
+    action.Commit();
     SetShown(btnMake.Get(), false);
     if (auto* c = baseMakeMaterialContainer.Get()) c->SetActive(false);
     SetShown(baseCheck.Get(), true);

@@ -116,7 +116,8 @@ T Load(const std::string& file) {
     if (damaged) {
         try {
             T record = FileHelper::Decode<T>(text, path);
-            SaveStore::MarkGood(file, true);
+            // Defaults are no progress to keep: they never replace a previous copy.
+            SaveStore::MarkGood(file, FileHelper::SerializeObject(record) != FileHelper::SerializeObject(T{}));
             return record;
         } catch (const SaveFileError& e) {
             eng::Log::Warning("save file " + path + " is damaged (" + e.Reason() + ")");

@@ -24,7 +24,7 @@ void ResultScreenBase::Init(BattleManager* battleManager) {
     Init(stage, player);
 }
 
-void ResultScreenBase::SaveOutcome(bool win, StageBase& stage, const ILife* player, RewardList* list,
+bool ResultScreenBase::SaveOutcome(bool win, StageBase& stage, const ILife* player, RewardList* list,
                                    RewardList* normal, RewardList* advance) {
     auto& gm = GameManager::Instance();
     BattleOutcome outcome{0, 0, stage.StageAreaNum, stage.StageNum, stage.StageTag};
@@ -32,7 +32,8 @@ void ResultScreenBase::SaveOutcome(bool win, StageBase& stage, const ILife* play
         outcome.HP = player->HP();
         outcome.Shield = player->Shield();
     }
-    gm.SavePlayerAfterBattle(win, outcome, list, normal, advance);
+    outcomeSaved_ = gm.SavePlayerAfterBattle(win, outcome, list, normal, advance);
+    return outcomeSaved_;
 }
 
 eng::Vec3 ResultScreenBase::BeginEntrance() {

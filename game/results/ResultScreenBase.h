@@ -57,6 +57,8 @@ public:
 
     // True once the last tile is shown and the confirm button is wired.
     bool ConfirmReady() const { return confirmReady_; }
+    // Whether the battle's outcome reached the save files.
+    bool OutcomeSaved() const { return outcomeSaved_; }
     // True when a tap on the confirm button now goes back to the map.
     bool ConfirmPressable() const;
 
@@ -81,12 +83,15 @@ protected:
     // Buttons off until the entrance has ended.
     void DisableButtons();
     // Hands the outcome to the game state before the first tile appears.
-    static void SaveOutcome(bool win, StageBase& stage, const ILife* player, RewardList* list, RewardList* normal,
-                            RewardList* advance);
+    // When it was not stored the save layer has told the player (a notice
+    // over this screen) and OutcomeSaved() is false.
+    bool SaveOutcome(bool win, StageBase& stage, const ILife* player, RewardList* list, RewardList* normal,
+                     RewardList* advance);
 
     eng::Vec3 crownPos_;
 
 private:
+    bool outcomeSaved_ = false;
     struct Queued {
         std::function<void()> show;
     };

@@ -61,16 +61,28 @@ void GameManager::Init(MainBackBase* mainback) {
     LoadModel();
 }
 
+namespace {
+
+// A record whose last save failed is newer in memory than on disk, and one
+// that cannot be read now is better kept than replaced by defaults: both stay.
+template <class T, class Get>
+void Reload(T& record, const std::string& file, bool loaded, Get get) {
+    if (SaveStore::IsUnsaved(file)) return;
+    T fresh = get();
+    if (loaded && SaveStore::IsReadOnly(file)) return;
+    record = std::move(fresh);
+}
+
+}  // namespace
+
 void GameManager::LoadModel() {
-    // A record whose last save failed is newer in memory than on disk; it is
-    // kept, so the next save can still store it.
-    auto fresh = [](const std::string& file) { return !SaveStore::IsUnsaved(file); };
-    if (fresh(UserData::stageRecordFile)) StagesRecord = UserData::GetStageRecord();
-    if (fresh(UserData::playerBaiscFile)) PlayerBasic = UserData::GetPlayerBasic();
-    if (fresh(UserData::playerMaterialFile)) PlayerItems = UserData::GetPlayerItem();
-    if (fresh(UserData::buildingFile)) BuildingList = UserData::GetBuildingList();
-    if (fresh(UserData::redPointFile)) RedPoints = UserData::GetRedPointList();
-    if (fresh(UserData::equipmentFile)) Equipments = UserData::GetEquipmentList();
+    Reload(StagesRecord, UserData::stageRecordFile, loaded_, UserData::GetStageRecord);
+    Reload(PlayerBasic, UserData::playerBaiscFile, loaded_, UserData::GetPlayerBasic);
+    Reload(PlayerItems, UserData::playerMaterialFile, loaded_, UserData::GetPlayerItem);
+    Reload(BuildingList, UserData::buildingFile, loaded_, UserData::GetBuildingList);
+    Reload(RedPoints, UserData::redPointFile, loaded_, UserData::GetRedPointList);
+    Reload(Equipments, UserData::equipmentFile, loaded_, UserData::GetEquipmentList);
+    loaded_ = true;
 }
 
 bool GameManager::SavePlayerAfterBattle(bool isWin, const BattleOutcome& outcome, const RewardList* gemReward,
@@ -127,8 +139,8 @@ bool GameManager::setMate(const RewardList* reward) {
 }
 
 void GameManager::AbandonBattle() {
-    if (!SaveStore::IsUnsaved(UserData::playerMaterialFile)) PlayerItems = UserData::GetPlayerItem();
-    if (!SaveStore::IsUnsaved(UserData::equipmentFile)) Equipments = UserData::GetEquipmentList();
+    Reload(PlayerItems, UserData::playerMaterialFile, loaded_, UserData::GetPlayerItem);
+    Reload(Equipments, UserData::equipmentFile, loaded_, UserData::GetEquipmentList);
 }
 
 bool GameManager::Build(const std::string& buildkey) {

@@ -87,4 +87,6 @@ public:
 private:
     GameManager() = default;
     static std::unique_ptr<GameManager>& Slot();
+    // Records have been loaded once.
+    bool loaded_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Scene.h"
 #include "game/common/Global.h"
+#include "game/common/NoticeBoard.h"
 #include "game/progress/UserData.h"
 #include "game/services/ComplianceService.h"
 #include "game/services/SignInService.h"
@@ -26,6 +27,7 @@ protected:
         Global::ResetToDefaults();
         GameManager::Reset();
         UserData::Reset();
+        NoticeBoard::Reset();
         ComplianceService::Reset();
         SignInService::Reset();
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/backend/OffscreenRenderer.h"
 #include "engine/backend/SdlPainter.h"
 #include "engine/platform/Log.h"

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
 #include "game/common/AnimationHelper.h"
+#include "game/common/NoticeBoard.h"
 #include "game/common/SceneHelper.h"
+#include "game/presentation/NoticeDialogScript.h"
 #include "game/presentation/mainback/ShowConsumeScript.h"
 
 namespace {
@@ -89,6 +92,24 @@ void MainBackGroundManager::ConsumeMaterial(const std::string& icon, std::int32_
     if (auto* show = popup->GetComponent<ShowConsumeScript>()) show->Init(icon, num);
 }
 
+void MainBackGroundManager::Update() {
+    if (notice_ || !noticePrefab.tpl || !NoticeBoard::HasPending()) return;
+    Notice next = NoticeBoard::Take();
+    auto* obj = eng::GameObject::Instantiate(*noticePrefab.tpl, noticeContainer ? noticeContainer.Get() : gameObject());
+    auto* dialog = obj ? obj->GetComponent<NoticeDialogScript>() : nullptr;
+    if (!dialog) return;
+    // Over every scene, whatever order the dialog's own canvas has.
+    auto* container = noticeContainer ? noticeContainer->GetComponent<eng::Canvas>() : nullptr;
+    if (auto* own = obj->GetComponent<eng::Canvas>(); own && container) own->sortingOrder = container->sortingOrder;
+    notice_ = dialog;
+    eng::Ref<MainBackGroundManager> self(this);
+    dialog->Init(next.Title, next.Message, [self] {
+        if (self) self->notice_ = nullptr;
+    });
+}
+
+NoticeDialogScript* MainBackGroundManager::OpenNotice() const { return notice_.Get(); }
+
 void MainBackGroundManager::Fields(eng::FieldIO& io) {
     io("jumpMask", jumpMask);
     io("MainClip", MainClip);
@@ -100,6 +121,8 @@ void MainBackGroundManager::Fields(eng::FieldIO& io) {
     io("consumePrefab", consumePrefab);
     io("consumeContainer", consumeContainer);
     io("audio", audio);
+    io("noticePrefab", noticePrefab);
+    io("noticeContainer", noticeContainer);
     io("totalVol", totalVol);
 }
 

@@ -11,10 +11,13 @@
 namespace eng {
 class AudioSource;
 }
+class NoticeDialogScript;
 
 // The one object that survives every scene change. It owns the music and
 // its cross-fades, the mask that covers a scene change, and the container of
-// the material-spent pop-ups. Found by the tag "MainBackground".
+// the material-spent pop-ups, and shows the notices posted on the
+// NoticeBoard, one at a time over every scene. Found by the tag
+// "MainBackground".
 class MainBackGroundManager : public MainBackBase {
 public:
     // Full-screen cover shown while a scene change runs.
@@ -29,6 +32,9 @@ public:
     eng::TemplateRef consumePrefab;
     eng::Ref<eng::GameObject> consumeContainer;
     eng::Ref<eng::AudioSource> audio;
+    // NoticeDialogScript template and the canvas it opens on.
+    eng::TemplateRef noticePrefab;
+    eng::Ref<eng::GameObject> noticeContainer;
     // The normal music volume.
     float totalVol = 0.3f;
 
@@ -50,6 +56,11 @@ public:
 
     void ConsumeMaterial(const std::string& icon, std::int32_t num) override;
 
+    // Opens the oldest waiting notice once none is open.
+    void Update() override;
+    // The notice on screen, or null.
+    NoticeDialogScript* OpenNotice() const;
+
     void Fields(eng::FieldIO& io) override;
 
 private:
@@ -61,4 +72,5 @@ private:
     void FadeMask(float from, float to, std::function<void()> done);
 
     eng::TweenHandle musicTween_;
+    eng::Ref<NoticeDialogScript> notice_;
 };

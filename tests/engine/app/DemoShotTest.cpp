@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/engine/backend/PngPixels.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -20,25 +21,6 @@ fs::path GameBinary() {
 }
 fs::path SourceRoot() { return fs::path(LIUYAN_ASSET_DIR).parent_path(); }
 
-struct Rgb {
-    int r, g, b;
-};
-Rgb Pixel(SDL_Surface* s, int x, int y) {
-    Uint32 p = 0;
-    auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-    std::memcpy(&p, row, s->format->BytesPerPixel);
-    Uint8 r, g, b;
-    SDL_GetRGB(p, s->format, &r, &g, &b);
-    return {r, g, b};
-}
-// How many pixels of a box (top-left origin) satisfy `pred`.
-template <class Pred>
-int Count(SDL_Surface* s, int x0, int y0, int w, int h, Pred pred) {
-    int n = 0;
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) n += pred(Pixel(s, x, y));
-    return n;
-}
 }  // namespace
 
 // The real executable, headless, with no display: the demonstration scene's
@@ -54,22 +36,19 @@ TEST(DemoShotTest, HeadlessScriptWritesAPictureOfTheScene) {
                       (SourceRoot() / "tests/fixtures/demo_shot.txt").string() + "' > run.log 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << std::ifstream(dir / "run.log").rdbuf();
 
-    SDL_Surface* shot = IMG_Load((dir / "demo_shot.png").c_str());
-    ASSERT_NE(shot, nullptr) << IMG_GetError();
-    ASSERT_EQ(shot->w, 1080);
-    ASSERT_EQ(shot->h, 1920);
-    SDL_LockSurface(shot);
+    PngPixels shot = PngPixels::Load(dir / "demo_shot.png");
+    ASSERT_TRUE(shot.Ok()) << shot.error;
+    ASSERT_EQ(shot.width, 1080);
+    ASSERT_EQ(shot.height, 1920);
     // The title "琉岩秘窟": white glyphs across the top.
-    int white = Count(shot, 290, 110, 500, 160, [](Rgb p) { return p.r > 230 && p.g > 230 && p.b > 230; });
+    int white = shot.Count(290, 110, 500, 160, [](PngPixels::Rgb p) { return p.r > 230 && p.g > 230 && p.b > 230; });
     EXPECT_GT(white, 3000);
     // The blue gem at world (-3.3, -4.2): screen (210, 1380) from the top.
-    int blue = Count(shot, 170, 1340, 80, 80, [](Rgb p) { return p.b > 180 && p.r < 120; });
+    int blue = shot.Count(170, 1340, 80, 80, [](PngPixels::Rgb p) { return p.b > 180 && p.r < 120; });
     EXPECT_GT(blue, 1000);
     // The red gem at (1.1, -4.2).
-    int red = Count(shot, 610, 1340, 80, 80, [](Rgb p) { return p.r > 200 && p.g < 150; });
+    int red = shot.Count(610, 1340, 80, 80, [](PngPixels::Rgb p) { return p.r > 200 && p.g < 150; });
     EXPECT_GT(red, 1000);
-    SDL_UnlockSurface(shot);
-    SDL_FreeSurface(shot);
 
     std::ifstream dumpFile(dir / "demo_shot.json");
     auto dump = nlohmann::json::parse(dumpFile);

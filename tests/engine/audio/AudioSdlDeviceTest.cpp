@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Music.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "tests/engine/audio/AudioWavFile.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,8 +1,10 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 #include <regex>
 
+#include "game/progress/Local.h"
 #include "tests/game/progress/SaveFixture.h"
 
 namespace {
@@ -181,38 +183,68 @@ TEST_F(SaveFilesTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_TRUE(KeptAside("/main2.mm").empty());
 }
 
-TEST_F(SaveFilesTest, UnreadableFileIsKeptAsideAndAnsweredWithDefaults) {
+// Every kind of damage, in the file and in its previous copy: a good copy
+// comes back, else defaults; damaged bytes are kept aside, never deleted; the
+// player is told; defaults never become a previous copy.
+TEST_F(SaveFilesTest, DamagedInputsComeBackFromTheCopyOrStartAgainAndAreKeptAside) {
     ASSERT_TRUE(FileHelper::KeyReady());
     const std::string otherKey = "0123456789abcdefghijklmnopqrstuv";
     ASSERT_NE(otherKey, KeyInUse());
+    const std::string good = Sealed(R"({"HPMax":6,"HP":2})");
+    const std::optional<std::string> none;
     struct Case {
         const char* name;
-        std::string content;
+        std::optional<std::string> main, bak;
+        int hp;  // 3: defaults, 2: the copy
     };
     const Case cases[] = {
-        {"empty file", ""},
-        {"not Base64", "this is *not* base64!"},
-        {"cut Base64", Sealed(R"({"HPMax":9})").substr(0, 10)},
-        {"another key", FileHelper::RijndaelEncrypt(R"({"HPMax":9})", otherKey)},
-        {"bad JSON", Sealed(R"({"HPMax":9,)")},
-        {"no record", Sealed("null")},
-        {"not an object", Sealed("[1,2,3]")},
-        {"wrong member type", Sealed(R"({"HPMax":"nine"})")},
-        {"number beyond 32 bits", Sealed(R"({"HPMax":4294967296})")},
+        {"empty file", "", none, 3},
+        {"not Base64", "this is *not* base64!", none, 3},
+        {"truncated Base64", Sealed(R"({"HPMax":9})").substr(0, 10), none, 3},
+        {"truncated ciphertext", Sealed(R"({"HPMax":9,"HP":9,"Shield":0})").substr(0, 24), none, 3},
+        {"another key", FileHelper::RijndaelEncrypt(R"({"HPMax":9})", otherKey), none, 3},
+        {"bad JSON", Sealed(R"({"HPMax":9,)"), none, 3},
+        {"no record", Sealed("null"), none, 3},
+        {"not an object", Sealed("[1,2,3]"), none, 3},
+        {"wrong member type", Sealed(R"({"HPMax":"nine"})"), none, 3},
+        {"number beyond 32 bits", Sealed(R"({"HPMax":4294967296})"), none, 3},
+        {"damaged with a good copy", "garbage", good, 2},
+        {"missing with a good copy", none, good, 2},
+        {"both damaged", "garbage", "more garbage", 3},
+        {"missing with a damaged copy", none, "more garbage", 3},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(UserData::DirPath());
-        WriteRaw(PathOf("/main2.mm"), c.content);
+        UserData::Reset();
+        NoticeBoard::Reset();
+        ASSERT_TRUE(FileHelper::KeyReady());
+        const std::string main = PathOf("/main2.mm");
+        if (c.main) WriteRaw(main, *c.main);
+        if (c.bak) WriteRaw(main + ".bak", *c.bak);
 
         auto p = UserData::GetPlayerBasic();
-        EXPECT_EQ(p.HPMax, 3);
-        EXPECT_EQ(p.HP, 3);
+        EXPECT_EQ(p.HP, c.hp);
+        EXPECT_EQ(p.HPMax, c.hp == 2 ? 6 : 3);
         auto aside = KeptAside("/main2.mm");
-        ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(ReadRaw(aside[0]), c.content);
-        EXPECT_TRUE(std::regex_search(aside[0], std::regex(R"(main2\.mm\.damaged-\d{8}-\d{6}$)")));
-        EXPECT_EQ(Plain(PathOf("/main2.mm")), kDefaults[1].json);
+        ASSERT_EQ(aside.size(), c.main ? 1u : 0u);
+        if (c.main) {
+            EXPECT_EQ(ReadRaw(aside[0]), *c.main);
+            EXPECT_TRUE(std::regex_search(aside[0], std::regex(R"(main2\.mm\.damaged-\d{8}-\d{6}$)")));
+        }
+        const bool badCopy = c.bak && c.hp == 3;
+        EXPECT_EQ(KeptAside("/main2.mm.bak").size(), badCopy ? 1u : 0u);
+        ASSERT_TRUE(NoticeBoard::HasPending());
+        EXPECT_EQ(NoticeBoard::Take().Title,
+                  Local::GetUILocal(c.hp == 2 ? UIText::SaveRestoredTitle : UIText::SaveResetTitle));
+        EXPECT_EQ(UserData::GetPlayerBasic().HP, c.hp) << "the answer was written back";
+
+        ASSERT_TRUE(UserData::SavePlayerBasic(Player(5, 0)));
+        if (c.hp == 3) {
+            EXPECT_FALSE(FileHelper::IsFileExists(main + ".bak")) << "defaults became a previous copy";
+        } else {
+            EXPECT_EQ(FileHelper::GetData<PlayerBasicModel>(main + ".bak").HP, 2);
+        }
     }
 }
 

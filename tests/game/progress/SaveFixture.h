@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileSystem.h"
+#include "game/common/NoticeBoard.h"
 #include "game/progress/FileHelper.h"
 #include "game/progress/UserData.h"
 #include "tests/support/EngineFixture.h"
@@ -19,10 +21,13 @@ protected:
         EngineFixture::SetUp();
         ::unsetenv(FileHelper::KeyEnvironment);
         UserData::Reset();
+        NoticeBoard::Reset();
     }
     void TearDown() override {
         ::unsetenv(FileHelper::KeyEnvironment);
+        eng::FileSystem::Use(nullptr);
         UserData::Reset();
+        NoticeBoard::Reset();
         EngineFixture::TearDown();
     }
 

@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 
+#include <optional>
 #include <regex>
 
+#include "game/progress/Local.h"
 #include "tests/game/progress/SaveFixture.h"
 
 using SaveKeyTest = SaveFixture;
@@ -63,20 +65,29 @@ TEST_F(SaveKeyTest, EnvironmentKeyWinsAndIsNotStored) {
     EXPECT_EQ(SettingsFile()[FileHelper::KeySetting], "0123456789abcdefghijklmnopqrstuv");
 }
 
-// A key that is there but wrong must not lead to saves being judged damaged.
+// A key that is there but wrong, or gone while saves exist, must not lead to
+// saves being judged damaged nor to a new key: the player is told at start.
 TEST_F(SaveKeyTest, MalformedKeyLeavesTheSavesUntouched) {
     struct Case {
         const char* name;
-        nlohmann::json setting;
+        std::optional<nlohmann::json> setting;
+        const char* raw;  // the settings file's whole text instead
         const char* env;
+        FileHelper::KeyIssue issue;
     };
+    using K = FileHelper::KeyIssue;
     const Case cases[] = {
-        {"too short", "abc", nullptr},
-        {"too long", "0123456789abcdefghijklmnopqrstuvw", nullptr},
-        {"upper case", "0123456789ABCDEFGHIJKLMNOPQRSTUV", nullptr},
-        {"punctuation", "0123456789abcdefghijklmnopqrst-v", nullptr},
-        {"not a text", 12345, nullptr},
-        {"bad environment", nullptr, "short"},
+        {"too short", "abc", nullptr, nullptr, K::WrongForm},
+        {"too long", "0123456789abcdefghijklmnopqrstuvw", nullptr, nullptr, K::WrongForm},
+        {"upper case", "0123456789ABCDEFGHIJKLMNOPQRSTUV", nullptr, nullptr, K::WrongForm},
+        {"punctuation", "0123456789abcdefghijklmnopqrst-v", nullptr, nullptr, K::WrongForm},
+        {"not a text", 12345, nullptr, nullptr, K::WrongForm},
+        {"null", nlohmann::json(nullptr), nullptr, nullptr, K::WrongForm},
+        {"an object", nlohmann::json{{"a", 1}}, nullptr, nullptr, K::WrongForm},
+        {"bad environment", std::nullopt, nullptr, "short", K::WrongForm},
+        {"settings valid JSON but a list", std::nullopt, "[1,2,3]", nullptr, K::Lost},
+        {"settings valid JSON but a text", std::nullopt, "\"saveKey\"", nullptr, K::Lost},
+        {"no key while saves exist", std::nullopt, "{\"fullscreen\":true}", nullptr, K::Lost},
     };
     const std::string good = "0123456789abcdefghijklmnopqrstuv";
     for (auto& c : cases) {
@@ -85,28 +96,62 @@ TEST_F(SaveKeyTest, MalformedKeyLeavesTheSavesUntouched) {
         std::filesystem::remove_all(tmp_ / "config");
         eng::Settings::Reset();
         UserData::Reset();
+        NoticeBoard::Reset();
         ::unsetenv(FileHelper::KeyEnvironment);
         const std::string saved = FileHelper::RijndaelEncrypt(R"({"HPMax":7,"HP":7})", good);
         WriteRaw(PathOf("/main2.mm"), saved);
-        if (!c.setting.is_null()) {
-            eng::Settings::Set(FileHelper::KeySetting, c.setting);
+        if (c.setting) {
+            eng::Settings::Set(FileHelper::KeySetting, *c.setting);
             ASSERT_TRUE(eng::Settings::Save());
             eng::Settings::Reset();
         }
+        if (c.raw) WriteRaw(eng::Settings::FilePath().string(), c.raw);
         if (c.env) ::setenv(FileHelper::KeyEnvironment, c.env, 1);
         eng::Log::Clear();
 
         EXPECT_FALSE(FileHelper::KeyReady());
+        EXPECT_EQ(FileHelper::KeyProblemKind(), c.issue);
         EXPECT_FALSE(FileHelper::KeyProblem().empty());
         EXPECT_TRUE(LogContains(FileHelper::KeyProblem()));
         EXPECT_EQ(UserData::GetPlayerBasic().HPMax, 3);
+        ASSERT_TRUE(NoticeBoard::HasPending()) << "told at start";
+        EXPECT_EQ(NoticeBoard::Take().Title,
+                  Local::GetUILocal(c.issue == K::Lost ? UIText::SaveKeyLostTitle : UIText::SaveKeyFormTitle));
         EXPECT_FALSE(UserData::SavePlayerBasic(PlayerBasicModel{}));
         EXPECT_EQ(ReadRaw(PathOf("/main2.mm")), saved);
         EXPECT_TRUE(KeptAside("/main2.mm").empty());
-        if (!c.setting.is_null()) {
-            EXPECT_EQ(SettingsFile()[FileHelper::KeySetting], c.setting);
+        if (c.setting) {
+            EXPECT_EQ(SettingsFile()[FileHelper::KeySetting], *c.setting);
         }
         ::unsetenv(FileHelper::KeyEnvironment);
+    }
+}
+
+// Whatever is left of a damaged settings file is read as far as it goes.
+TEST_F(SaveKeyTest, TheKeyIsFoundInWhatIsLeftOfADamagedSettingsFile) {
+    const std::string key = "0123456789abcdefghijklmnopqrstuv";
+    const std::string other = "vutsrqponmlkjihgfedcba9876543210";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<std::string> found;
+    };
+    const Case cases[] = {
+        {"cut off after the key", "{\"musicVolume\":1,\"saveKey\":\"" + key + "\",\"full", key},
+        {"spaced and on its own line", "{\n  \"saveKey\"  :\n\t\"" + key + "\"\n", key},
+        {"escaped name", "{\"save\\u004bey\":\"" + key + "\", x", key},
+        {"inside a list", "[{\"saveKey\":\"" + key + "\"}", key},
+        {"a value that only looks like the name", "{\"a\":\"saveKey\",\"b\":\"" + other + "\"", std::nullopt},
+        {"the last one wins", "{\"saveKey\":\"" + other + "\",\"saveKey\":\"" + key + "\"", key},
+        {"wrong form skipped", "{\"saveKey\":\"short\",\"saveKey\":\"" + key + "\"", key},
+        {"no key", "{\"fullscreen\":true", std::nullopt},
+        {"key cut off", "{\"saveKey\":\"" + key.substr(0, 20), std::nullopt},
+        {"empty", "", std::nullopt},
+        {"whole and valid", "{\"saveKey\":\"" + key + "\"}", key},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FileHelper::FindKeyInDamagedText(c.text), c.found);
     }
 }
 
