@@ -20,6 +20,18 @@ enum class ObjectTypeEnum : std::int32_t {
     Friend = 1002,
 };
 
+// What a touch did to the chain (`BattleGemManager::Link`), and so what the
+// battle UI shows. The values are the stored result codes.
+enum class LinkResult : std::int32_t {
+    Nothing = 0,
+    NewWithPlayer = 1,  // a new chain of the player's piece alone
+    NewWithObj = 2,     // a new chain of the piece and the object
+    Increase = 3,       // the object appended
+    Decrease = -1,      // the chain cut back to the object
+    Cancel = -2,        // the chain given up: the piece was touched
+    ShowInfo = -3,      // the object cannot start a chain; its information instead
+};
+
 enum class ObjectAttr : std::int32_t { fix = 0, UnChangeable = 1 };
 
 enum class WeaknessEnum : std::int32_t { None = 0, Up = 1, Down = 2 };

@@ -19,7 +19,8 @@
 LIUYAN_COMPONENT(BattleGemManager)
 
 void BattleGemManager::Fields(eng::FieldIO& io) {
-    io("GemContainer", GemContainer)("controllerPrefab", controllerPrefab);
+    io("GemContainer", GemContainer)("controllerPrefab", controllerPrefab)("ShuffleTime", ShuffleTime)("CrumbleTime",
+                                                                                                       CrumbleTime);
 }
 
 void BattleGemManager::ReportFinish() {
@@ -218,8 +219,8 @@ eng::Routine BattleGemManager::InitOver(float delay) {
 
 // ---- linking ------------------------------------------------------------------
 
-std::int32_t BattleGemManager::Link(ObjectBase* obj) {
-    if (!obj) return 0;
+LinkResult BattleGemManager::Link(ObjectBase* obj) {
+    if (!obj) return LinkResult::Nothing;
     bool isKill = false;
     if (!lastTouch || lastTouch.Get() != obj) {
         if (auto* last = lastTouch.Get(); last && last->Coll) last->Coll->SetTouchable(true);
@@ -228,7 +229,7 @@ std::int32_t BattleGemManager::Link(ObjectBase* obj) {
     if (obj->Coll) obj->Coll->SetTouchable(false);
 
     if (obj->objectType == ObjectTypeEnum::NatureObject)
-        if (obj->Immortal()) return linkList.empty() ? -3 : 0;
+        if (obj->Immortal()) return linkList.empty() ? LinkResult::ShowInfo : LinkResult::Nothing;
 
     if (linkList.empty()) {
         currentLinkType = ObjectTypeEnum::None;
@@ -238,11 +239,11 @@ std::int32_t BattleGemManager::Link(ObjectBase* obj) {
             activeResult.Damage += obj->ActiveTest(isKill).Damage;
             linkList.emplace_back(obj);
             setLinkType(obj, false, 0);
-            return 1;
+            return LinkResult::NewWithPlayer;
         }
         BattlePlayerBase* player = Player.Get();
-        if (!player || !ObjectHelper::IsNearby(obj, player, 1)) return -3;
-        if (!ObjectHelper::IsLinkable(obj)) return 0;
+        if (!player || !ObjectHelper::IsNearby(obj, player, 1)) return LinkResult::ShowInfo;
+        if (!ObjectHelper::IsLinkable(obj)) return LinkResult::Nothing;
         activeResult = BattleActiveResult();
         activeResult.Damage += player->ActiveTest(isKill).Damage;
         linkList.emplace_back(player);
@@ -250,7 +251,7 @@ std::int32_t BattleGemManager::Link(ObjectBase* obj) {
         linkList.emplace_back(obj);
         setLinkType(obj, false, 1);
         obj->ShowKillStatus(isKill);
-        return 2;
+        return LinkResult::NewWithObj;
     }
 
     auto it =
@@ -262,7 +263,7 @@ std::int32_t BattleGemManager::Link(ObjectBase* obj) {
                 if (m) m->ShowKillStatus(false);
             FinishLink();
             linkList.clear();
-            return -2;
+            return LinkResult::Cancel;
         }
         size_t k = static_cast<size_t>(it - linkList.begin());
         for (size_t i = k + 1; i < linkList.size(); ++i) {
@@ -274,16 +275,16 @@ std::int32_t BattleGemManager::Link(ObjectBase* obj) {
         }
         setLinkType(obj, true, static_cast<int>(k));
         linkList.resize(k + 1);
-        return -1;
+        return LinkResult::Decrease;
     }
 
     ObjectBase* last = linkList.back().Get();
-    if (!last || !last->CheckNextLink(currentLinkType, obj)) return 0;
+    if (!last || !last->CheckNextLink(currentLinkType, obj)) return LinkResult::Nothing;
     activeResult.Damage += obj->ActiveTest(isKill).Damage;
     linkList.emplace_back(obj);
     setLinkType(obj, false, static_cast<int>(linkList.size()));
     obj->ShowKillStatus(isKill);
-    return 3;
+    return LinkResult::Increase;
 }
 
 void BattleGemManager::setLinkType(ObjectBase* obj, bool needRequirePrev, int index) {

@@ -66,8 +66,7 @@ public:
     float SetObj();
     eng::Routine InitOver(float delay);
 
-    // Linking: the result codes are 1, 2, 3, -1, -2, -3 or 0.
-    std::int32_t Link(ObjectBase* obj);
+    LinkResult Link(ObjectBase* obj);
     void setLinkType(ObjectBase* obj, bool needRequirePrev, int index);
     void StartLink();
     void FinishLink();
@@ -91,8 +90,9 @@ public:
     // Removes the lifeless objects around the piece as if destroyed, without
     // rewards; false when there were none.
     bool Crumble();
-    static constexpr float ShuffleTime = 0.4f;
-    static constexpr float CrumbleTime = 0.3f;
+    // Seconds of the dead-end moves; templates may set them.
+    float ShuffleTime = 0.4f;
+    float CrumbleTime = 0.3f;
 
     void Fields(eng::FieldIO& io) override;
 

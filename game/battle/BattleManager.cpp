@@ -232,25 +232,25 @@ void BattleManager::Onlink(ObjectBase* obj) {
     if (ui) ui->ClearShowInfo();
     if (!obj || !_battleGemManager) return;
     switch (_battleGemManager->Link(obj)) {
-        case 1:
+        case LinkResult::NewWithPlayer:
             if (ui) ui->ShowNewLinkWithPlayer(obj);
             break;
-        case 2:
+        case LinkResult::NewWithObj:
             if (ui) ui->ShowNewLinkWithObj(obj);
             break;
-        case 3:
+        case LinkResult::Increase:
             if (ui) ui->ShowLinkIncrease(obj);
             break;
-        case -1:
+        case LinkResult::Decrease:
             if (ui) ui->ShowLinkDecrease(obj);
             break;
-        case -2:
+        case LinkResult::Cancel:
             if (ui) ui->ShowLinkCancel(true, true);
             break;
-        case -3:
+        case LinkResult::ShowInfo:
             showinfo(obj);
             break;
-        default:
+        case LinkResult::Nothing:
             break;
     }
 }

@@ -15,7 +15,7 @@
 LIUYAN_COMPONENT(BattleNoticeScript)
 
 void BattleNoticeScript::Fields(eng::FieldIO& io) {
-    io("noticePrefab", noticePrefab)("bannerPrefab", bannerPrefab)("canvas", canvas);
+    io("noticePrefab", noticePrefab)("bannerPrefab", bannerPrefab)("canvas", canvas)("BannerTime", BannerTime);
 }
 
 void BattleNoticeScript::Awake() {

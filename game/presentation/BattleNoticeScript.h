@@ -21,7 +21,8 @@ public:
     eng::Ref<NoticeDialogScript> notice;
     eng::Ref<eng::GameObject> banner;
 
-    static constexpr float BannerTime = 1.2f;
+    // Seconds the dead-end banner stays before it fades; templates may set it.
+    float BannerTime = 1.2f;
 
     void Awake() override;
     void ShowStageLoadFailed(const std::string& stageKey);

@@ -165,7 +165,8 @@ protected:
     // Letter of the object at a cell ('.' when none).
     char Kind(int x, int y) const;
     std::vector<std::string> Picture() const;
-    int Link(int x, int y) { return board->Link(At(x, y)); }
+    // The code as a number, as the tests name it.
+    int Link(int x, int y) { return static_cast<int>(board->Link(At(x, y))); }
     // Plays the clock forward.
     void Run(double seconds) { RunUntil(eng::Time::time() + seconds); }
 };

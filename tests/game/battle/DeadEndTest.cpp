@@ -50,7 +50,7 @@ TEST_F(BattleFixture, ReshuffleMovesOnlyTheFreeGems) {
     for (auto& row : after) gems += row;
     std::sort(gems.begin(), gems.end());
     EXPECT_EQ(gems, "BBBEFGGPRRYY") << "every cell still holds one object, the same gems";
-    Run(BattleGemManager::ShuffleTime + 0.1);
+    Run(board->ShuffleTime + 0.1);
     for (auto& o : board->objList) {
         eng::Vec3 cell = Global::CellPosition(o->BattlePos.x, o->BattlePos.y);
         EXPECT_NEAR(o->transform().localPosition().x, cell.x, 1e-3);

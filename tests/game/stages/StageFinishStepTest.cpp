@@ -7,28 +7,7 @@
 #include "game/battle/BlueGemManager.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "tests/game/stages/StageFixture.h"
-
-namespace {
-// A lifeless object that acts in every objects' turn and reports only when told.
-class Waiter : public ObjectBase {
-public:
-    int started = 0;
-    std::string GetName() override { return ""; }
-    std::string GetDesc() override { return ""; }
-    void Init() override {}
-    bool CheckRunning() override { return true; }
-    void Running(int) override { ++started; }
-    BattleActiveResult ActiveTest(bool& isKill) override {
-        isKill = false;
-        return {};
-    }
-    BattleActiveResult Active() override { return {}; }
-    void ActiveAnimation(int) override {}
-    bool ChangeLinkType(ObjectTypeEnum&) override { return false; }
-    void ShowKillStatus(bool) override {}
-    void ShowInfo() override {}
-};
-}  // namespace
+#include "tests/support/ObjectStub.h"
 
 // The finish test runs at the player-ready step of the step machine: power
 // gathered in a chain only decides the battle after the objects have acted.
@@ -55,7 +34,9 @@ protected:
             "hero"));
         player->_anim = anim;
         board->Player = player;
-        waiter = eng::GameObject::Create("Barrel")->AddComponent<Waiter>();
+        // A lifeless object that acts in every objects' turn and reports only when told.
+        waiter = eng::GameObject::Create("Barrel")->AddComponent<ObjectStub>();
+        waiter->running = true;
         waiter->objectType = ObjectTypeEnum::NatureObject;
         waiter->InstanceID = "barrel";
         board->objList.push_back(eng::Ref<ObjectBase>(waiter));
@@ -78,7 +59,7 @@ protected:
     BattleManager* battle = nullptr;
     PlayerBattleManager* player = nullptr;
     eng::Animator* anim = nullptr;
-    Waiter* waiter = nullptr;
+    ObjectStub* waiter = nullptr;
 };
 
 TEST_F(StageFinishStepTest, TheGoalDecidesTheBattleAtTheNextPlayerReady) {

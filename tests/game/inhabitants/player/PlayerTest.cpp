@@ -9,24 +9,9 @@
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ObjectStub.h"
 
 namespace {
-// A plain board object to walk onto and strike.
-class Stub : public ObjectBase {
-public:
-    std::string GetName() override { return ""; }
-    std::string GetDesc() override { return ""; }
-    void Init() override {}
-    BattleActiveResult ActiveTest(bool& isKill) override {
-        isKill = false;
-        return {};
-    }
-    BattleActiveResult Active() override { return {}; }
-    void ActiveAnimation(int) override {}
-    bool ChangeLinkType(ObjectTypeEnum&) override { return false; }
-    void ShowKillStatus(bool) override {}
-    void ShowInfo() override {}
-};
 
 const char* kHeroController = R"({
   "parameters": [{"name": "RunState", "type": "Float"}, {"name": "AttackState", "type": "Float"},
@@ -62,8 +47,8 @@ protected:
         Global::ResetToDefaults();
         EngineFixture::TearDown();
     }
-    Stub* Put(int x, int y, ObjectTypeEnum type = ObjectTypeEnum::BlueGem) {
-        auto* s = eng::GameObject::Create("obj")->AddComponent<Stub>();
+    ObjectStub* Put(int x, int y, ObjectTypeEnum type = ObjectTypeEnum::BlueGem) {
+        auto* s = eng::GameObject::Create("obj")->AddComponent<ObjectStub>();
         s->objectType = type;
         s->BattlePos = {x, y};
         s->transform().SetPosition(Global::CellPosition(x, y));
@@ -211,7 +196,7 @@ TEST_F(PlayerTest, WalksOntoAMemberWithADustPuffOnTheFirstStep) {
     smoke->playOnAwake = false;
     smoke->Stop(true);
     player->moveSmoke = smoke;
-    Stub* gem = Put(4, 1);
+    ObjectStub* gem = Put(4, 1);
     float t = player->MoveToTarget(1, gem);
     EXPECT_FLOAT_EQ(t, 0.5f);
     EXPECT_TRUE(smoke->isPlaying());
@@ -219,7 +204,7 @@ TEST_F(PlayerTest, WalksOntoAMemberWithADustPuffOnTheFirstStep) {
     EXPECT_EQ(player->transform().position(), gem->transform().position());
     EXPECT_LT(unit->transform().localScale().x, 0) << "turned to face the right";
     smoke->Stop(true);
-    Stub* next = Put(4, 2);
+    ObjectStub* next = Put(4, 2);
     EXPECT_FLOAT_EQ(player->MoveToTarget(2, next), 0.5f);
     EXPECT_FALSE(smoke->isPlaying());
 }
@@ -228,7 +213,7 @@ TEST_F(PlayerTest, AStrikeThatStopsLungesHalfwayAndComesBack) {
     player->BattlePos = {3, 3};
     eng::Vec3 home = Global::CellPosition(3, 3);
     player->transform().SetPosition(home);
-    Stub* monster = Put(3, 4, ObjectTypeEnum::Enemy);
+    ObjectStub* monster = Put(3, 4, ObjectTypeEnum::Enemy);
     float t = player->AttackToTarget(2, monster, ActiveResult::AttackStopMove, LiveAnimStatus::NormalAttack);
     const float strike = 1.2f * 0.5f;
     EXPECT_FLOAT_EQ(t, strike + 0.3f);
@@ -245,7 +230,7 @@ TEST_F(PlayerTest, AStrikeThatStopsLungesHalfwayAndComesBack) {
 TEST_F(PlayerTest, AStrikeThatKillsStepsIntoTheCell) {
     player->BattlePos = {4, 4};
     player->transform().SetPosition(Global::CellPosition(4, 4));
-    Stub* monster = Put(3, 4, ObjectTypeEnum::Enemy);
+    ObjectStub* monster = Put(3, 4, ObjectTypeEnum::Enemy);
     unit->transform().SetLocalScale({-1, 1, 1});
     float t = player->AttackToTarget(7, monster, ActiveResult::AttackMove, LiveAnimStatus::BigAttack);
     EXPECT_FLOAT_EQ(t, 0.25f);
