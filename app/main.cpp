@@ -13,7 +13,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/Validator.h"
 #include "engine/backend/CreateBackend.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -29,7 +29,7 @@ namespace {
 const char* kUsage =
     "usage: liuyan [--headless] [--script FILE] [--scene NAME] [--data DIR] [--seed N] [--validate]\n"
     "       liuyan --simulate STAGES [--seeds N] [--bot NAME] [--hero FILE] [--out FILE.csv] [--jobs N] [--check]\n"
-    "       liuyan --record FILE --stage KEY [--seed N] [--bot NAME] [--hero FILE]\n"
+    "       liuyan --record FILE --stage KEY [--seed N] [--bot NAME | --play] [--hero FILE]\n"
     "       liuyan --replay FILE [--headless] [--dump FILE.json]\n"
     "  --headless      no window and no sound; a fixed frame time\n"
     "  --script FILE   run an automation script, then exit (0 when every line worked)\n"
@@ -43,7 +43,8 @@ const char* kUsage =
     "  --out FILE.csv  the table as CSV; replays of lost and stuck battles go beside it\n"
     "  --jobs N        worker processes (one per processor)\n"
     "  --check         exit 1 when a stage strays from its band in Balance/curve.json\n"
-    "  --record FILE   play one battle of --stage with the bot and write its replay\n"
+    "  --record FILE   play one battle of --stage with the bot (or yourself in the window with --play)\n"
+    "                  and write its replay\n"
     "  --replay FILE   play a replay back (in the window unless --headless) and check its hashes\n"
     "  --dump FILE     after --record or --replay, write the scene and the battle as at its end\n";
 
@@ -53,7 +54,7 @@ struct Options {
     std::string script, scene, data;
     bool seeded = false;
     unsigned long long seed = 0;
-    bool simulate = false, check = false;
+    bool simulate = false, check = false, play = false;
     std::string stages, bot = "careful", hero, out, record, replay, stage, dump;
     long long seeds = 50, jobs = 0;
 };
@@ -114,6 +115,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             if (!value(o.out)) return false;
         } else if (a == "--check") {
             o.check = true;
+        } else if (a == "--play") {
+            o.play = true;
         } else if (a == "--record") {
             if (!value(o.record)) return false;
         } else if (a == "--stage") {
@@ -170,7 +173,7 @@ int RunBattleTools(const Options& o) {
         eng::Settings::Reset();
     }
     auto& engine = eng::Engine::Instance();
-    bool window = !o.replay.empty() && !o.headless;
+    bool window = (!o.replay.empty() && !o.headless) || (!o.record.empty() && o.play);
     std::string why;
     eng::BackendOptions bo;
     bo.title = "琉岩秘窟";
@@ -191,7 +194,8 @@ int RunBattleTools(const Options& o) {
             rc = 2;
         } else {
             Replay replay;
-            auto r = BattleSession::PlayBot(o.stage, o.seed, hero.value_or(HeroRecord{}), *bot, replay);
+            auto r = o.play ? BattleSession::PlayPerson(o.stage, o.seed, hero.value_or(HeroRecord{}), replay)
+                            : BattleSession::PlayBot(o.stage, o.seed, hero.value_or(HeroRecord{}), *bot, replay);
             if (!r.error.empty()) {
                 std::cerr << "liuyan: " << r.error << "\n";
                 rc = 1;

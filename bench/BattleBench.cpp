@@ -9,7 +9,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/GameRegistration.h"

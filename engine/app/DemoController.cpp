@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Animator.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/routine/Scheduler.h"

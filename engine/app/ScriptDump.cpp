@@ -4,7 +4,7 @@
 
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"

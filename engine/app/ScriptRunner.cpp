@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "engine/app/Engine.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"

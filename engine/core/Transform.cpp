@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 
 namespace eng {
 namespace {

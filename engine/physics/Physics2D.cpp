@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 
 namespace eng {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/render/FrameBuilder.h"
 
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
 namespace eng {

@@ -8,7 +8,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -99,6 +99,10 @@ class Loop {
 public:
     Loop(double dt, bool paced) : dt_(dt), paced_(paced) {}
 
+    // A person plays: their touches of each frame are kept, and an idle
+    // board never counts as stuck.
+    bool capture = false;
+
     std::vector<TouchEvent> touches;
     std::vector<std::string> hashes;
     BattleSummary summary;
@@ -115,11 +119,12 @@ public:
         std::string progressMark;
         auto wallFrame = Clock::now();
         while (true) {
-            while (next < touches.size() && touches[next].frame <= frame) Feed(touches[next++]);
+            while (!capture && next < touches.size() && touches[next].frame <= frame) Feed(touches[next++]);
             if (!engine.Frame(dt_)) {
                 summary.error = "the window was closed";
                 break;
             }
+            if (capture) Capture();
             ++frame;
             if (paced_) {
                 wallFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt_));
@@ -165,11 +170,11 @@ public:
                 summary.stuck = true;
                 break;
             }
-            if (now - lastProgress > BattleSession::kStuckSeconds) {
+            if (!capture && now - lastProgress > BattleSession::kStuckSeconds) {
                 summary.stuck = true;
                 break;
             }
-            bool pending = next < touches.size();
+            bool pending = !capture && next < touches.size();
             if (!feedAll && !pending) decide(*battle, turn);
         }
         if (summary.stuck) {
@@ -196,6 +201,20 @@ public:
     }
 
 private:
+    // The first finger's touches of the frame just run, as the events that
+    // make them when fed before the same frame of a replay.
+    void Capture() {
+        for (const auto& t : eng::Input::Touches()) {
+            if (t.fingerId != 0) continue;
+            if (t.phase == eng::TouchPhase::Began)
+                touches.push_back({frame, TouchKind::Down, t.position});
+            else if (t.phase == eng::TouchPhase::Moved)
+                touches.push_back({frame, TouchKind::Move, t.position});
+            else if (t.phase == eng::TouchPhase::Ended)
+                touches.push_back({frame, TouchKind::Up, t.position});
+        }
+    }
+
     void Finish(BattleManager& battle) {
         if (auto* stage = battle.CurrentStage()) summary.rounds = stage->Round;
         if (auto* p = battle.Player()) summary.hpLeft = p->HP();
@@ -287,6 +306,26 @@ BattleSummary BattleSession::PlayBot(const std::string& stage, std::uint64_t see
             }
         },
         false);
+    record.touches = loop.touches;
+    record.hashes = loop.hashes;
+    record.outcome = loop.summary.error.empty() ? loop.outcome : "error";
+    record.frames = loop.frame;
+    return loop.summary;
+}
+
+BattleSummary BattleSession::PlayPerson(const std::string& stage, std::uint64_t seed, const HeroRecord& hero,
+                                        Replay& record) {
+    record = Replay{};
+    record.stage = stage;
+    record.seed = seed;
+    record.hero = hero;
+    Begin(stage, seed, hero);
+    // The window keeps the wall clock's pace; without one (tests) frames run at once.
+    auto* backend = eng::Engine::Instance().GetBackend();
+    Loop loop(record.frameTime, backend && !backend->IsHeadless());
+    loop.capture = true;
+    // Nothing is fed: every touch comes from the window and is kept.
+    loop.Run([](BattleManager&, bool) {}, true);
     record.touches = loop.touches;
     record.hashes = loop.hashes;
     record.outcome = loop.summary.error.empty() ? loop.outcome : "error";

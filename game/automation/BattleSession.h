@@ -34,6 +34,11 @@ public:
     // Plays with `bot`; the touches and round hashes go into `record`.
     static BattleSummary PlayBot(const std::string& stage, std::uint64_t seed, const HeroRecord& hero, BattleBot& bot,
                                  Replay& record);
+    // A person plays in the window, on the replay's fixed frame time at the
+    // wall clock's pace, until the result or the window closes; their touches
+    // and the round hashes go into `record`.
+    static BattleSummary PlayPerson(const std::string& stage, std::uint64_t seed, const HeroRecord& hero,
+                                    Replay& record);
     // Feeds the replay's touches; `mismatch` names the first round whose
     // hash differs (empty when every hash and the outcome agree). In the
     // window (`paced`) frames keep the replay's frame time on the wall clock.

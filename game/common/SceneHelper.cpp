@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 
 void SceneHelper::SceneLoad(eng::Component* longLived, const std::string& sceneName, std::function<void()> action) {
     if (!longLived) return;

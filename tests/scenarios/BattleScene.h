@@ -4,7 +4,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "game/GameRegistration.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"

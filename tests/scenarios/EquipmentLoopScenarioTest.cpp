@@ -6,7 +6,7 @@
 
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "game/GameRegistration.h"
 #include "game/battle/BattleManager.h"
 #include "game/camp/BlacksmithDialogScript.h"

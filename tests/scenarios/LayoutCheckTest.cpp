@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"

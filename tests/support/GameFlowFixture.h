@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "game/common/Global.h"
 #include "game/common/NoticeBoard.h"
 #include "game/progress/UserData.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/input/Input.h"
 #include "game/GameRegistration.h"
 #include "game/automation/BattleBot.h"
 #include "game/automation/BattleSession.h"
@@ -96,6 +97,40 @@ TEST_F(ReplayTest, BattlesInOneProcessPlayAsEachWouldAlone) {
         EXPECT_EQ(b.rounds, a.rounds);
         EXPECT_EQ(b.hpLeft, a.hpLeft);
     }
+}
+
+// A person's touches, as the window's input delivers them a frame after the
+// events, are recorded so that the recording replays to the same battle.
+TEST_F(ReplayTest, APersonsTouchesAreRecordedAsTheyCame) {
+    Replay played;
+    std::string why;
+    ASSERT_TRUE(Replay::Load(std::filesystem::path(LIUYAN_FIXTURE_DIR) / "replays" / "win-1-8.json", played, why))
+        << why;
+    long long call = 0;
+    size_t next = 0;
+    // Frame hooks run after the frame's input: events given here are the next frame's.
+    int hook = eng::Engine::Instance().AddFrameHook([&] {
+        ++call;
+        while (next < played.touches.size() && played.touches[next].frame <= call) {
+            const TouchEvent& t = played.touches[next++];
+            if (t.kind == TouchKind::Down) eng::Input::PointerDown(0, t.at);
+            if (t.kind == TouchKind::Move) eng::Input::PointerMove(0, t.at);
+            if (t.kind == TouchKind::Up) eng::Input::PointerUp(0, t.at);
+        }
+    });
+    Replay recorded;
+    BattleSummary r = BattleSession::PlayPerson(played.stage, played.seed, played.hero, recorded);
+    eng::Engine::Instance().RemoveFrameHook(hook);
+    EXPECT_TRUE(r.won);
+    EXPECT_EQ(recorded.hashes, played.hashes);
+    ASSERT_EQ(recorded.touches.size(), played.touches.size());
+    for (size_t i = 0; i < played.touches.size(); ++i) {
+        EXPECT_EQ(recorded.touches[i].frame, played.touches[i].frame) << i;
+        EXPECT_EQ(recorded.touches[i].kind, played.touches[i].kind) << i;
+    }
+    std::string mismatch;
+    BattleSession::PlayReplay(recorded, false, mismatch);
+    EXPECT_EQ(mismatch, "");
 }
 
 TEST_F(ReplayTest, BadReplayAndHeroFilesAreRefusedWithAReason) {

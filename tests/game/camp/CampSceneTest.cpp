@@ -8,7 +8,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

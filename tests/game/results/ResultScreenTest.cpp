@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,7 +34,7 @@ public:
         return true;
     }
     void LoadProgress(eng::GameObject*, eng::Vec3) override {}
-    void AddPower(const eng::TemplateRef&, int, CollectPowerColor, eng::Vec3) override {}
+    void AddPower(const eng::TemplateRef<>&, int, CollectPowerColor, eng::Vec3) override {}
     std::vector<RewardItemModel> GetGemReward(bool win) override { return win ? winGems : loseGems; }
     std::vector<RewardItemModel> GetNormalReward() override { return normal; }
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "game/GameRegistration.h"
 #include "game/common/Global.h"
 #include "game/progress/UserData.h"

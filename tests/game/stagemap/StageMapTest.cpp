@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"

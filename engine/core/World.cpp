@@ -1,0 +1,230 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/routine/Scheduler.h"
+
+namespace eng {
+
+World::World() : active_(std::make_unique<Scene>("Empty")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+
+World& World::Instance() {
+    static World w;
+    return w;
+}
+
+void World::RegisterScene(const std::string& name, std::function<void(Scene&)> builder) {
+    Instance().builders_[name] = std::move(builder);
+}
+
+void World::LoadScene(const std::string& name) { Instance().pendingScene_ = name; }
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->scene_ = name;
+    Instance().asyncOps_.push_back(op);
+    return op;
+}
+
+Scene* World::ActiveScene() { return Instance().active_.get(); }
+Scene* World::PersistentScene() { return Instance().persistent_.get(); }
+const std::string& World::LastSceneError() { return Instance().lastSceneError_; }
+
+void World::Reset(const std::string& sceneName) {
+    auto& w = Instance();
+    auto destroyAll = [&](Scene& s) {
+        while (!s.roots_.empty()) w.DestroyNow(s.roots_.back().get());
+    };
+    destroyAll(*w.active_);
+    destroyAll(*w.persistent_);
+    w.active_ = std::make_unique<Scene>(sceneName);
+    w.behaviours_.clear();
+    w.destroys_.clear();
+    w.componentDestroys_.clear();
+    w.pendingScene_.clear();
+    w.asyncOps_.clear();
+    w.lastSceneError_.clear();
+    Scheduler::Instance().StopAll();
+}
+
+void World::Track(Component* c) { behaviours_.emplace_back(c); }
+
+// A component's OnEnable having run and OnDisable not is the same as it being
+// active and enabled, without walking up the hierarchy each time.
+void World::FixedUpdate() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i].Get();
+        if (c && c->started_ && c->enabledCalled_) c->FixedUpdate();
+    }
+}
+
+void World::Update() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i].Get();
+        if (c && !c->started_ && c->enabledCalled_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i].Get();
+        if (c && c->started_ && c->enabledCalled_) c->Update();
+    }
+    // Drop handles of destroyed components now and then.
+    if (behaviours_.size() > 64) {
+        size_t dead = 0;
+        for (auto& r : behaviours_) dead += !r;
+        if (dead * 2 > behaviours_.size())
+            behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](auto& r) { return !r; }),
+                              behaviours_.end());
+    }
+}
+
+void World::QueueDestroy(GameObject* obj, double at) {
+    for (auto& d : destroys_)
+        if (d.obj.Get() == obj) {
+            d.at = std::min(d.at, at);
+            return;
+        }
+    destroys_.push_back({Ref<GameObject>(obj), at});
+}
+void World::QueueDestroy(Component* c) { componentDestroys_.emplace_back(c); }
+
+void World::DestroyTree(GameObject* obj) {
+    obj->destroyQueued_ = true;
+    for (size_t i = 0; i < obj->children_.size(); ++i) DestroyTree(obj->children_[i].get());
+    for (auto& c : obj->components_) {
+        Scheduler::Instance().StopOwnedBy(c.get());
+        if (c->awoken_ && c->Alive()) {
+            if (c->enabledCalled_) c->CallOnDisable();
+            c->OnDestroy();
+        }
+    }
+}
+
+void World::DestroyNow(GameObject* obj) {
+    if (!obj || !obj->Alive()) return;
+    DestroyTree(obj);
+    std::unique_ptr<GameObject> hold;
+    auto take = [&](std::vector<std::unique_ptr<GameObject>>& v) {
+        auto it = std::find_if(v.begin(), v.end(), [&](auto& u) { return u.get() == obj; });
+        if (it != v.end()) {
+            hold = std::move(*it);
+            v.erase(it);
+        }
+    };
+    if (GameObject* p = obj->parent())
+        take(p->children_);
+    else if (obj->scene_)
+        take(obj->scene_->roots_);
+    // `hold` frees the tree here; objects not owned by anything (prototypes)
+    // are freed by their owner.
+}
+
+void World::ApplyDestroys(bool all) {
+    double now = Time::time();
+    for (auto& r : componentDestroys_) {
+        Component* c = r.Get();
+        if (!c) continue;
+        GameObject* g = c->gameObject();
+        Scheduler::Instance().StopOwnedBy(c);
+        if (c->awoken_) {
+            if (c->enabledCalled_) c->CallOnDisable();
+            c->OnDestroy();
+        }
+        c->LeaveRenderSet();
+        if (c->DrawsSubtree() && g->scene_) g->scene_->renders_.Invalidate();
+        auto& v = g->components_;
+        v.erase(std::remove_if(v.begin(), v.end(), [&](auto& u) { return u.get() == c; }), v.end());
+    }
+    componentDestroys_.clear();
+    std::vector<PendingDestroy> keep;
+    auto pending = std::move(destroys_);
+    destroys_.clear();
+    for (auto& d : pending) {
+        if (!d.obj) continue;
+        if (all || d.at <= now + 1e-6)
+            DestroyNow(d.obj.Get());
+        else
+            keep.push_back(d);
+    }
+    for (auto& d : destroys_) keep.push_back(d);
+    destroys_ = std::move(keep);
+}
+
+bool World::BuildScene(Scene& s, const std::string& name) {
+    (void)s;
+    auto it = builders_.find(name);
+    if (it != builders_.end()) {
+        it->second(*active_);
+        return true;
+    }
+    try {
+        auto json = Resources::LoadJson("Scenes/" + name);
+        const auto& objs = json.contains("objects") ? json["objects"] : json;
+        if (!objs.is_array()) throw ContentError("Scenes/" + name + ": expected an array of objects");
+        for (auto& o : objs) {
+            auto tree = TemplateReader::Build(o, "Scenes/" + name);
+            GameObject::Insert(std::move(tree), nullptr, false);
+        }
+        return true;
+    } catch (const ContentError& e) {
+        lastSceneError_ = e.what();
+        Log::Error(std::string("scene ") + name + " not loaded: " + e.what());
+        return false;
+    }
+}
+
+void World::ActivatePendingScene() {
+    std::string name;
+    std::shared_ptr<AsyncOperation> op;
+    if (!pendingScene_.empty()) {
+        name = std::exchange(pendingScene_, {});
+    } else {
+        for (auto& a : asyncOps_) {
+            if (!a->started_) {
+                a->started_ = true;  // the load itself takes this frame
+                return;
+            }
+            if (a->allowSceneActivation) {
+                op = a;
+                name = a->scene_;
+                break;
+            }
+        }
+        if (!op) return;
+        asyncOps_.erase(std::find(asyncOps_.begin(), asyncOps_.end(), op));
+    }
+    // Old scene out (OnDestroy runs), new one in.
+    while (!active_->roots_.empty()) DestroyNow(active_->roots_.back().get());
+    ApplyDestroys(true);
+    active_ = std::make_unique<Scene>(name);
+    lastSceneError_.clear();
+    BuildScene(*active_, name);
+    if (op) op->done_ = true;
+}
+
+void World::EndOfFrame() {
+    ApplyDestroys(false);
+    ActivatePendingScene();
+}
+
+size_t World::ObjectCount() const {
+    size_t n = 0;
+    std::function<void(const std::vector<std::unique_ptr<GameObject>>&)> count = [&](auto& v) {
+        for (auto& g : v) {
+            ++n;
+            count(g->Children());
+        }
+    };
+    count(active_->Roots());
+    count(persistent_->Roots());
+    return n;
+}
+
+}  // namespace eng
