@@ -68,6 +68,8 @@ public:
     void RefreshPlayerStatus(BattlePlayerBase* player) override;
     void ShowDamage(int dmg, ObjectBase* target) override;
     void ShowBlock() override;
+    // Keeps a material pop-up inside the board's frame (an edge object's count would sit on it).
+    void KeepOnBoard(eng::GameObject* popup) const;
     void AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials) override;
     void ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range) override;
     void ClearShowInfo() override;
@@ -75,6 +77,7 @@ public:
     // Keeps the round counter and the boss's line on the bar up to date;
     // pauses the battle when the window loses the focus.
     void Update() override;
+    void RefreshHud();
     float ShowVsAnimation(eng::GameObject* one, eng::GameObject* other) override;
 
     void ShowNewLinkWithPlayer(ObjectBase* obj) override;
