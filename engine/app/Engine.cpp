@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/routine/Scheduler.h"
 #include "engine/tween/Tween.h"
 
 namespace eng {

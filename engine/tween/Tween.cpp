@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/routine/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
 namespace eng {
 
