@@ -2,7 +2,8 @@
 """Rejects source patterns the build alone does not catch.
 
 Only the engine's SDL backend (engine/backend/, the SDL sound output and the
-backend's own tests) includes SDL, and only engine/platform includes OpenSSL;
+backend's own tests) and the raw SDL2 reference loop of the sprite-frame
+benchmark include SDL, and only engine/platform includes OpenSSL;
 everything else goes through the engine's interfaces.
 
 It also rejects a pattern that compiles but breaks at run time with our
@@ -47,7 +48,8 @@ def check(path: pathlib.Path):
 
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
-SDL_ALLOWED = ("engine/backend/", "engine/audio/SdlAudioDevice.cpp", "tests/engine/backend/")
+# The sprite-frame benchmark's raw SDL2 loop is the reference the engine is measured against.
+SDL_ALLOWED = ("engine/backend/", "engine/audio/SdlAudioDevice.cpp", "tests/engine/backend/", "bench/SpriteFrameBench.cpp")
 OPENSSL_ALLOWED = ("engine/platform/",)
 
 

@@ -7,6 +7,18 @@
 #include "engine/render/Animator.h"
 
 namespace eng {
+namespace {
+// A file's errors come one per line; each is a problem of its own.
+void Add(std::vector<std::string>& problems, const std::string& errors) {
+    size_t start = 0;
+    while (start <= errors.size()) {
+        size_t end = errors.find('\n', start);
+        if (end == std::string::npos) end = errors.size();
+        if (end > start) problems.push_back(errors.substr(start, end - start));
+        start = end + 1;
+    }
+}
+}  // namespace
 
 namespace {
 std::vector<ContentCheck>& Checks() {
@@ -38,7 +50,7 @@ std::vector<std::string> ValidateContent() {
             try {
                 AnimatorController::Load(p);
             } catch (const ContentError& e) {
-                problems.push_back(e.what());
+                Add(problems, e.what());
             }
         } else if (p.rfind("Scenes/", 0) == 0) {
             scenes.push_back(p.substr(7));
@@ -46,13 +58,20 @@ std::vector<std::string> ValidateContent() {
                 auto json = Resources::LoadJson(p);
                 const auto& objs = json.contains("objects") ? json["objects"] : json;
                 if (!objs.is_array()) throw ContentError(p + ": expected an array of objects");
-                for (auto& o : objs) TemplateReader::Build(o, p);
+                // Each object on its own, so that one bad object hides no other's errors.
+                for (auto& o : objs) {
+                    try {
+                        TemplateReader::Build(o, p);
+                    } catch (const ContentError& e) {
+                        Add(problems, e.what());
+                    }
+                }
             } catch (const ContentError& e) {
-                problems.push_back(e.what());
+                Add(problems, e.what());
             }
         } else {
             templates.push_back(p);
-            if (!Resources::LoadTemplate(p)) problems.push_back(Resources::LastError());
+            if (!Resources::LoadTemplate(p)) Add(problems, Resources::LastError());
         }
     }
     for (auto& check : Checks())

@@ -71,6 +71,19 @@ struct LoadContext {
     [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
         throw ContentError(Where(field) + ": " + what);
     }
+    // When set, errors are gathered here and reading goes on, so that every
+    // error of a file is reported at once.
+    std::vector<std::string>* errors = nullptr;
+    // Records the error and carries on when gathering; otherwise as Fail.
+    void Report(const std::string& field, const std::string& what) const {
+        if (!errors) Fail(field, what);
+        errors->push_back(Where(field) + ": " + what);
+    }
+    // Inside a catch of ContentError: keeps it when gathering, else rethrows.
+    void Gather(const ContentError& e) const {
+        if (!errors) throw;
+        errors->push_back(e.what());
+    }
 };
 
 class FieldIO;
@@ -117,15 +130,44 @@ public:
     FieldIO(Mode mode, FieldSnapshot& snapshot, LoadContext& ctx) : mode_(mode), snapshot_(&snapshot), ctx_(ctx) {}
 
     bool Reading() const { return mode_ == Mode::Read || mode_ == Mode::Apply; }
+    // Reading a record inside a field: messages name "field.member".
+    void SetPrefix(std::string prefix) { prefix_ = std::move(prefix); }
     LoadContext& Context() { return ctx_; }
 
+    // An optional field: when missing, the member keeps its default.
     template <class T>
     FieldIO& operator()(const char* name, T& value) {
+        return Field(name, value, false);
+    }
+    // A required field: missing is an error.
+    template <class T>
+    FieldIO& Required(const char* name, T& value) {
+        return Field(name, value, true);
+    }
+
+    // Rejects members that no field declared (typos), naming each.
+    void CheckUnknown(const std::set<std::string>& allowed = {}) const {
+        if (mode_ != Mode::Read || !node_->is_object()) return;
+        for (auto& [k, v] : node_->items())
+            if (!visited_.count(k) && !allowed.count(k)) ctx_.Report(prefix_ + k, "no such field");
+    }
+
+private:
+    template <class T>
+    FieldIO& Field(const char* name, T& value, bool required) {
         switch (mode_) {
             case Mode::Read: {
                 visited_.insert(name);
                 auto it = node_->find(name);
-                if (it != node_->end()) FieldCodec<T>::Read(*it, value, ctx_, name);
+                if (it == node_->end()) {
+                    if (required) ctx_.Report(prefix_ + name, "missing (the field is required)");
+                    break;
+                }
+                try {
+                    FieldCodec<T>::Read(*it, value, ctx_, prefix_ + name);
+                } catch (const ContentError& e) {
+                    ctx_.Gather(e);
+                }
                 break;
             }
             case Mode::Write:
@@ -155,15 +197,8 @@ public:
         return *this;
     }
 
-    // Rejects members that no field declared (typos), naming the first one.
-    void CheckUnknown(const std::set<std::string>& allowed = {}) const {
-        if (mode_ != Mode::Read || !node_->is_object()) return;
-        for (auto& [k, v] : node_->items())
-            if (!visited_.count(k) && !allowed.count(k)) ctx_.Fail(k, "no such field");
-    }
-
-private:
     Mode mode_;
+    std::string prefix_;
     nlohmann::json* node_ = nullptr;
     FieldSnapshot* snapshot_ = nullptr;
     size_t next_ = 0;
@@ -294,12 +329,9 @@ struct FieldCodec<T, std::enable_if_t<HasFields<T> && !std::is_base_of_v<Object,
         if (!j.is_object()) ctx.Fail(f, "expected an object");
         nlohmann::json copy = j;
         FieldIO io(FieldIO::Mode::Read, copy, ctx);
+        io.SetPrefix(f + ".");
         v.Fields(io);
-        try {
-            io.CheckUnknown();
-        } catch (const ContentError& e) {
-            throw ContentError(std::string(e.what()) + " (inside '" + f + "')");
-        }
+        io.CheckUnknown();
     }
     static void Write(nlohmann::json& j, const T& v, LoadContext& ctx) {
         j = nlohmann::json::object();

@@ -97,15 +97,11 @@ bool Resources::IsSafeKey(const std::string& key) {
     return true;
 }
 
-void FieldCodec<TemplateRef>::Read(const nlohmann::json& j, TemplateRef& v, LoadContext& ctx, const std::string& f) {
-    if (j.is_null()) {
-        v = {};
-        return;
-    }
-    if (!j.is_string()) ctx.Fail(f, "expected a resource path");
-    v.path = j.get<std::string>();
-    v.tpl = Resources::LoadTemplate(v.path);
-    if (!v.tpl) ctx.Fail(f, "cannot load template '" + v.path + "': " + Resources::LastError());
+std::shared_ptr<const Template> detail::LoadReferenced(const std::string& path, LoadContext& ctx,
+                                                       const std::string& f) {
+    auto tpl = Resources::LoadTemplate(path);
+    if (!tpl) ctx.Fail(f, "cannot load template '" + path + "': " + Resources::LastError());
+    return tpl;
 }
 
 }  // namespace eng

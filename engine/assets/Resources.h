@@ -74,21 +74,45 @@ public:
     static bool IsSafeKey(const std::string& key);
 };
 
-// A template field written as its resource path.
+// A template field written as its resource path. With a component type
+// (TemplateRef<ObjStatusScript>) the template's root must have that component,
+// which is checked when the field is read.
+template <class C = void>
 struct TemplateRef {
     std::string path;
     std::shared_ptr<const Template> tpl;
+    TemplateRef() = default;
+    // A typed reference is also a plain one.
+    template <class U>
+    requires(std::is_void_v<C> && !std::is_void_v<U>) TemplateRef(const TemplateRef<U>& o) : path(o.path), tpl(o.tpl) {}
     explicit operator bool() const { return static_cast<bool>(tpl); }
-    template <class T>
+    template <class T = C>
     const T* Get() const {
         return tpl ? tpl->Get<T>() : nullptr;
     }
 };
 
-template <>
-struct FieldCodec<TemplateRef> {
-    static void Read(const nlohmann::json& j, TemplateRef& v, LoadContext& ctx, const std::string& f);
-    static void Write(nlohmann::json& j, const TemplateRef& v, LoadContext&) {
+namespace detail {
+// Loads the template of a reference; fails naming the field.
+std::shared_ptr<const Template> LoadReferenced(const std::string& path, LoadContext& ctx, const std::string& f);
+}  // namespace detail
+
+template <class C>
+struct FieldCodec<TemplateRef<C>> {
+    static void Read(const nlohmann::json& j, TemplateRef<C>& v, LoadContext& ctx, const std::string& f) {
+        if (j.is_null()) {
+            v = {};
+            return;
+        }
+        if (!j.is_string()) ctx.Fail(f, "expected a resource path");
+        v.path = j.get<std::string>();
+        v.tpl = detail::LoadReferenced(v.path, ctx, f);
+        if constexpr (!std::is_void_v<C>) {
+            if (!v.tpl->template Get<C>())
+                ctx.Fail(f, "template '" + v.path + "' has no " + GameObject::TypeNameOf<C>() + " on its root");
+        }
+    }
+    static void Write(nlohmann::json& j, const TemplateRef<C>& v, LoadContext&) {
         if (v.path.empty())
             j = nullptr;
         else

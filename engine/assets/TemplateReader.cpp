@@ -61,10 +61,29 @@ public:
 };
 
 std::unique_ptr<GameObject> TemplateReader::Build(const nlohmann::json& j, const std::string& file) {
+    // Every error of the file, one per line, so that one run shows them all.
+    std::vector<std::string> errors;
     LoadContext ctx;
     ctx.file = file;
-    auto root = TemplateBuilder::Object(j, ctx, "", 0);
-    for (auto& f : ctx.fixups) f();
+    ctx.errors = &errors;
+    std::unique_ptr<GameObject> root;
+    try {
+        root = TemplateBuilder::Object(j, ctx, "", 0);
+    } catch (const ContentError& e) {
+        errors.push_back(e.what());
+    }
+    for (auto& f : ctx.fixups) {
+        try {
+            f();
+        } catch (const ContentError& e) {
+            errors.push_back(e.what());
+        }
+    }
+    if (!errors.empty()) {
+        std::string all;
+        for (auto& e : errors) all += (all.empty() ? "" : "\n") + e;
+        throw ContentError(all);
+    }
     return root;
 }
 
@@ -75,35 +94,38 @@ void TemplateBuilder::AddChild(GameObject& parent, std::unique_ptr<GameObject> c
 
 void TemplateBuilder::ReadComponents(const nlohmann::json& list, GameObject& g, LoadContext& ctx, bool overrideOnly) {
     if (!list.is_array()) ctx.Fail("components", "expected an array");
-    for (size_t i = 0; i < list.size(); ++i) {
-        const auto& cj = list[i];
-        std::string field = "components[" + std::to_string(i) + "]";
-        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
-            ctx.Fail(field, "a component needs a \"type\"");
-        std::string type = cj["type"].get<std::string>();
-        ctx.component = type;
-        Component* c = nullptr;
-        if (overrideOnly) {
-            for (auto& existing : g.Components())
-                if (existing->TypeName() == type) c = existing.get();
-            if (!c) ctx.Fail("", "the template has no component to override");
-        } else {
-            auto made = ComponentRegistry::Create(type);
-            if (!made) ctx.Fail("type", "unknown component type '" + type + "'");
-            c = made.get();
-            g.Attach(std::move(made), type);
+    for (size_t i = 0; i < list.size(); ++i) try {
+            const auto& cj = list[i];
+            std::string field = "components[" + std::to_string(i) + "]";
+            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+                ctx.Fail(field, "a component needs a \"type\"");
+            std::string type = cj["type"].get<std::string>();
+            ctx.component = type;
+            Component* c = nullptr;
+            if (overrideOnly) {
+                for (auto& existing : g.Components())
+                    if (existing->TypeName() == type) c = existing.get();
+                if (!c) ctx.Fail("", "the template has no component to override");
+            } else {
+                auto made = ComponentRegistry::Create(type);
+                if (!made) ctx.Fail("type", "unknown component type '" + type + "'");
+                c = made.get();
+                g.Attach(std::move(made), type);
+            }
+            nlohmann::json copy = cj;
+            FieldIO io(FieldIO::Mode::Read, copy, ctx);
+            c->Fields(io);
+            io.CheckUnknown({"type", "enabled"});
+            if (cj.contains("enabled")) {
+                bool e = true;
+                FieldCodec<bool>::Read(cj["enabled"], e, ctx, "enabled");
+                c->SetEnabled(e);
+            }
+            ctx.component.clear();
+        } catch (const ContentError& e) {
+            ctx.component.clear();
+            ctx.Gather(e);
         }
-        nlohmann::json copy = cj;
-        FieldIO io(FieldIO::Mode::Read, copy, ctx);
-        c->Fields(io);
-        io.CheckUnknown({"type", "enabled"});
-        if (cj.contains("enabled")) {
-            bool e = true;
-            FieldCodec<bool>::Read(cj["enabled"], e, ctx, "enabled");
-            c->SetEnabled(e);
-        }
-        ctx.component.clear();
-    }
 }
 
 std::unique_ptr<GameObject> TemplateBuilder::Object(const nlohmann::json& j, LoadContext& ctx, const std::string& path,
@@ -111,14 +133,18 @@ std::unique_ptr<GameObject> TemplateBuilder::Object(const nlohmann::json& j, Loa
     if (depth > 32) ctx.Fail("template", "templates nest too deeply (a template that includes itself?)");
     if (!j.is_object()) ctx.Fail("", "expected an object");
     std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
-    LoadContext saved;
-    saved.file = ctx.file;
-    saved.objectPath = ctx.objectPath;
-    saved.component = ctx.component;
-    saved.root = ctx.root;
+    // The place is restored however this object ends, so later errors name theirs.
+    struct Place {
+        LoadContext& ctx;
+        std::string objectPath, component;
+        ~Place() {
+            ctx.objectPath = std::move(objectPath);
+            ctx.component = std::move(component);
+        }
+    } place{ctx, ctx.objectPath, ctx.component};
     ctx.objectPath = path.empty() ? name : path + "/" + name;
     for (auto& [k, v] : j.items())
-        if (!kObjectKeys.count(k)) ctx.Fail(k, "no such object member");
+        if (!kObjectKeys.count(k)) ctx.Report(k, "no such object member");
 
     std::unique_ptr<GameObject> g;
     if (j.contains("template")) {
@@ -132,17 +158,22 @@ std::unique_ptr<GameObject> TemplateBuilder::Object(const nlohmann::json& j, Loa
         g = std::make_unique<GameObject>(name);
     }
     if (!ctx.root) ctx.root = g.get();
-    ApplyHeader(j, *g, ctx);
+    try {
+        ApplyHeader(j, *g, ctx);
+    } catch (const ContentError& e) {
+        ctx.Gather(e);
+    }
     if (j.contains("components")) ReadComponents(j["components"], *g, ctx, j.contains("template"));
     if (j.contains("children")) {
         if (!j["children"].is_array()) ctx.Fail("children", "expected an array");
-        for (auto& cj : j["children"]) AddChild(*g, Object(cj, ctx, ctx.objectPath, depth + 1));
+        for (auto& cj : j["children"]) {
+            try {
+                AddChild(*g, Object(cj, ctx, ctx.objectPath, depth + 1));
+            } catch (const ContentError& e) {
+                ctx.Gather(e);
+            }
+        }
     }
-    GameObject* root = ctx.root;
-    auto fixups = std::move(ctx.fixups);
-    ctx = std::move(saved);
-    ctx.root = ctx.root ? ctx.root : root;
-    ctx.fixups = std::move(fixups);
     return g;
 }
 

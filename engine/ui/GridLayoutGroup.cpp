@@ -17,7 +17,7 @@ int GridLayoutGroup::Columns(size_t childCount) const {
 }
 
 void GridLayoutGroup::Apply() {
-    auto kids = LaidOutChildren();
+    const auto& kids = LaidOutChildren();
     if (kids.empty()) return;
     Rect c = Content();
     int cols = Columns(kids.size());

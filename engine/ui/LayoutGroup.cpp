@@ -7,12 +7,12 @@ namespace eng {
 
 void Padding::Fields(FieldIO& io) { io("left", left)("right", right)("top", top)("bottom", bottom); }
 
-std::vector<UIRect*> LayoutGroup::LaidOutChildren() const {
-    std::vector<UIRect*> out;
+const std::vector<UIRect*>& LayoutGroup::LaidOutChildren() const {
+    kids_.clear();
     for (auto& ch : gameObject()->Children())
         if (ch->Alive() && ch->activeSelf())
-            if (auto* r = ch->GetComponent<UIRect>()) out.push_back(r);
-    return out;
+            if (auto* r = ch->GetComponent<UIRect>()) kids_.push_back(r);
+    return kids_;
 }
 
 Rect LayoutGroup::Content() const {
@@ -29,7 +29,7 @@ void LayoutGroup::PlaceCorner(UIRect& child, Vec2 corner) {
 }
 
 void LayoutGroup::ApplyLine(bool horizontal, float spacing) {
-    auto kids = LaidOutChildren();
+    const auto& kids = LaidOutChildren();
     if (kids.empty()) return;
     Rect c = Content();
     float length = spacing * static_cast<float>(kids.size() - 1);

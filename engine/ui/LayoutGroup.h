@@ -26,7 +26,9 @@ public:
     void Update() override { Apply(); }
 
 protected:
-    std::vector<UIRect*> LaidOutChildren() const;
+    // The active children with a rectangle, in a list kept between frames
+    // (layouts run every frame).
+    const std::vector<UIRect*>& LaidOutChildren() const;
     // The area inside the padding, in local units (the pivot at the origin).
     Rect Content() const;
     // Moves a child so that its rectangle's bottom-left corner is at `corner`.
@@ -34,6 +36,9 @@ protected:
     // One row (horizontal) or one column, for the two linear groups.
     void ApplyLine(bool horizontal, float spacing);
     void LayoutFields(FieldIO& io);
+
+private:
+    mutable std::vector<UIRect*> kids_;
 };
 
 }  // namespace eng

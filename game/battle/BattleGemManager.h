@@ -26,7 +26,7 @@ class BattleGemManager : public eng::Component {
 public:
     BattleManager* BATTLE_MANAGER = nullptr;
     eng::Ref<eng::GameObject> GemContainer;
-    eng::TemplateRef controllerPrefab;
+    eng::TemplateRef<> controllerPrefab;
     std::vector<eng::Ref<ObjectBase>> objList;
     std::vector<eng::Ref<ObjectBase>> linkList;
     eng::Ref<BattlePlayerBase> Player;

@@ -24,9 +24,9 @@ public:
     BattleManager* BATTLE_MANAGER = nullptr;
     PowerColorCounts Colors;
     std::vector<RewardItemModel> Items;
-    eng::TemplateRef powerBallPrefab;
-    std::vector<eng::TemplateRef> ObjPrefabs;
-    eng::TemplateRef BackPrefab;
+    eng::TemplateRef<> powerBallPrefab;
+    std::vector<eng::TemplateRef<>> ObjPrefabs;
+    eng::TemplateRef<> BackPrefab;
     eng::Ref<StageBase> CurrentStage;
 
     const std::string& ManagerName() const {

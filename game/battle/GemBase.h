@@ -23,5 +23,5 @@ protected:
     GemBase() = default;
     // The collection effect of a kind: a burst in its two colours, then the
     // picture fades out.
-    void PlayCollectEffect(eng::TemplateRef& ps, int index, eng::Color bright, eng::Color dark);
+    void PlayCollectEffect(eng::TemplateRef<>& ps, int index, eng::Color bright, eng::Color dark);
 };

@@ -5,7 +5,7 @@
 class GreenGemManager : public GemBase {
 public:
     // The collection effect template (a GemCollectScript).
-    eng::TemplateRef ps;
+    eng::TemplateRef<> ps;
 
     std::string GetName() override;
     std::string GetDesc() override { return ""; }

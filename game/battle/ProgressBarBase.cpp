@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/EffectBase.h"
 
-void ProgressBarBase::FlyBall(const eng::TemplateRef& powerPrefab, CollectPowerColor color, eng::Vec3 objPos,
+void ProgressBarBase::FlyBall(const eng::TemplateRef<>& powerPrefab, CollectPowerColor color, eng::Vec3 objPos,
                               eng::Vec3 target, std::function<void()> arrived) {
     if (!powerPrefab.tpl) {
         if (arrived) arrived();

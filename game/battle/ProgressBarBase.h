@@ -17,14 +17,14 @@ public:
 
     virtual void Init(const std::vector<std::int32_t>& totalPower) { totalPower_ = totalPower; }
     // `powerPrefab` is the ball template (a PowerBallBase); objPos in world units.
-    virtual void AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color,
+    virtual void AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color,
                           eng::Vec3 objPos) = 0;
     // Every non-empty text the bar draws now, in tree order.
     std::vector<std::string> ShownTexts() const;
 
 protected:
     // A ball from objPos to `target` (world) over 1 s; `arrived` runs as it lands.
-    void FlyBall(const eng::TemplateRef& powerPrefab, CollectPowerColor color, eng::Vec3 objPos, eng::Vec3 target,
+    void FlyBall(const eng::TemplateRef<>& powerPrefab, CollectPowerColor color, eng::Vec3 objPos, eng::Vec3 target,
                  std::function<void()> arrived);
 
 private:

@@ -62,9 +62,10 @@ StageBase* StageHelper::CreateStage(const std::string& key, BattleManager* battl
 }
 
 void StageBase::Fields(eng::FieldIO& io) {
-    io("baseGem", baseGem)("BattleBack", BattleBack)("powerType", powerType)("powersMax", powersMax)(
-        "normalRewardNum", normalRewardNum)("MapSize", MapSize)("PlayerStartPos", PlayerStartPos)("InitObjs", InitObjs)(
-        "firstWinRewards", firstWinRewards)("stageWinRewards", stageWinRewards);
+    io("baseGem", baseGem)("BattleBack", BattleBack)("powerType", powerType)("powersMax", powersMax)("normalRewardNum",
+                                                                                                     normalRewardNum);
+    io("MapSize", MapSize)("PlayerStartPos", PlayerStartPos)("InitObjs", InitObjs);
+    io("firstWinRewards", firstWinRewards)("stageWinRewards", stageWinRewards);
 }
 
 std::string StageBase::CheckTemplate() const {
@@ -123,9 +124,9 @@ void StageBase::LoadSize() {
     if (PlayerStartPos.y != 99) Global::PlayerBornY = PlayerStartPos.y;
 }
 
-const std::vector<eng::TemplateRef>& StageBase::GetGemBase() const { return baseGem; }
-const eng::TemplateRef& StageBase::GetBattleBack() const { return BattleBack; }
-std::vector<eng::TemplateRef> StageBase::CheckEnemy(int, int) { return {}; }
+const std::vector<eng::TemplateRef<>>& StageBase::GetGemBase() const { return baseGem; }
+const eng::TemplateRef<>& StageBase::GetBattleBack() const { return BattleBack; }
+std::vector<eng::TemplateRef<>> StageBase::CheckEnemy(int, int) { return {}; }
 void StageBase::AddRound() { Round += 1; }
 void StageBase::AddEnemyBorn(ObjectBase*) { EnemyBorn += 1; }
 void StageBase::AddEnemykill(ObjectBase*) { EnemyKill += 1; }
@@ -180,7 +181,7 @@ StageColorCounts StageBase::Colors() const {
     return BATTLE_MANAGER->Colors();
 }
 
-ProgressBarBase* StageBase::MakeProgressBar(const eng::TemplateRef& prefab, eng::GameObject* canvas, eng::Vec3 pos) {
+ProgressBarBase* StageBase::MakeProgressBar(const eng::TemplateRef<>& prefab, eng::GameObject* canvas, eng::Vec3 pos) {
     if (!prefab) return nullptr;
     eng::GameObject* bar = eng::GameObject::Instantiate(*prefab.tpl, canvas);
     bar->transform().SetLocalPosition({pos.x, pos.y, 0});

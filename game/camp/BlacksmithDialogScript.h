@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+class SelectedDetailScript;
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
@@ -19,16 +21,13 @@ class Image;
 class BlacksmithDialogScript : public eng::Component {
 public:
     using EquipmentTemplate = std::shared_ptr<const eng::Template>;
-
-    // SelectEquipmentScript template.
-    eng::TemplateRef equipmentPrefab;
+    eng::TemplateRef<SelectEquipmentScript> equipmentPrefab;
     eng::Ref<eng::GameObject> equipmentContainer;
     eng::Ref<eng::GameObject> selectedContainer;
     std::vector<eng::Ref<SelectEquipmentScript>> equipmentList;
     eng::Ref<SelectEquipmentScript> selected;
     std::function<void()> closeAction;
-    // SelectedDetailScript template.
-    eng::TemplateRef selectedDetailPrefab;
+    eng::TemplateRef<SelectedDetailScript> selectedDetailPrefab;
     eng::Ref<eng::Button> btnClose;
     eng::Ref<eng::Image> weaponRenderer;
     eng::Ref<eng::Image> shieldRenderer;

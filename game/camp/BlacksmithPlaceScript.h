@@ -1,11 +1,12 @@
 #pragma once
 #include "game/camp/BuildingPlaceBase.h"
 
+class BlacksmithDialogScript;
+
 // The blacksmith's place; a tap opens the blacksmith dialog.
 class BlacksmithPlaceScript : public BuildingPlaceBase {
 public:
-    // BlacksmithDialogScript template.
-    eng::TemplateRef dialogPrefab;
+    eng::TemplateRef<BlacksmithDialogScript> dialogPrefab;
     eng::Ref<eng::GameObject> dialog;
 
     void Close();

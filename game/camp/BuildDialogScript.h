@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+class materialScript;
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -26,8 +28,7 @@ public:
     eng::Ref<eng::Text> buildingname;
     eng::Ref<eng::Text> buildingDesc;
     eng::Ref<eng::GameObject> container;
-    // materialScript template.
-    eng::TemplateRef materialPrefab;
+    eng::TemplateRef<materialScript> materialPrefab;
     eng::Ref<eng::Button> btnBuild;
     eng::Ref<eng::Text> btnBuildTxt;
     eng::Ref<eng::Button> btnCancel;

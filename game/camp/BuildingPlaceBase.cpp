@@ -64,7 +64,7 @@ void BuildingPlaceBase::HideMask() {
     if (auto* m = CampManager::Find()) m->HideMask();
 }
 
-eng::GameObject* BuildingPlaceBase::OpenDialog(const eng::TemplateRef& prefab, eng::Ref<eng::GameObject>& dialog,
+eng::GameObject* BuildingPlaceBase::OpenDialog(const eng::TemplateRef<>& prefab, eng::Ref<eng::GameObject>& dialog,
                                                const std::function<void(eng::GameObject*)>& init) {
     // The dialog covers the places, but not yet while it unfolds.
     if (!prefab.tpl || dialog) return nullptr;

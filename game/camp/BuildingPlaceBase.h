@@ -15,7 +15,7 @@ class Button;
 class BuildingPlaceBase : public eng::Component {
 public:
     // The Building template of this place.
-    eng::TemplateRef building;
+    eng::TemplateRef<> building;
     eng::Ref<eng::GameObject> buildingShow;
     eng::Ref<eng::GameObject> placeShow;
     eng::Ref<eng::Button> btnSelect;
@@ -40,7 +40,7 @@ protected:
 
     // The place's dialog: a fresh copy of `prefab` under the camp's canvas,
     // handed to `init` and unfolded.
-    eng::GameObject* OpenDialog(const eng::TemplateRef& prefab, eng::Ref<eng::GameObject>& dialog,
+    eng::GameObject* OpenDialog(const eng::TemplateRef<>& prefab, eng::Ref<eng::GameObject>& dialog,
                                 const std::function<void(eng::GameObject*)>& init);
     // Hides the mask and folds the dialog away, then destroys it.
     void CloseDialog(eng::Ref<eng::GameObject>& dialog, bool refreshHp);

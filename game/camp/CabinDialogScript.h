@@ -22,13 +22,13 @@ class CabinDialogScript : public eng::Component {
 public:
     std::vector<eng::Ref<PlayerHeartScript>> playerHearts;
     eng::Ref<eng::UIRect> heartContainer;
-    eng::TemplateRef heartPrefab;
+    eng::TemplateRef<> heartPrefab;
     eng::Ref<eng::Button> btnHeal;
     eng::Ref<eng::Button> btnClose;
     eng::Ref<eng::Text> consumeTxt;
     eng::Ref<eng::Text> healTxt;
     // The material paid (an item template).
-    eng::TemplateRef consumeItem;
+    eng::TemplateRef<> consumeItem;
     eng::Ref<eng::ParticleSystem> healps;
     eng::AudioClipRef healClip;
     eng::Ref<eng::Image> materialIcon;

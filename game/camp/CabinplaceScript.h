@@ -1,11 +1,12 @@
 #pragma once
 #include "game/camp/BuildingPlaceBase.h"
 
+class CabinDialogScript;
+
 // The cabin's place; a tap opens the cabin dialog.
 class CabinplaceScript : public BuildingPlaceBase {
 public:
-    // CabinDialogScript template.
-    eng::TemplateRef dialogPrefab;
+    eng::TemplateRef<CabinDialogScript> dialogPrefab;
     eng::Ref<eng::GameObject> dialog;
 
     void Close();

@@ -26,9 +26,8 @@ public:
 
     std::vector<eng::Ref<PlayerHeartScript>> playerHearts;
     eng::Ref<eng::UIRect> heartContainer;
-    eng::TemplateRef heartPrefab;
-    // CampBlueprintScript template.
-    eng::TemplateRef blueprintPrefab;
+    eng::TemplateRef<> heartPrefab;
+    eng::TemplateRef<CampBlueprintScript> blueprintPrefab;
     eng::Ref<eng::GameObject> blueprintContainer;
     std::vector<eng::Ref<BuildingPlaceBase>> buildingPlaces;
     eng::Ref<BuildDialogScript> buildDialog;

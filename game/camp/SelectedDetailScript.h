@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 
+class MakeMaterialScript;
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 
@@ -21,9 +23,7 @@ public:
     // Action codes handed to Action.
     static constexpr int TakeOff = 0;
     static constexpr int Wear = 1;
-
-    // MakeMaterialScript template.
-    eng::TemplateRef makeMaterialPrefab;
+    eng::TemplateRef<MakeMaterialScript> makeMaterialPrefab;
     eng::Ref<eng::GameObject> baseMakeMaterialContainer;
     eng::Ref<eng::Button> btnMake;
     // The mark of a made piece.

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+class WarehouseItemScript;
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 
@@ -11,8 +13,7 @@ class Button;
 // The warehouse: every material held, with its count.
 class WarehouseDialogScript : public eng::Component {
 public:
-    // WarehouseItemScript template.
-    eng::TemplateRef itemPrefab;
+    eng::TemplateRef<WarehouseItemScript> itemPrefab;
     eng::Ref<eng::GameObject> itemContainer;
     eng::Ref<eng::Button> btnClose;
     std::function<void()> closeAction;

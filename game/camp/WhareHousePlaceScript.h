@@ -1,11 +1,12 @@
 #pragma once
 #include "game/camp/BuildingPlaceBase.h"
 
+class WarehouseDialogScript;
+
 // The warehouse's place; a tap opens the warehouse dialog.
 class WhareHousePlaceScript : public BuildingPlaceBase {
 public:
-    // WarehouseDialogScript template.
-    eng::TemplateRef dialogPrefab;
+    eng::TemplateRef<WarehouseDialogScript> dialogPrefab;
     eng::Ref<eng::GameObject> dialog;
 
     void Close();

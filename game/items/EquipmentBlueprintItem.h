@@ -9,7 +9,7 @@ public:
 
     // Declared; nothing reads it.
     ::ItemType MakeItemType = ::ItemType::None;
-    eng::TemplateRef Equipment;
+    eng::TemplateRef<> Equipment;
 
     void Fields(eng::FieldIO& io) override;
 };

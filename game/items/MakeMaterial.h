@@ -7,7 +7,7 @@ class ItemBase;
 
 // One cost entry: how many of which material.
 struct MakeMaterial {
-    eng::TemplateRef material;
+    eng::TemplateRef<> material;
     std::int32_t num = 0;
 
     // The material's item template, or null.

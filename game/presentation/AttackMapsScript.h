@@ -8,8 +8,8 @@ class AttackMapsScript : public eng::Component {
 public:
     using MapType = AttackMapType;
 
-    eng::TemplateRef slotPrefab;
-    eng::TemplateRef iconPrefab;
+    eng::TemplateRef<> slotPrefab;
+    eng::TemplateRef<> iconPrefab;
     eng::Ref<eng::GameObject> weaknessInfo;
     eng::Ref<eng::SpriteRenderer> weaknessIcon;
     eng::Ref<eng::Text> weaknessText;

@@ -14,8 +14,8 @@ class NoticeDialogScript;
 // be reshuffled or cleared because no chain was left (a short banner).
 class BattleNoticeScript : public eng::Component {
 public:
-    eng::TemplateRef noticePrefab;
-    eng::TemplateRef bannerPrefab;
+    eng::TemplateRef<> noticePrefab;
+    eng::TemplateRef<> bannerPrefab;
     eng::Ref<eng::GameObject> canvas;
 
     eng::Ref<NoticeDialogScript> notice;

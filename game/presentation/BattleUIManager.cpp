@@ -47,7 +47,7 @@ void BattleUIManager::Init(BattleManager* battleManager) {
 
 void BattleUIManager::InitUI() {
     if (BATTLE_MANAGER && BATTLE_MANAGER->_battleStageManager) {
-        const eng::TemplateRef& back = BATTLE_MANAGER->_battleStageManager->BackPrefab;
+        const eng::TemplateRef<>& back = BATTLE_MANAGER->_battleStageManager->BackPrefab;
         if (back.tpl) eng::GameObject::Instantiate(*back.tpl)->transform().SetPosition({0, 0, 0});
     }
     if (linkLinePrefab.tpl) {
@@ -187,8 +187,12 @@ std::string FormatText(std::string text, const std::vector<std::string>& values)
 void BattleUIManager::Update() {
     StageBase* stage = BATTLE_MANAGER ? BATTLE_MANAGER->CurrentStage() : nullptr;
     if (!stage) return;
-    if (auto* t = roundText.Get())
+    // Only when the round changes: no text built every frame.
+    if (auto* t = roundText.Get(); t && (stage->Round != shownRound_ || t != shownRoundText_)) {
         t->SetText(FormatText(Local::GetUILocal(UIText::RoundCount), {std::to_string(stage->Round)}));
+        shownRound_ = stage->Round;
+        shownRoundText_ = t;
+    }
     // Once the boss of the goal stage is out, its hit points take the bar's count.
     auto* boss = dynamic_cast<Stage_1_10_Script*>(stage);
     if (!boss || !boss->bossBorn) return;

@@ -29,25 +29,27 @@ public:
     eng::Ref<AttackMapsScript> currentAttackMap;
     eng::Ref<LinkTargetScript> linkTarget;
     // Starts as the template; InitUI replaces it with the live copy.
-    eng::TemplateRef linkLinePrefab;
+    eng::TemplateRef<> linkLinePrefab;
     eng::Ref<LinkLineScript> linkLine;
-    eng::TemplateRef singlePowerPrefab;
+    eng::TemplateRef<> singlePowerPrefab;
     eng::Ref<eng::Button> btnConfirm;
     eng::Ref<eng::Image> confirmSword1;
     eng::Ref<eng::Image> confirmSword2;
-    eng::TemplateRef damageShow;
-    eng::TemplateRef materialShowScript;
+    eng::TemplateRef<> damageShow;
+    eng::TemplateRef<> materialShowScript;
     // The screen-space canvas object.
     eng::Ref<eng::GameObject> mainCanvas;
-    eng::TemplateRef heartPrefab;
+    eng::TemplateRef<> heartPrefab;
     eng::Ref<eng::UIRect> heartContainer;
-    eng::TemplateRef attackMapPrefab;
-    eng::TemplateRef VsShowPrefab;
+    eng::TemplateRef<> attackMapPrefab;
+    eng::TemplateRef<> VsShowPrefab;
     eng::Ref<eng::Button> btnConfig;
-    eng::TemplateRef blockPrefab;
+    eng::TemplateRef<> blockPrefab;
     // The round counter beside the power bar, and the tapped object's plate.
     eng::Ref<eng::Text> roundText;
-    eng::TemplateRef infoPlatePrefab;
+    int shownRound_ = -1;
+    const eng::Text* shownRoundText_ = nullptr;
+    eng::TemplateRef<> infoPlatePrefab;
     eng::Ref<InfoPlateScript> currentInfoPlate;
 
     eng::Button* BtnConfirmLink() const override;

@@ -68,7 +68,7 @@ eng::Routine MultProgressBarScript::setSplit() {
     }
 }
 
-void MultProgressBarScript::AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color,
+void MultProgressBarScript::AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color,
                                      eng::Vec3 objPos) {
     eng::UIRect* container = nullptr;
     eng::UIRect* model = nullptr;

@@ -21,7 +21,7 @@ public:
     std::vector<eng::Ref<PlayerHeartScript>> playerHearts;
     eng::Ref<eng::UIRect> heartContainer;
     // PlayerHeartScript template.
-    eng::TemplateRef heartPrefab;
+    eng::TemplateRef<> heartPrefab;
     eng::Ref<eng::Button> btnCamp;
     eng::Ref<eng::Button> btnBack;
     // False for good once a scene change has started from this map.

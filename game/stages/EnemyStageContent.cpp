@@ -36,9 +36,9 @@ void EnemyWaves::checkStatus(EnemyStageContent& content, int enemyBorn, int enem
     if (CheckFinishContent(content, enemyBorn, enemykill, round)) content.Status = EnemyContentStatus::Finish;
 }
 
-std::vector<eng::TemplateRef> EnemyWaves::CheckEnemy(std::vector<EnemyStageContent>& waves, int sameTime, int blankslot,
-                                                     int enemylive, int enemyBorn, int enemykill, int round,
-                                                     bool logDraws) {
+std::vector<eng::TemplateRef<>> EnemyWaves::CheckEnemy(std::vector<EnemyStageContent>& waves, int sameTime,
+                                                       int blankslot, int enemylive, int enemyBorn, int enemykill,
+                                                       int round, bool logDraws) {
     int room = sameTime - enemylive;
     if (room <= 0) return {};
     int count = std::min(blankslot, room);
@@ -52,7 +52,7 @@ std::vector<eng::TemplateRef> EnemyWaves::CheckEnemy(std::vector<EnemyStageConte
         }
     }
     if (!wave) return {};
-    std::vector<eng::TemplateRef> out(static_cast<size_t>(count));
+    std::vector<eng::TemplateRef<>> out(static_cast<size_t>(count));
     for (auto& entry : out) {
         int r = eng::Random::Range(0, 100);
         if (logDraws) eng::Log::Info("random:" + std::to_string(r));

@@ -17,7 +17,7 @@ void AncientSlimManager::Fields(eng::FieldIO& io) {
     io("animator", animator)("stunPs", stunPs)("Hps", Hps)("exploPs", exploPs)("exploClip", exploClip);
 }
 
-ObjectTypeEnum AncientSlimManager::GemKind(const eng::TemplateRef& gem) {
+ObjectTypeEnum AncientSlimManager::GemKind(const eng::TemplateRef<>& gem) {
     const auto* o = gem.Get<ObjectBase>();
     return o ? o->objectType : ObjectTypeEnum::None;
 }

@@ -23,7 +23,7 @@ public:
     eng::Ref<eng::ParticleSystem> exploPs;
     eng::AudioClipRef exploClip;
     // The stage's gem kinds in the order the lives use their colours.
-    std::vector<eng::TemplateRef> gemlist;
+    std::vector<eng::TemplateRef<>> gemlist;
     std::int32_t hpIndex = 0;
     std::int32_t gemIndex = 0;
     // Stunned: the next turn starts the next life.
@@ -43,7 +43,7 @@ public:
     eng::GameObject* VsShowObject(const std::string& layerName, int layerOrder) override;
 
     // The kind of a gem template (None when it is not a board object).
-    static ObjectTypeEnum GemKind(const eng::TemplateRef& gem);
+    static ObjectTypeEnum GemKind(const eng::TemplateRef<>& gem);
 
     void Fields(eng::FieldIO& io) override;
 

@@ -12,7 +12,7 @@ public:
     // Turns between hatchings.
     std::int32_t bornSlimCD = 3;
     // A SmallSlimManager template.
-    eng::TemplateRef smallSlimTemplate;
+    eng::TemplateRef<> smallSlimTemplate;
     // The hatching figure, a hidden child of the cave.
     eng::Ref<eng::Animator> slimAnim;
     std::int32_t currentCD = 2;

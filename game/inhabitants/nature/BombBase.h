@@ -25,7 +25,7 @@ public:
     eng::AudioClipRef CDClip;
     eng::Ref<eng::GameObject> explo1;
     eng::Ref<eng::GameObject> explo2;
-    eng::TemplateRef exploWound;
+    eng::TemplateRef<> exploWound;
     eng::AudioClipRef exploClip;
     std::int32_t time = 10;
     std::int32_t range = 9;

@@ -9,7 +9,7 @@
 // around it ring by ring, leaving a hidden object in every cleared cell.
 class BombManager : public BombBase {
 public:
-    eng::TemplateRef hiddenTemplate;
+    eng::TemplateRef<> hiddenTemplate;
 
     void Running(int index) override;
 

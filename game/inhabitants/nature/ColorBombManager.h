@@ -10,7 +10,7 @@
 class ColorBombManager : public BombBase {
 public:
     CollectPowerColor BombColor = CollectPowerColor::None;
-    eng::TemplateRef powerballTemplate;
+    eng::TemplateRef<> powerballTemplate;
 
     // Also subscribes to the stage's power-full event.
     void Init() override;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+class ShowConsumeScript;
+
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -28,12 +30,11 @@ public:
     eng::AudioClipRef BossReadyClip;
     eng::AudioClipRef winClip;
     eng::AudioClipRef loseClip;
-    // ShowConsumeScript template.
-    eng::TemplateRef consumePrefab;
+    eng::TemplateRef<ShowConsumeScript> consumePrefab;
     eng::Ref<eng::GameObject> consumeContainer;
     eng::Ref<eng::AudioSource> audio;
     // NoticeDialogScript template and the canvas it opens on.
-    eng::TemplateRef noticePrefab;
+    eng::TemplateRef<> noticePrefab;
     eng::Ref<eng::GameObject> noticeContainer;
     // The normal music volume.
     float totalVol = 0.3f;

@@ -14,7 +14,7 @@ std::string Stage_1_10_Script::CheckTemplate() const {
     return SinglePowerStage::CheckTemplate();
 }
 
-void Stage_1_10_Script::AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color,
+void Stage_1_10_Script::AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color,
                                  eng::Vec3 objPos) {
     if (Powers.empty()) Powers = {0};
     if (!powersMax.empty() && Powers[0] < powersMax[0]) {
@@ -25,7 +25,7 @@ void Stage_1_10_Script::AddPower(const eng::TemplateRef& powerPrefab, int power,
     bossStage = true;
 }
 
-std::vector<eng::TemplateRef> Stage_1_10_Script::CheckEnemy(int blankslot, int enemylive) {
+std::vector<eng::TemplateRef<>> Stage_1_10_Script::CheckEnemy(int blankslot, int enemylive) {
     if (bossStage && !bossBorn) {
         if (blankslot <= 0) return {};
         bossBorn = true;

@@ -12,10 +12,10 @@ public:
     bool bossKill = false;
     std::string bossName;
     // EnemyBase template of the boss.
-    eng::TemplateRef elite;
+    eng::TemplateRef<> elite;
 
-    void AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
-    std::vector<eng::TemplateRef> CheckEnemy(int blankslot, int enemylive) override;
+    void AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
+    std::vector<eng::TemplateRef<>> CheckEnemy(int blankslot, int enemylive) override;
     void AddEnemykill(ObjectBase* enemyObj) override;
     bool CheckStageFinish(bool& isWin) override;
     // The same test for given hit points.

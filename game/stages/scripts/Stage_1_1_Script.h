@@ -21,7 +21,7 @@ public:
     bool hasShowTutorial = false;
     bool tutorailFinished = false;
     // DialogScript template of the speech bubble.
-    eng::TemplateRef dialogPrefab;
+    eng::TemplateRef<> dialogPrefab;
     // The pointing hand, a child of the stage template.
     eng::Ref<eng::GameObject> hand;
 

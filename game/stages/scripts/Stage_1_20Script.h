@@ -17,12 +17,12 @@ class BossHpBarBase;
 class Stage_1_20Script : public StageBase {
 public:
     // BigSquareSlimManager template.
-    eng::TemplateRef bossPrefab;
+    eng::TemplateRef<> bossPrefab;
     // CountBarManager template.
-    eng::TemplateRef cdBarPrefab;
+    eng::TemplateRef<> cdBarPrefab;
     std::int32_t CDMax = 3;
     // BossHpBarManager template.
-    eng::TemplateRef bossHpBarPrefab;
+    eng::TemplateRef<> bossHpBarPrefab;
     std::shared_ptr<const eng::Sprite> bossIcon;
     eng::Ref<CountBarBase> CDBar;
     eng::Ref<BossHpBarBase> bossHpBar;
@@ -41,10 +41,10 @@ public:
     bool CheckStageFinish(int playerHp, bool& isWin) const;
     void LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos) override;
     void AddRound() override;
-    std::vector<eng::TemplateRef> CheckEnemy(int slot, int enemylive) override;
+    std::vector<eng::TemplateRef<>> CheckEnemy(int slot, int enemylive) override;
     void AddEnemyBorn(ObjectBase* enemyObj) override;
     void AddEnemykill(ObjectBase* enemyObj) override;
-    void AddPower(const eng::TemplateRef& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
+    void AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
     std::vector<RewardItemModel> GetGemReward(bool win) override;
 
     // The boss's displayed hit points changed.

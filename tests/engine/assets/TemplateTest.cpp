@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/Resources.h"
@@ -25,7 +26,7 @@ namespace {
 struct Drop {
     std::string Item;
     int Num = 0;
-    void Fields(FieldIO& io) { io("Item", Item)("Num", Num); }
+    void Fields(FieldIO& io) { io.Required("Item", Item)("Num", Num); }
 };
 struct TestCreature : Component {
     int hpMax = 1;
@@ -34,7 +35,7 @@ struct TestCreature : Component {
     Mood mood = Mood::Calm;
     std::vector<Drop> Rewards;
     Ref<GameObject> status;
-    TemplateRef other;
+    TemplateRef<TestCreature> other;
     void Fields(FieldIO& io) override {
         io("hpMax", hpMax)("speed", speed)("title", title)("mood", mood)("Rewards", Rewards)("status", status)("other",
                                                                                                                other);
@@ -105,8 +106,11 @@ TEST_F(TemplateTest, BadTemplatesAreRejectedNamingFileObjectAndField) {
         {R"({"name": "X", "colour": 3})", {"'colour'", "no such object member"}},
         {R"({"name": "X", "components": [{"type": "TestCreature", "other": "Prefabs/Nope"}]})",
          {"'other'", "Prefabs/Nope"}},
+        {R"({"name": "X", "components": [{"type": "TestCreature", "other": "Prefabs/T/Plain"}]})",
+         {"'other'", "template 'Prefabs/T/Plain' has no TestCreature on its root"}},
         {R"({"name": "X", "components": [ {"type": "TestCreature",, } ]})", {"Prefabs/Bad/X", "malformed JSON"}},
     };
+    WriteAsset("Prefabs/T/Plain.json", R"({"name": "Plain"})");
     for (auto& c : cases) {
         WriteAsset("Prefabs/Bad/X.json", c.json);
         EXPECT_FALSE(Resources::LoadTemplate("Prefabs/Bad/X")) << c.json;
@@ -115,6 +119,25 @@ TEST_F(TemplateTest, BadTemplatesAreRejectedNamingFileObjectAndField) {
                 << "'" << m << "' missing from: " << Resources::LastError();
     }
     EXPECT_TRUE(Log::Contains("template rejected"));
+}
+
+// One load names every error of the file, each with its object and field, and
+// a required field that is missing is one of them.
+TEST_F(TemplateTest, EveryErrorOfAFileIsReportedAtOnce) {
+    WriteAsset("Prefabs/Bad/Many.json", R"({"name": "Many", "colour": 1,
+      "components": [{"type": "TestCreature", "hpMax": "x", "speed": 2, "mood": "Sleepy", "Rewards": [{"Num": 1}]},
+                     {"type": "NoSuchKind"}],
+      "children": [{"name": "kid", "position": "here", "components": [{"type": "TestCreature", "status": "gone"}]},
+                   {"name": "fine", "components": [{"type": "TestCreature", "hpMax": 2}]}]})");
+    EXPECT_FALSE(Resources::LoadTemplate("Prefabs/Bad/Many"));
+    const std::string& e = Resources::LastError();
+    for (const char* m : {"object 'Many', field 'colour': no such object member", "'hpMax': expected a number",
+                          "'mood': expected one of", "'Rewards[0].Item': missing (the field is required)",
+                          "unknown component type 'NoSuchKind'", "object 'Many/kid', field 'position'",
+                          "object 'Many/kid', component TestCreature, field 'status': no child 'gone'"})
+        EXPECT_NE(e.find(m), std::string::npos) << "'" << m << "' missing from:\n" << e;
+    EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 6) << e;
+    EXPECT_EQ(e.find("speed"), std::string::npos) << "a good field is no error";
 }
 
 TEST_F(TemplateTest, MissingTemplateIsNullWithoutCrash) {

@@ -88,8 +88,8 @@ void BattleFixture::TearDown() {
     EngineFixture::TearDown();
 }
 
-eng::TemplateRef BattleFixture::Tpl(const std::string& path) const {
-    eng::TemplateRef r;
+eng::TemplateRef<> BattleFixture::Tpl(const std::string& path) const {
+    eng::TemplateRef<> r;
     r.path = path;
     r.tpl = eng::Resources::LoadTemplate(path);
     EXPECT_TRUE(r.tpl) << path << ": " << eng::Resources::LastError();

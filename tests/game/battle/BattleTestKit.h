@@ -120,7 +120,7 @@ class TestStage : public StageBase {
 public:
     bool finished = false;
     bool win = true;
-    std::vector<eng::TemplateRef> enemies;
+    std::vector<eng::TemplateRef<>> enemies;
     std::vector<CollectPowerColor> powerColors;
     std::vector<int> askedSlots;
 
@@ -130,11 +130,11 @@ public:
         return finished;
     }
     void LoadProgress(eng::GameObject*, eng::Vec3) override {}
-    void AddPower(const eng::TemplateRef&, int, CollectPowerColor color, eng::Vec3) override {
+    void AddPower(const eng::TemplateRef<>&, int, CollectPowerColor color, eng::Vec3) override {
         powerColors.push_back(color);
     }
     std::vector<RewardItemModel> GetGemReward(bool) override { return {}; }
-    std::vector<eng::TemplateRef> CheckEnemy(int slot, int) override {
+    std::vector<eng::TemplateRef<>> CheckEnemy(int slot, int) override {
         askedSlots.push_back(slot);
         return enemies;
     }
@@ -153,7 +153,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    eng::TemplateRef Tpl(const std::string& path) const;
+    eng::TemplateRef<> Tpl(const std::string& path) const;
     // Lays out the rows; sets the board size to the picture's size and uses
     // `gemList` (letters) as the stage's gem list.
     void Build(const std::vector<std::string>& rows, const std::string& gemList = "B");

@@ -21,7 +21,7 @@ protected:
         return Create<MultPowerStage>("1-2");
     }
     static std::string Key(const RewardItemModel& r) { return r.Item ? r.Item->ItemKey : ""; }
-    eng::TemplateRef ball;
+    eng::TemplateRef<> ball;
 };
 
 TEST_F(PowerStageTest, SinglePowerCountsEveryColourWithoutLimit) {
