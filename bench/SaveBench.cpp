@@ -6,6 +6,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
 #include "game/progress/FileHelper.h"
+#include "game/progress/SaveStore.h"
 #include "game/progress/UserData.h"
 
 namespace {
@@ -52,8 +53,9 @@ void BM_LoadAllSixFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAllSixFiles)->Unit(benchmark::kMicrosecond);
 
-// Every save is flushed to disk twice (file and folder), so this measures the
-// disk as much as the code.
+// The six files as one action: each new file flushed once, the journal
+// flushed and the folder flushed twice (journal in place, renames done), so
+// this measures the disk as much as the code.
 void BM_SaveAllSixFiles(benchmark::State& state) {
     SaveFolder folder;
     auto stages = UserData::GetStageRecord();
@@ -63,12 +65,17 @@ void BM_SaveAllSixFiles(benchmark::State& state) {
     auto points = UserData::GetRedPointList();
     auto equipment = UserData::GetEquipmentList();
     for (auto _ : state) {
+        SaveAction action;
         UserData::SaveStage(stages);
         UserData::SavePlayerBasic(player);
         UserData::SavePlayerItem(items);
         UserData::SaveBuilding(buildings);
         UserData::SaveRedpoint(points);
         UserData::SaveEquipmentList(equipment);
+        if (!action.Commit()) {
+            state.SkipWithError("the six files were not stored");
+            break;
+        }
     }
 }
 BENCHMARK(BM_SaveAllSixFiles)->Unit(benchmark::kMillisecond);

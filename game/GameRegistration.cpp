@@ -6,6 +6,7 @@
 #include "game/automation/CampCommands.h"
 #include "game/automation/ProgressCommands.h"
 #include "game/camp/CampContentCheck.h"
+#include "game/stagemap/StageMapContentCheck.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void RegisterGame() {
     RegisterProgressCommands();
     RegisterCampCommands();
     eng::AddContentCheck([](const auto& templates, const auto&) { return CampContentCheck::CheckCosts(templates); });
+    eng::AddContentCheck([](const auto&, const auto& scenes) { return StageMapContentCheck::CheckGates(scenes); });
 }
 
 // The start screen signs in and loads the progress before anything else.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine, builds and runs every test:
-# once as a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# once as a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer,
+# then a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -15,4 +16,12 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan
 # The content validator reads every template and scene at once.
 if [ -x build/release/liuyan ] && build/release/liuyan --help 2>&1 | grep -q -- --validate; then
   build/release/liuyan --validate
+fi
+# A smoke run of each libFuzzer target, so they keep building and the shipped
+# content keeps reading cleanly (scripts/fuzz.sh runs them longer).
+bash scripts/fuzz.sh 5
+# clang-tidy over the sources (scripts/tidy.sh) costs about 23 CPU-minutes;
+# on with LIUYAN_TIDY=1 until it fits the time budget of a 2-core machine.
+if [ "${LIUYAN_TIDY:-0}" = 1 ]; then
+  bash scripts/tidy.sh
 fi

@@ -1,5 +1,7 @@
 #include "engine/app/Engine.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
@@ -55,7 +57,7 @@ void Engine::Run() {
 
 void Engine::Advance(double seconds, double dt) {
     // Count frames rather than summing floats, so the end time is exact.
-    long long frames = static_cast<long long>(seconds / dt + 0.5);
+    long long frames = std::llround(seconds / dt);
     for (long long i = 0; i < frames; ++i) Frame(dt);
 }
 

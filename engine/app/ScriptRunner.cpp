@@ -352,6 +352,7 @@ bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
         lines.push_back(std::move(l));
     }
     if (!error_.empty()) return false;
+    if (checkOnly_) return true;
 
     for (auto& l : lines) {
         line_ = l.number;
@@ -368,6 +369,13 @@ bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
         }
     }
     return true;
+}
+
+bool ScriptRunner::CheckText(const std::string& text, const std::string& source) {
+    checkOnly_ = true;
+    bool ok = RunText(text, source);
+    checkOnly_ = false;
+    return ok;
 }
 
 bool ScriptRunner::RunFile(const std::filesystem::path& file) {

@@ -74,6 +74,8 @@ public:
     bool RunFile(const std::filesystem::path& file);
     // `source` names the script in messages.
     bool RunText(const std::string& text, const std::string& source = "script");
+    // Reads and checks every line as RunText does first, and runs nothing.
+    bool CheckText(const std::string& text, const std::string& source = "script");
     const std::string& Error() const { return error_; }
 
     // ---- For commands ----
@@ -107,6 +109,7 @@ private:
     static Table& Commands();
     static std::vector<Command> BuiltIns();
     std::string error_;
+    bool checkOnly_ = false;
     int line_ = 0;
     std::string rest_;
     Vec2 pointer_;

@@ -17,6 +17,7 @@ namespace eng {
 // values, so that a copy (Instantiate) touches neither JSON nor files.
 // Prototype() is a never-active copy whose components can be read as data
 // (an item's name, a stage's waves).
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit members free a json and an object tree, neither throws
 class Template {
 public:
     const std::string& Path() const { return path_; }

@@ -52,7 +52,8 @@ bool WavInfo(const std::vector<unsigned char>& b, size_t fileSize, float& len, i
         pos += 8 + size + (size & 1);
     }
     if (!haveFmt || !haveData || blockAlign == 0 || rate <= 0) return false;
-    len = static_cast<float>(static_cast<double>(dataBytes / blockAlign) / rate);
+    auto frames = dataBytes / blockAlign;  // whole frames only
+    len = static_cast<float>(static_cast<double>(frames) / rate);
     return true;
 }
 

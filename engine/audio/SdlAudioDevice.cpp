@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/platform/Log.h"
@@ -11,7 +12,7 @@
 namespace eng {
 namespace {
 
-int Gain(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+int Gain(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
 class SdlAudioDevice : public AudioDevice {
 public:

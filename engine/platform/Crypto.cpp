@@ -44,7 +44,7 @@ std::vector<unsigned char> Aes256Ecb(bool encrypt, const unsigned char* in, std:
     if (ok != 1) throw std::runtime_error("cipher failed");
     ok = encrypt ? EVP_EncryptFinal_ex(c.ctx, out.data() + n1, &n2) : EVP_DecryptFinal_ex(c.ctx, out.data() + n1, &n2);
     if (ok != 1) throw std::runtime_error("wrong key or damaged content");
-    out.resize(static_cast<std::size_t>(n1 + n2));
+    out.resize(static_cast<std::size_t>(n1) + static_cast<std::size_t>(n2));
     return out;
 }
 

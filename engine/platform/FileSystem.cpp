@@ -54,7 +54,8 @@ public:
             }
             done += static_cast<size_t>(n);
         }
-        if (::fsync(fd) != 0) return failed();
+        // The data and the size that finds it; times need no flush of their own.
+        if (::fdatasync(fd) != 0) return failed();
         if (::close(fd) != 0) return Errno();
         return {};
     }

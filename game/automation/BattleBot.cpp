@@ -46,7 +46,9 @@ public:
 
 private:
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
-    size_t Index(int x, int y) const { return static_cast<size_t>(y * w_ + x); }
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x);
+    }
     int w_, h_;
     std::vector<ObjectBase*> cells_;
 };

@@ -1,6 +1,7 @@
 #include "game/automation/ProgressCommands.h"
 
 #include "engine/app/ScriptRunner.h"
+#include "game/battle/StageBase.h"
 #include "game/progress/RecordIO.h"
 #include "game/state/GameManager.h"
 
@@ -40,6 +41,32 @@ nlohmann::json GameStateDump() {
     return j;
 }
 
+std::string CheckStageKeys(const eng::ScriptRunner::Args& a) {
+    if (a.empty()) return "one stage key or more";
+    for (auto& key : a) {
+        std::int32_t area = 0, stage = 0;
+        if (!StageHelper::ParseStageKey(key, area, stage)) return "bad stage key '" + key + "' (expected AREA-STAGE)";
+    }
+    return "";
+}
+
+// Records the stages as won, in order, through the game state's own
+// after-battle update (the hit points kept, no rewards): a save that has come
+// this far, for screenshots and scenarios.
+std::string WonCommand(eng::ScriptRunner&, const eng::ScriptRunner::Args& a) {
+    auto& gm = GameManager::Instance();
+    for (auto& key : a) {
+        BattleOutcome outcome;
+        StageHelper::ParseStageKey(key, outcome.StageAreaNum, outcome.StageNum);
+        outcome.HP = gm.PlayerBasic.HP;
+        if (!gm.SavePlayerAfterBattle(true, outcome, nullptr, nullptr, nullptr)) return "stage " + key + " not stored";
+    }
+    return "";
+}
+
 }  // namespace
 
-void RegisterProgressCommands() { eng::ScriptRunner::RegisterDumpHook("gameState", GameStateDump); }
+void RegisterProgressCommands() {
+    eng::ScriptRunner::RegisterCommand({"won", "won KEY ... (stage keys such as 1-21)", CheckStageKeys, WonCommand});
+    eng::ScriptRunner::RegisterDumpHook("gameState", GameStateDump);
+}

@@ -146,7 +146,7 @@ void BattleGemManager::SetBlockFixed() {
     const int W = Global::BattleXNum, H = Global::BattleYNum;
     std::vector<ObjectBase*> grid(static_cast<size_t>(W * H), nullptr);
     std::vector<char> fixed(static_cast<size_t>(W * H), 0);
-    auto at = [H](int x, int y) { return static_cast<size_t>(x * H + y); };
+    auto at = [H](int x, int y) { return static_cast<size_t>(x) * static_cast<size_t>(H) + static_cast<size_t>(y); };
     for (const auto& r : objList) {
         ObjectBase* o = r.Get();
         if (!o) continue;
@@ -464,6 +464,7 @@ bool BattleGemManager::Reshuffle() {
     }
     if (gems.size() < 2) return false;
     std::vector<BattleIntPair> cells;
+    cells.reserve(gems.size());
     for (auto* g : gems) cells.push_back(g->BattlePos);
     cells = SystemHelper::RandomOrder(cells);
     for (size_t i = 0; i < gems.size(); ++i) {

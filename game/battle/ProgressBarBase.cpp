@@ -7,7 +7,7 @@
 #include "game/battle/EffectBase.h"
 
 void ProgressBarBase::FlyBall(const eng::TemplateRef<>& powerPrefab, CollectPowerColor color, eng::Vec3 objPos,
-                              eng::Vec3 target, std::function<void()> arrived) {
+                              eng::Vec3 target, const std::function<void()>& arrived) {
     if (!powerPrefab.tpl) {
         if (arrived) arrived();
         return;

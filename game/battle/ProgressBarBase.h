@@ -25,7 +25,7 @@ public:
 protected:
     // A ball from objPos to `target` (world) over 1 s; `arrived` runs as it lands.
     void FlyBall(const eng::TemplateRef<>& powerPrefab, CollectPowerColor color, eng::Vec3 objPos, eng::Vec3 target,
-                 std::function<void()> arrived);
+                 const std::function<void()>& arrived);
 
 private:
     std::vector<std::int32_t> totalPower_;

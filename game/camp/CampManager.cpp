@@ -77,7 +77,7 @@ void CampManager::LoadBlueprint() {
     }
 }
 
-void CampManager::Blueprint_OnClick(CampBlueprintScript* sender, Blueprint item) {
+void CampManager::Blueprint_OnClick(CampBlueprintScript* sender, const Blueprint& item) {
     if (!canOperate || !item) return;
     canOperate = false;
     if (auto* dialog = buildDialog.Get()) {
@@ -88,7 +88,7 @@ void CampManager::Blueprint_OnClick(CampBlueprintScript* sender, Blueprint item)
     if (sender) sender->RefreshRedPoint();
 }
 
-void CampManager::BuildDialog_OnBuild(BuildDialogScript*, Blueprint blueprint) {
+void CampManager::BuildDialog_OnBuild(BuildDialogScript*, const Blueprint& blueprint) {
     if (auto* dialog = buildDialog.Get()) dialog->gameObject()->SetActive(false);
     const auto* building = blueprint ? blueprint->GetBuilding() : nullptr;
     if (building) {
@@ -111,7 +111,7 @@ void CampManager::BuildDialog_OnBuild(BuildDialogScript*, Blueprint blueprint) {
     canOperate = true;
 }
 
-void CampManager::BuildDialog_OnCancel(BuildDialogScript*, Blueprint) {
+void CampManager::BuildDialog_OnCancel(BuildDialogScript*, const Blueprint&) {
     canOperate = true;
     if (auto* dialog = buildDialog.Get()) dialog->gameObject()->SetActive(false);
 }

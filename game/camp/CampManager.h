@@ -45,9 +45,9 @@ public:
 
     void RefreshHp();
     void LoadBlueprint();
-    void Blueprint_OnClick(CampBlueprintScript* sender, Blueprint item);
-    void BuildDialog_OnBuild(BuildDialogScript* sender, Blueprint blueprint);
-    void BuildDialog_OnCancel(BuildDialogScript* sender, Blueprint blueprint);
+    void Blueprint_OnClick(CampBlueprintScript* sender, const Blueprint& item);
+    void BuildDialog_OnBuild(BuildDialogScript* sender, const Blueprint& blueprint);
+    void BuildDialog_OnCancel(BuildDialogScript* sender, const Blueprint& blueprint);
     void enterCave();
     void ShowMask();
     void HideMask();

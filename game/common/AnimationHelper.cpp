@@ -23,8 +23,8 @@ void AnimationHelper::SetAlpha(eng::ColorTarget* st, float alpha) {
     st->SetColor(c);
 }
 
-void AnimationHelper::FadeTargets(eng::GameObject* owner, std::vector<eng::ColorTarget*> targets, float from, float to,
-                                  float time, float delay, Action action) {
+void AnimationHelper::FadeTargets(eng::GameObject* owner, const std::vector<eng::ColorTarget*>& targets, float from,
+                                  float to, float time, float delay, Action action) {
     if (!owner) return;
     // Weak handles: a target destroyed during the fade is skipped.
     std::vector<std::pair<eng::Ref<eng::Component>, eng::ColorTarget*>> live;
@@ -37,7 +37,7 @@ void AnimationHelper::FadeTargets(eng::GameObject* owner, std::vector<eng::Color
     auto h = eng::Tween::Value(owner, from, to, time);
     h.SetDelay(delay);
     h.OnUpdate(apply);
-    h.OnComplete([apply, to, action] {
+    h.OnComplete([apply, to, action = std::move(action)] {
         apply(to);
         if (action) action();
     });
@@ -64,14 +64,14 @@ void AnimationHelper::HideAllUI(eng::GameObject* st, float time, float delay, Ac
     if (!st) return;
     std::vector<eng::ColorTarget*> targets;
     Gather(st, targets);
-    FadeTargets(st, std::move(targets), 1, 0, time, delay, std::move(completeAction));
+    FadeTargets(st, targets, 1, 0, time, delay, std::move(completeAction));
 }
 
 void AnimationHelper::ShowAllUI(eng::GameObject* st, float time, float delay, Action completeAction) {
     if (!st) return;
     std::vector<eng::ColorTarget*> targets;
     Gather(st, targets);
-    FadeTargets(st, std::move(targets), 0, 1, time, delay, std::move(completeAction));
+    FadeTargets(st, targets, 0, 1, time, delay, std::move(completeAction));
 }
 
 void AnimationHelper::ClearChildren(eng::Transform* transform) {

@@ -24,7 +24,7 @@ public:
 
     // The one fade primitive shared with the UI helper: alpha from `from` to
     // `to` over `time` after `delay` on every target, then `action`.
-    static void FadeTargets(eng::GameObject* owner, std::vector<eng::ColorTarget*> targets, float from, float to,
+    static void FadeTargets(eng::GameObject* owner, const std::vector<eng::ColorTarget*>& targets, float from, float to,
                             float time, float delay, Action action);
     static void SetAlpha(eng::ColorTarget* st, float alpha);
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <set>
 #include <thread>
 #include <vector>
@@ -309,7 +310,15 @@ void SaveStore::Reset() { State() = StoreState{}; }
 SaveAction::SaveAction() { SaveStore::BeginAction(); }
 
 SaveAction::~SaveAction() {
-    if (open_) SaveStore::EndAction();
+    if (!open_) return;
+    // A destructor must not throw: a failure here is logged, not raised.
+    try {
+        SaveStore::EndAction();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("save failed: ") + e.what());
+    } catch (...) {
+        eng::Log::Error("save failed");
+    }
 }
 
 bool SaveAction::Commit() {

@@ -5,6 +5,27 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
+void StageCameraScript::Start() { MinY = MapMinY(); }
+
+float StageCameraScript::MapMinY() const {
+    auto* nearObj = nearObject.Get();
+    if (!nearObj) return 0;
+    float half = 63.5f;
+    if (auto* cam = eng::GameObject::FindWithTag("MainCamera"))
+        if (auto* c = cam->GetComponent<eng::Camera>()) half = c->orthographicSize;
+    const float base = nearObj->transform().position().y;
+    float top = -1e9f;
+    for (auto* r : nearObj->GetComponentsInChildren<eng::SpriteRenderer>()) {
+        const float h = r->DrawSize().y * r->transform().lossyScale().y;
+        top = std::max(top, r->transform().position().y - base + h / 2);
+    }
+    if (top < -1e8f) return 0;
+    // Near layer at height y shows its pictures up to y + top; the view's top is `half`.
+    return std::min(0.f, half - top);
+}
 
 void StageCameraScript::Update() {
     if (eng::Input::touchCount() != 1) {
@@ -27,14 +48,14 @@ void StageCameraScript::Update() {
     neary = dy * eng::Time::deltaTime();
     auto* nearObj = nearObject.Get();
     float height = nearObj ? nearObj->transform().position().y : 0;
-    if (height + neary < 0) neary = -height;
+    if (height + neary < MinY) neary = MinY - height;
     if (height + neary > MaxY) neary = MaxY - height;
     farY = neary * FarRate;
     MoveLayers(neary, farY);
 }
 
 void StageCameraScript::SetLimit(float y) {
-    LimitY = std::clamp(-y, 0.f, MaxY);
+    LimitY = std::clamp(-y, MinY, MaxY);
     MoveLayers(LimitY, LimitY * FarRate);
 }
 

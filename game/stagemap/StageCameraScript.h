@@ -3,8 +3,9 @@
 #include "engine/core/Math.h"
 
 // The map's drag: one finger moves the near layer by its vertical movement
-// times the frame time, kept between 0 and MaxY, and the far layer by 0.3 of
-// that step.
+// times the frame time, kept between MinY and MaxY, and the far layer by 0.3
+// of that step. MinY is 0 for a map one section tall; a taller map lowers it
+// so the drag reaches the map's top (worked out from its pictures at start).
 class StageCameraScript : public eng::Component {
 public:
     static constexpr float MaxY = 127.f;
@@ -21,9 +22,15 @@ public:
     float farY = 0;
     float moveSpeed = 100;
     eng::Vec2 m_screenPos;
+    float MinY = 0;
+
+    void Start() override;
+    // The lowest near-layer height at which the top of its pictures still
+    // reaches the top of the view (never above 0).
+    float MapMinY() const;
 
     void Update() override;
-    // Moves the map to a height: the near layer up by -y kept within 0..MaxY.
+    // Moves the map to a height: the near layer up by -y kept within MinY..MaxY.
     void SetLimit(float y);
 
     void Fields(eng::FieldIO& io) override;

@@ -227,6 +227,16 @@ def sample_path(points, step):
             last = (x, y)
     return out
 
+def map_path(pts, stone="#8d86a8", glaze="#a8a2c4", steps="#6d6890"):
+    """the map's winding path through `pts`, with stepping stones along its middle"""
+    pd = catmull(pts)
+    s = f'<path d="{pd}" fill="none" stroke="{OL}" stroke-width="104" stroke-linecap="round" stroke-linejoin="round"/>\n'
+    s += f'<path d="{pd}" fill="none" stroke="{stone}" stroke-width="92" stroke-linecap="round" stroke-linejoin="round"/>\n'
+    s += f'<path d="{pd}" fill="none" stroke="{glaze}" stroke-width="56" stroke-linecap="round" stroke-linejoin="round" stroke-opacity="0.6"/>\n'
+    for (x, y) in sample_path(pts, 80):
+        s += ellipse(x, y, 14, 7, steps)
+    return s
+
 MAP_H = 3840
 def gate_spots():
     pts = []
@@ -237,6 +247,7 @@ def gate_spots():
     return pts
 
 BOSS_SPOTS = (9, 19)
+AREA1_GATES = 21
 
 def map_far():
     rng = random.Random(21)
@@ -276,13 +287,7 @@ def map_near():
         s += path(dd, NEAR, OL, 4)
     # winding path through the chambers
     pts = [(spots[0][0], H + 60)] + spots + [(spots[-1][0], -60)]
-    pd = catmull(pts)
-    s += f'<path d="{pd}" fill="none" stroke="{OL}" stroke-width="104" stroke-linecap="round" stroke-linejoin="round"/>\n'
-    s += f'<path d="{pd}" fill="none" stroke="#8d86a8" stroke-width="92" stroke-linecap="round" stroke-linejoin="round"/>\n'
-    s += f'<path d="{pd}" fill="none" stroke="#a8a2c4" stroke-width="56" stroke-linecap="round" stroke-linejoin="round" stroke-opacity="0.6"/>\n'
-    # stepping stones along the middle of the path
-    for (x, y) in sample_path(pts, 80):
-        s += ellipse(x, y, 14, 7, "#6d6890")
+    s += map_path(pts)
     trail = sample_path(pts, 30)
     def clear(x, y, r):
         return all(math.hypot(x - a, y - b) > r for a, b in trail) and all(math.hypot(x - a, y - 40 - b) > r + 60 for a, b in spots)
@@ -313,8 +318,9 @@ def map_near():
         tx = x + (130 if x < 540 else -130)
         dd, ss = torch(tx, y - 10, f"mnt{gid}", 0.9)
         d += dd; s += ss
-    # round stone platforms where the gates stand
-    for i, (x, y) in enumerate(spots):
+    # round stone platforms where area 1's gates stand; the path goes on up
+    # into area 2's section (map2.py)
+    for i, (x, y) in enumerate(spots[:AREA1_GATES]):
         boss = i in BOSS_SPOTS
         rx = 118 if boss else 96
         if boss:

@@ -1,5 +1,5 @@
 import os, re
-from backgrounds import gate_spots, CAMP_PLACES, BOSS_SPOTS
+from backgrounds import gate_spots, CAMP_PLACES, BOSS_SPOTS, AREA1_GATES
 import os
 B = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites")
 D = {
@@ -151,7 +151,8 @@ D = {
 "Backgrounds/BoardBack.svg": "plain stone board plate with crystal corners (cells drawn by code)",
 "Backgrounds/Logo.svg": "title screen: cave entrance with torches, crystals and a path; top part kept empty for the title",
 "Backgrounds/MapFar.svg": "far layer of the stage map: dark cave depth, pillars, dim crystals",
-"Backgrounds/MapNear.svg": "near layer of the stage map: side walls, winding path, 22 gate platforms; transparent elsewhere",
+"Backgrounds/MapNear.svg": "near layer of the stage map, area 1: side walls, winding path, 21 gate platforms; transparent elsewhere",
+"Backgrounds/Map2Near.svg": "near layer of the stage map, area 2 (stands on top of MapNear): glazed walls, crystal pools, the path going on, 12 gate platforms, the cave roof",
 "Backgrounds/Camp.svg": "camp ground at torch and fire light, five clearings for buildings",
 }
 WHITE = {"Effects/Droplet.svg", "Effects/Spark.svg", "Effects/PowerBall.svg", "Effects/Smoke.svg", "Effects/Star.svg",
@@ -181,8 +182,11 @@ L.append("- Backgrounds/Logo keeps y 0 to about 760 free of strong detail for th
 L.append("- UI/PointingHand: the fingertip is at the canvas centre, so placing the picture's centre on an object points at it.")
 L.append("- UI/IconSword is centred for rotation about the canvas centre (the confirm button rotates two copies).")
 L.append("- Map gates are 160 x 160; the stage number goes in the middle of the portal (about (80, 95)). Map/Lock goes over a locked gate; Map/GateArrow bobs above an open gate.")
-spots = "; ".join(f"{i + 1}: ({x}, {y})" + (" boss" if i in BOSS_SPOTS else "") for i, (x, y) in enumerate(gate_spots()))
-L.append(f"- Gate platforms on Backgrounds/MapNear (1080 x 3840, stage 1 at the bottom), gate picture centres in picture pixels: {spots}. The far layer Backgrounds/MapFar has the same size.")
+spots = "; ".join(f"{i + 1}: ({x}, {y})" + (" boss" if i in BOSS_SPOTS else "") for i, (x, y) in enumerate(gate_spots()[:AREA1_GATES]))
+L.append(f"- Gate platforms on Backgrounds/MapNear (1080 x 3840, stage 1-1 at the bottom), gate picture centres in picture pixels: {spots}. The path leaves the top at x 806. The far layer Backgrounds/MapFar has the same size.")
+import map2
+spots2 = "; ".join(f"2-{i + 1}: ({x}, {y})" + (" boss" if i in map2.BOSS else "") for i, (x, y) in enumerate(map2.gate_spots()))
+L.append(f"- Backgrounds/Map2Near (1080 x 3840) stands directly on top of MapNear; its path enters at the bottom at x 806. Gate picture centres in its picture pixels: {spots2}.")
 camp = "; ".join(f"{k} ({x}, {y})" for k, (x, y) in CAMP_PLACES.items())
 L.append(f"- Backgrounds/Camp: clearings for the building places, building picture centres: {camp}; campfire at (540, 1040). The strip below y 1660 is dark rock for the blueprint list and the exit button; hearts fit at the top left.")
 L.append("- No picture contains text or digits; all numbers and Chinese text are drawn by the game.")

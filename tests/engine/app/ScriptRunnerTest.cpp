@@ -110,6 +110,15 @@ TEST_F(ScriptRunnerTest, ABadLineAnywhereStopsTheScriptBeforeAnythingRuns) {
     EXPECT_NE(runner.Error().find(":4: expected: wait SECONDS"), std::string::npos) << "every bad line is named";
 }
 
+TEST_F(ScriptRunnerTest, CheckingAScriptReadsEveryLineAndRunsNone) {
+    EXPECT_TRUE(runner.CheckText("wait 0.5\nup\n# note\n"));
+    EXPECT_EQ(Time::time(), 0.0) << "nothing ran";
+    EXPECT_FALSE(runner.CheckText("wait 0.1\nwait soon\n"));
+    EXPECT_NE(runner.Error().find(":2: expected: wait SECONDS"), std::string::npos) << runner.Error();
+    ASSERT_TRUE(runner.RunText("wait 0.25")) << "a later run runs";
+    EXPECT_NEAR(Time::time(), 0.25, 1e-9);
+}
+
 TEST_F(ScriptRunnerTest, ALineThatFailsWhileRunningStopsTheRest) {
     EXPECT_FALSE(runner.RunText("wait 0.1\nup\nwait 5\n"));
     EXPECT_NEAR(Time::time(), 0.1, 1e-9) << "nothing after the failing line ran";

@@ -95,19 +95,52 @@ void ExpectLook(Stage1GateScript* gate, Look look) {
     EXPECT_EQ(img->sprite->Path(), want);
 }
 
-TEST_F(StageMapTest, MapHoldsTheGatesOfAreaOneAndTheFirstOfAreaTwo) {
+TEST_F(StageMapTest, MapHoldsTheGatesOfAreasOneAndTwo) {
     LoadMap();
     auto gates = eng::World::ActiveScene()->Find("Map/Near/Gates")->GetComponentsInChildren<Stage1GateScript>(true);
-    ASSERT_EQ(gates.size(), 22u);
-    for (int i = 0; i < 21; ++i) {
-        EXPECT_EQ(gates[i]->area, 1);
-        EXPECT_EQ(gates[i]->stageNum, i + 1);
+    ASSERT_EQ(gates.size(), 33u);
+    for (int i = 0; i < 33; ++i) {
+        EXPECT_EQ(gates[i]->area, i < 21 ? 1 : 2);
+        EXPECT_EQ(gates[i]->stageNum, i < 21 ? i + 1 : i - 20);
     }
-    EXPECT_EQ(gates[21]->area, 2);
-    EXPECT_EQ(gates[21]->stageNum, 1);
-    EXPECT_EQ(Gate("1-10")->openSprite, "Sprites/Map/BossGate");
-    EXPECT_EQ(Gate("1-20")->openSprite, "Sprites/Map/BossGate");
+    for (const char* boss : {"1-10", "1-20", "2-12"}) EXPECT_EQ(Gate(boss)->openSprite, "Sprites/Map/BossGate") << boss;
     EXPECT_EQ(Gate("1-9")->openSprite, "Sprites/Map/GateOpen");
+    EXPECT_EQ(Gate("2-11")->openSprite, "Sprites/Map/GateOpen");
+}
+
+// The drag reaches both ends of the map: the first gate at the start, the
+// last one when dragged all the way (the map is two sections tall, so the
+// lower end of the drag comes from the height of its pictures).
+TEST_F(StageMapTest, TheDragReachesTheFirstAndTheLastGate) {
+    LoadMap();
+    auto* drag = eng::World::ActiveScene()->Find("Map")->GetComponent<StageCameraScript>();
+    ASSERT_NE(drag, nullptr);
+    const float half = 63.5f;
+    auto visible = [&](const char* key) {
+        float y = Gate(key)->transform().position().y;
+        return y > -half && y < half;
+    };
+    EXPECT_FLOAT_EQ(drag->MinY, -254.f);
+    EXPECT_TRUE(visible("1-1"));
+    EXPECT_FALSE(visible("2-12"));
+    // A finger dragging down, 2000 pixels a frame, again and again.
+    auto dragBy = [](float dy) {
+        for (int i = 0; i < 12; ++i) {
+            eng::Input::PointerDown(0, {540, 900});
+            eng::Engine::Instance().Frame(0.02);
+            eng::Input::PointerMove(0, {540, 900 + dy});
+            eng::Engine::Instance().Frame(0.02);
+            eng::Input::PointerUp(0, {540, 900 + dy});
+            eng::Engine::Instance().Frame(0.02);
+        }
+    };
+    dragBy(-2000);
+    EXPECT_FLOAT_EQ(drag->nearObject->transform().position().y, -254.f);
+    EXPECT_TRUE(visible("2-12"));
+    EXPECT_FALSE(visible("1-21"));
+    dragBy(2000);
+    EXPECT_FLOAT_EQ(drag->nearObject->transform().position().y, 127.f);
+    EXPECT_TRUE(visible("1-1"));
 }
 
 struct LookCase {
@@ -133,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"1-2", Look::Locked},
                                 {"1-10", Look::Locked},
                                 {"1-21", Look::Locked},
-                                {"2-1", Look::Open}}},
+                                {"2-1", Look::Open},
+                                {"2-2", Look::Locked},
+                                {"2-12", Look::Locked}}},
                       LookCase{
                           "AfterWinningOneOne",
                           [] { WinStage(1, 1); },

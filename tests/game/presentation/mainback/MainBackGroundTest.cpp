@@ -4,7 +4,11 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Music.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/common/NoticeBoard.h"
 #include "game/common/SceneHelper.h"
+#include "game/presentation/NoticeDialogScript.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "tests/support/EngineFixture.h"
@@ -171,4 +175,36 @@ TEST_F(MainBackGroundTest, StopPlayFadesToSilenceButKeepsTheClip) {
     Run(0.6);
     EXPECT_EQ(Playing(), "Audio/Music/Main");
     EXPECT_EQ(Device().MusicVolume(), 0.f);
+}
+
+// Notices posted by any folder show one at a time from the next frame, over a
+// scene change, and each 确认 closes one.
+TEST_F(MainBackGroundTest, PostedNoticesShowOneAtATimeOverEveryScene) {
+    NoticeBoard::Reset();
+    EXPECT_TRUE(NoticeBoard::Post({"标题一", "内容一", "first", true}));
+    EXPECT_FALSE(NoticeBoard::Post({"标题一", "内容一", "first", true})) << "one cause waits once";
+    EXPECT_TRUE(NoticeBoard::Post({"标题二", "内容二", "", false}));
+    EXPECT_EQ(back_->OpenNotice(), nullptr);
+
+    Run(0.02);
+    NoticeDialogScript* first = back_->OpenNotice();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->title->text, "标题一");
+    EXPECT_EQ(first->message->text, "内容一");
+    back_->Jump("JumpTo");
+    Run(1.0);
+    EXPECT_EQ(eng::World::ActiveScene()->name(), "JumpTo");
+    ASSERT_EQ(back_->OpenNotice(), first) << "the notice outlives the scene change";
+    EXPECT_FLOAT_EQ(first->panel->transform().localScale().y, 1.f);
+
+    first->btnConfirm->Click();
+    Run(0.3);
+    NoticeDialogScript* second = back_->OpenNotice();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->title->text, "标题二");
+    second->btnConfirm->Click();
+    Run(0.3);
+    EXPECT_EQ(back_->OpenNotice(), nullptr);
+    EXPECT_FALSE(NoticeBoard::Post({"标题一", "内容一", "first", true})) << "once per run";
+    NoticeBoard::Reset();
 }

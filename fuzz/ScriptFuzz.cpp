@@ -1,0 +1,21 @@
+// The automation script reader: every line's command and words are checked
+// as they would be before a script runs; nothing is run.
+#include <cstdint>
+#include <string>
+
+#include "engine/app/ScriptRunner.h"
+#include "engine/platform/Log.h"
+#include "game/GameRegistration.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    eng::Log::SetEcho(false);
+    game::RegisterGame();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    eng::Log::Clear();
+    eng::ScriptRunner runner;
+    runner.CheckText(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
+    return 0;
+}
