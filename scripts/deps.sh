@@ -1,18 +1,17 @@
-#!/ usr / bin / env bash
-#Installs the Debian packages the game builds and runs with(only those missing).
+#!/usr/bin/env bash
+# Installs the Debian packages the game builds and runs with (only those missing).
 set -euo pipefail
 packages=(build-essential cmake pkg-config python3 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-<<<<<<< HEAD
-  nlohmann-json3-dev libssl-dev clang-tidy fonts-wqy-microhei libgtest-dev googletest libbenchmark-dev)
-=======
-  nlohmann-json3-dev libssl-dev fonts-wqy-microhei libgtest-dev googletest libbenchmark-dev
+  nlohmann-json3-dev libssl-dev clang-tidy fonts-wqy-microhei libgtest-dev googletest libbenchmark-dev
   clang-16 libclang-rt-16-dev)
->>>>>>> main
 missing=()
-for p in "${packages[@]}";
-do
-    dpkg - query - W - f = '${Status}' "$p" 2 > / dev / null | grep - q "install ok installed" || missing +=
-        ("$p")done if[$ { #missing[@] } - gt 0];
-then echo "installing: ${missing[*]}" sudo_cmd = ()["$(id -u)" - ne 0]&& sudo_cmd =
-    (sudo) "${sudo_cmd[@]}" apt - get update - qq DEBIAN_FRONTEND =
-        noninteractive "${sudo_cmd[@]}" apt - get install - y - qq "${missing[@]}" fi
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi
