@@ -213,6 +213,7 @@ nlohmann::json BattleDump() {
                     bars.push_back({{"name", bar->gameObject()->name}, {"texts", bar->ShownTexts()}});
     j["powerBars"] = bars;
     if (auto* ui = dynamic_cast<BattleUIManager*>(battle->_battleUiManager.Get())) {
+        ui->RefreshHud();
         auto* round = ui->roundText.Get();
         j["roundText"] = round ? round->GetText() : "";
         auto* plate = ui->currentInfoPlate.Get();

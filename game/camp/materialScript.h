@@ -19,6 +19,9 @@ public:
     eng::Ref<eng::Image> checkIcon;
     eng::SpriteRef check;
     eng::SpriteRef notcheck;
+    // Optional: which stages drop a material that is short, on a taller line.
+    eng::Ref<eng::Text> dropText;
+    float lineHeight = 110, dropLineHeight = 160;
 
     static eng::Color EnoughColor() { return eng::Color::FromBytes(17, 161, 0); }
     static eng::Color ShortColor() { return eng::Color::FromBytes(207, 34, 10); }

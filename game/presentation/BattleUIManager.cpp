@@ -11,10 +11,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UIRect.h"
+#include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePlayerBase.h"
 #include "game/battle/BattleStageManager.h"
+#include "game/common/Global.h"
 #include "game/common/TransformHelper.h"
 #include "game/common/UIAnimationHelper.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
@@ -150,7 +153,27 @@ void BattleUIManager::AddItem(ObjectBase* obj, const std::vector<RewardItemModel
         auto* pop = eng::GameObject::Instantiate(*materialShowScript.tpl, mainCanvas.Get());
         if (auto* show = pop->GetComponent<MaterialShowScript>())
             show->Init(obj, m.Item.get(), m.Num, onlyOne, mainCanvas.Get());
+        KeepOnBoard(pop);
     }
+}
+
+void BattleUIManager::KeepOnBoard(eng::GameObject* popup) const {
+    auto* rect = popup ? popup->GetComponent<eng::UIRect>() : nullptr;
+    BattleGemManager* board = BATTLE_MANAGER ? BATTLE_MANAGER->_battleGemManager.Get() : nullptr;
+    eng::GameObject* container = board ? board->GemContainer.Get() : nullptr;
+    if (!rect || !container) return;
+    // The board's inner area on the screen: the outer cells' centres.
+    eng::Vec2 a = eng::UI::WorldToScreenPoint(container->transform().TransformPoint(Global::CellPosition(0, 0)));
+    eng::Vec2 b = eng::UI::WorldToScreenPoint(
+        container->transform().TransformPoint(Global::CellPosition(Global::BattleXNum - 1, Global::BattleYNum - 1)));
+    eng::Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    eng::Vec2 half{rect->size.x / 2, rect->size.y / 2};
+    // A cell's half reaches the frame; the pop-up stays inside it.
+    float cell = Global::BattleXNum > 1 ? (hi.x - lo.x) / static_cast<float>(Global::BattleXNum - 1) / 2 : 0;
+    eng::Vec2 p = rect->ScreenPosition();
+    auto clamp = [](float v, float l, float h) { return l > h ? (l + h) / 2 : std::clamp(v, l, h); };
+    rect->SetScreenPosition({clamp(p.x, lo.x - cell + half.x, hi.x + cell - half.x),
+                             clamp(p.y, lo.y - cell + half.y, hi.y + cell - half.y)});
 }
 
 void BattleUIManager::ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range) {
@@ -184,12 +207,14 @@ std::string FormatText(std::string text, const std::vector<std::string>& values)
 }
 }  // namespace
 
-void BattleUIManager::Update() {
+void BattleUIManager::Update() { RefreshHud(); }
+
+void BattleUIManager::RefreshHud() {
     StageBase* stage = BATTLE_MANAGER ? BATTLE_MANAGER->CurrentStage() : nullptr;
     if (!stage) return;
-    // Only when the round changes: no text built every frame.
+    // Only when the round changes: no text built every frame. Before the first turn it reads as the first.
     if (auto* t = roundText.Get(); t && (stage->Round != shownRound_ || t != shownRoundText_)) {
-        t->SetText(FormatText(Local::GetUILocal(UIText::RoundCount), {std::to_string(stage->Round)}));
+        t->SetText(FormatText(Local::GetUILocal(UIText::RoundCount), {std::to_string(std::max(1, stage->Round))}));
         shownRound_ = stage->Round;
         shownRoundText_ = t;
     }

@@ -68,12 +68,15 @@ public:
     void RefreshPlayerStatus(BattlePlayerBase* player) override;
     void ShowDamage(int dmg, ObjectBase* target) override;
     void ShowBlock() override;
+    // Keeps a material pop-up inside the board's frame (an edge object's count would sit on it).
+    void KeepOnBoard(eng::GameObject* popup) const;
     void AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials) override;
     void ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range) override;
     void ClearShowInfo() override;
     void ShowInfoPlate(ObjectBase* obj);
     // Keeps the round counter and the boss's line on the bar up to date.
     void Update() override;
+    void RefreshHud();
     float ShowVsAnimation(eng::GameObject* one, eng::GameObject* other) override;
 
     void ShowNewLinkWithPlayer(ObjectBase* obj) override;

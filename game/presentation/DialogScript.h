@@ -39,5 +39,15 @@ public:
     void hideContent();
     void Update() override;
 
+    // Stands the bubble where it covers none of what it talks about: the
+    // chain, the damage number over its end, the hand, the confirm button.
+    void PlaceClear();
+    // Those places on the screen, and the point the bubble stands at.
+    std::vector<eng::Vec2> KeepClearPoints() const;
+
     void Fields(eng::FieldIO& io) override;
+
+private:
+    bool homeKnown_ = false;
+    eng::Vec3 home_;
 };

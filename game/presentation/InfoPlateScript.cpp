@@ -142,8 +142,9 @@ void InfoPlateScript::Init(ObjectBase* obj) {
     if (!rect || !obj) return;
     rect->PlaceOverWorldPoint(obj->transform().position());
     eng::Vec2 s = rect->ScreenPosition();
-    // Above an object in the lower half, below one in the upper half, a cell clear of it.
-    constexpr float kClear = 110, kMargin = 20, kWidth = 1080, kHeight = 1920;
+    // Above an object in the lower half, below one in the upper half, clear of
+    // the cells its attack map marks next to it.
+    constexpr float kClear = 200, kMargin = 20, kWidth = 1080, kHeight = 1920;
     float half = rect->size.y / 2;
     float y = s.y < kHeight / 2 ? s.y + kClear + half : s.y - kClear - half;
     float x = std::clamp(s.x, rect->size.x / 2 + kMargin, kWidth - rect->size.x / 2 - kMargin);

@@ -29,7 +29,12 @@ public:
 
     void Fields(eng::FieldIO& io) override;
 
+    // Where the arrow stands: above the gate, or beside it when another gate is in the way.
+    void PlaceArrow();
+
 private:
+    bool arrowHomeKnown_ = false;
+    eng::Vec3 arrowHome_;
     void ShowLook(Look look);
     Look look_ = Look::Locked;
     bool wired_ = false;

@@ -41,7 +41,19 @@ void StageSceneManager::Start() {
         r->gameObject()->SetActive(GameManager::Instance().CheckPointByType(ItemType::BuildingBlueprint));
 }
 
-void StageSceneManager::RefreshHp() { HeartRowHelper::Layout(heartContainer.Get(), heartPrefab, playerHearts); }
+void StageSceneManager::RefreshHp() {
+    HeartRowHelper::Layout(heartContainer.Get(), heartPrefab, playerHearts);
+    // The hearts' own plate, clear of the scenery: from just left of the first to just right of the last.
+    auto* plate = heartPlate.Get();
+    auto* row = heartContainer.Get();
+    if (!plate || !row) return;
+    float n = static_cast<float>(playerHearts.size());
+    plate->gameObject()->SetActive(n > 0);
+    eng::Vec3 at = row->transform().localPosition();
+    plate->pivot = {0, 0.5f};
+    plate->SetSize({80.f * n + 30.f, 104.f});
+    plate->transform().SetLocalPosition({at.x + 20.f, at.y - 120.f, at.z});
+}
 
 void StageSceneManager::StageSelect(StageGateBase* sender) {
     if (!sender || !CanOperat) return;
@@ -70,6 +82,7 @@ void StageSceneManager::Back() {
 }
 
 void StageSceneManager::Fields(eng::FieldIO& io) {
+    io("heartPlate", heartPlate);
     io("heartContainer", heartContainer)("heartPrefab", heartPrefab)("btnCamp", btnCamp)("btnBack", btnBack)(
         "CameraManager", CameraManager)("redPoint", redPoint);
 }

@@ -20,6 +20,8 @@ class StageSceneManager : public eng::Component {
 public:
     std::vector<eng::Ref<PlayerHeartScript>> playerHearts;
     eng::Ref<eng::UIRect> heartContainer;
+    // Optional: the plate behind the hearts.
+    eng::Ref<eng::UIRect> heartPlate;
     // PlayerHeartScript template.
     eng::TemplateRef<> heartPrefab;
     eng::Ref<eng::Button> btnCamp;

@@ -2,6 +2,8 @@
 // every monster's hit points, the plate of a tapped object, fast drags.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +12,7 @@
 #include "game/battle/BattleControllerManager.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 #include "game/presentation/BattleUIManager.h"
+#include "game/presentation/DialogScript.h"
 #include "game/presentation/InfoPlateScript.h"
 #include "game/presentation/ObjStatusScript.h"
 #include "game/results/LoseResultScript.h"
@@ -140,6 +143,65 @@ TEST_F(BattleSceneTest, RetryOnTheLoseScreenOpensTheSameStageAgain) {
     EXPECT_EQ(eng::World::ActiveScene()->name(), "Battle");
     EXPECT_EQ(again->CurrentStage()->StageName, "9-1");
     EXPECT_EQ(again->CurrentStage()->Round, 1);
+}
+
+// The tutorial's bubble never covers what it talks about: checked at every
+// text it shows, through the real stage 1-1.
+TEST_F(BattleSceneTest, TheTutorialBubbleStandsClearOfWhatItExplains) {
+    GameManager::Instance().CurrentBattleStage = "1-1";
+    Run("scene Battle");
+    int texts = 0;
+    std::string last;
+    ASSERT_TRUE(RunWhile(
+        [&] {
+            auto* battle = FindBattle();
+            if (battle && battle->CurrentStep == Step::PlayerLink && !battle->Pause) return false;
+            for (auto& root : eng::World::ActiveScene()->Roots())
+                for (auto* d : root->GetComponentsInChildren<DialogScript>()) {
+                    auto* m = d->message.Get();
+                    if (!m || m->text.empty() || m->text == last || m->color.a < 0.99f) continue;
+                    last = m->text;
+                    ++texts;
+                    auto* bubble = d->border->gameObject()->GetComponent<eng::UIRect>();
+                    eng::Vec2 c = bubble->ScreenPosition(), half = bubble->size * 0.5f;
+                    // Each point is the centre of a thing about 120 units wide (the damage
+                    // number, the marker, the hand): it keeps 90 units clear of the bubble.
+                    for (eng::Vec2 p : d->KeepClearPoints())
+                        EXPECT_FALSE(std::abs(p.x - c.x) < half.x + 90 && std::abs(p.y - c.y) < half.y + 90)
+                            << "\"" << last << "\" covers (" << p.x << ", " << p.y << ")";
+                    EXPECT_TRUE(c.x - half.x >= 0 && c.x + half.x <= 1080 && c.y - half.y >= 0 && c.y + half.y <= 1920)
+                        << "\"" << last << "\" leaves the screen";
+                }
+            return true;
+        },
+        90));
+    EXPECT_EQ(texts, 9) << "each of the tutorial's texts was looked at";
+}
+
+// A drop on an edge cell keeps its count inside the board's frame; one in
+// the middle stands on its object.
+TEST_F(BattleSceneTest, DropCountsStayInsideTheBoard) {
+    OpenBattle(30);
+    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
+    ASSERT_NE(ui, nullptr);
+    auto screenOf = [](ObjectBase* o) { return eng::ScriptRunner::WorldToCanvas(o->transform().position().xy()); };
+    eng::Vec2 lo = screenOf(At(0, 0)), hi = screenOf(At(8, 8));
+    float halfCell = (hi.x - lo.x) / 16;
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{8, 8}, std::pair{0, 8}, std::pair{4, 4}}) {
+        ObjectBase* obj = At(x, y);
+        ui->AddItem(obj, {RewardItemModel{nullptr, 2, 100}});
+        auto* rect = ui->mainCanvas->Children().back()->GetComponent<eng::UIRect>();
+        eng::Vec2 c = rect->ScreenPosition(), half = rect->size * 0.5f;
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_GE(c.x - half.x, lo.x - halfCell - 0.5f);
+        EXPECT_LE(c.x + half.x, hi.x + halfCell + 0.5f);
+        EXPECT_GE(c.y - half.y, lo.y - halfCell - 0.5f);
+        EXPECT_LE(c.y + half.y, hi.y + halfCell + 0.5f);
+        if (x == 4) {
+            EXPECT_NEAR(c.x, screenOf(obj).x, 0.5f);
+            EXPECT_NEAR(c.y, screenOf(obj).y, 0.5f);
+        }
+    }
 }
 
 }  // namespace

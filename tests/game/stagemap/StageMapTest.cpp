@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -342,6 +343,52 @@ TEST_F(StageMapTest, SecondGateKindMirrorsAndOnlyLogsClick) {
     ASSERT_TRUE(open->btnGate->Click());
     EXPECT_TRUE(eng::Log::Contains("click"));
     EXPECT_TRUE(GameManager::Instance().CurrentBattleStage.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every gate's arrow, placed as when the gate opens, stays over the whole of its bob off
+// every other gate; the hearts sit on their own plate.
+TEST_F(StageMapTest, AnOpenGatesArrowNeverCoversAnotherGateAndTheHeartsHaveAPlate) {
+    LoadMap();
+    auto gates = eng::World::ActiveScene()->Find("Map/Near/Gates")->GetComponentsInChildren<Stage1GateScript>(true);
+    ASSERT_GE(gates.size(), 2u);
+    auto boxOf = [](eng::GameObject* g, eng::Vec2 offset, eng::Vec2 size) {
+        eng::Vec3 p = g->transform().localPosition();
+        return std::array<float, 4>{p.x + offset.x - size.x / 2, p.y + offset.y - size.y / 2,
+                                    p.x + offset.x + size.x / 2, p.y + offset.y + size.y / 2};
+    };
+    auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    int moved = 0;
+    for (auto* gate : gates) {
+        gate->PlaceArrow();
+        auto* arrow = gate->arrow->gameObject();
+        eng::Vec3 at = arrow->transform().localPosition();
+        float turn = arrow->transform().localRotation();
+        eng::Vec2 size = arrow->GetComponent<eng::UIRect>()->size;
+        if (turn == 90 || turn == -90) size = {size.y, size.x};
+        moved += at.x != 0;
+        for (float f : {1.f, 0.85f})
+            for (auto* other : gates) {
+                if (other == gate) continue;
+                auto* r = other->gameObject()->GetComponent<eng::UIRect>();
+                EXPECT_FALSE(overlap(boxOf(gate->gameObject(), {at.x * f, at.y * f}, size),
+                                     boxOf(other->gameObject(), {0, 0}, r->size)))
+                    << gate->area << "-" << gate->stageNum << " over " << other->area << "-" << other->stageNum;
+            }
+    }
+    EXPECT_GT(moved, 0) << "some gates stand close enough to need the arrow beside them";
+
+    auto* plate = Object("Canvas/HeartsPlate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->activeSelf());
+    auto* rect = plate->GetComponent<eng::UIRect>();
+    int hearts = GameManager::Instance().PlayerBasic.HPMax;
+    EXPECT_FLOAT_EQ(rect->size.x, 80.f * hearts + 30.f);
 }
 
 }  // namespace
