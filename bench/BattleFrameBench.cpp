@@ -18,7 +18,6 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"

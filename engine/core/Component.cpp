@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/routine/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
 namespace eng {
 

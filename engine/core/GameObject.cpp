@@ -5,9 +5,9 @@
 #include <typeindex>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "engine/routine/Scheduler.h"
 
 namespace eng {
 

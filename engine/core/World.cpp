@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
-#include "engine/routine/Scheduler.h"
 
 namespace eng {
 

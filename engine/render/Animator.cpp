@@ -9,21 +9,22 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Image.h"
+#include "engine/render/SpriteTarget.h"
 
 namespace eng {
 
-// Sprite frames go to the sprite renderer on the animated object, else to its UI image.
+// Sprite frames go to the sprite renderer on the animated object, else to
+// whatever else shows a sprite there (a UI image).
 namespace animator_sprites {
 std::shared_ptr<const Sprite> Get(const GameObject& g) {
     if (auto* r = g.GetComponent<SpriteRenderer>()) return r->sprite;
-    if (auto* i = g.GetComponent<Image>()) return i->sprite;
+    if (auto* i = g.GetComponent<SpriteTarget>()) return i->GetSprite();
     return nullptr;
 }
 void Set(GameObject& g, const std::shared_ptr<const Sprite>& s) {
     if (auto* r = g.GetComponent<SpriteRenderer>())
         r->SetSprite(s);
-    else if (auto* i = g.GetComponent<Image>())
+    else if (auto* i = g.GetComponent<SpriteTarget>())
         i->SetSprite(s);
 }
 }  // namespace animator_sprites

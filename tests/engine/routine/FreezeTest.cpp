@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
-#include "engine/routine/Scheduler.h"
 #include "engine/tween/Tween.h"
 #include "tests/support/EngineFixture.h"
 
