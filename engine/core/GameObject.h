@@ -172,9 +172,10 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
             Ref<T>* slot = &v;
             ctx.fixups.push_back([slot, objects, at, comp]() {
                 GameObject* g = (*objects)[static_cast<size_t>(at)];
-                if constexpr (std::is_same_v<T, GameObject>)
+                if constexpr (std::is_same_v<T, GameObject>) {
+                    (void)comp;  // an object reference names no component
                     *slot = Ref<T>(g);
-                else
+                } else
                     *slot = Ref<T>(dynamic_cast<T*>(g->Components()[static_cast<size_t>(comp)].get()));
             });
             return;
