@@ -8,8 +8,8 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
-#include "engine/core/World.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -296,6 +296,7 @@ BattleSummary BattleSession::PlayBot(const std::string& stage, std::uint64_t see
                 return;
             }
             std::vector<eng::Vec2> points;
+            points.reserve(chain.size());
             for (auto* o : chain) points.push_back(CellOnCanvas(battle, o->BattlePos));
             loop.Drag(points);
             if (auto* confirm = battle.BtnConfirmLink()) {

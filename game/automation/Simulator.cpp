@@ -138,6 +138,7 @@ std::vector<std::string> Simulator::AllStages() {
     }
     std::sort(found.begin(), found.end());
     std::vector<std::string> keys;
+    keys.reserve(found.size());
     for (auto& f : found) keys.push_back(f.second);
     return keys;
 }

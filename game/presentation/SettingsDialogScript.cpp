@@ -67,7 +67,7 @@ void SettingsDialogScript::Init(std::function<void()> closeAction) {
     UI::AnimationHelper::ChangeAlpha(mask.Get(), kCloseTime, 0, 0, kMaskAlpha);
 
     eng::Ref<SettingsDialogScript> self(this);
-    auto volume = [self](eng::Slider* s, eng::Ref<eng::Text> label, bool music) {
+    auto volume = [self](eng::Slider* s, const eng::Ref<eng::Text>& label, bool music) {
         if (!s) return;
         // While dragging only the music follows; the file is written when the drag ends.
         self->connections_.push_back(s->OnValueChanged.Subscribe([label, music](float v) {
@@ -87,7 +87,7 @@ void SettingsDialogScript::Init(std::function<void()> closeAction) {
     };
     volume(musicSlider.Get(), musicValue, true);
     volume(effectSlider.Get(), effectValue, false);
-    auto wire = [self](eng::Button* b, std::function<void()> fn) {
+    auto wire = [self](eng::Button* b, const std::function<void()>& fn) {
         if (b)
             b->AddListener(
                 [self, fn] {

@@ -73,7 +73,7 @@ void ResultScreenBase::RaiseCrownAndWings(eng::Vec3 crownPos) {
     });
 }
 
-void ResultScreenBase::QueueTiles(const RewardList& list, TileSetter set) {
+void ResultScreenBase::QueueTiles(const RewardList& list, const TileSetter& set) {
     for (const auto& entry : list) {
         std::string sprite = RewardTileHelper::ShowSprite(entry);
         if (sprite.empty()) continue;

@@ -72,7 +72,7 @@ protected:
     void RaiseCrownAndWings(eng::Vec3 crownPos);
     // One tile per entry that has a picture, queued at Init so that a skip can
     // show the rest at once; the routine shows them 0.3 s apart.
-    void QueueTiles(const RewardList& list, TileSetter set);
+    void QueueTiles(const RewardList& list, const TileSetter& set);
     // A step of the queue that is not a tile (a heading), with the pause after it.
     void QueueStep(std::function<void()> step);
     eng::Routine PlayQueue();
