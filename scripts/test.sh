@@ -20,8 +20,8 @@ fi
 # A smoke run of each libFuzzer target, so they keep building and the shipped
 # content keeps reading cleanly (scripts/fuzz.sh runs them longer).
 bash scripts/fuzz.sh 5
-# clang-tidy over the sources (scripts/tidy.sh) costs about 23 CPU-minutes;
-# on with LIUYAN_TIDY=1 until it fits the time budget of a 2-core machine.
-if [ "${LIUYAN_TIDY:-0}" = 1 ]; then
+# clang-tidy over every source (scripts/tidy.sh): about 16 CPU-minutes, in
+# parallel; LIUYAN_TIDY=0 skips it for a quick local run.
+if [ "${LIUYAN_TIDY:-1}" = 1 ]; then
   bash scripts/tidy.sh
 fi
