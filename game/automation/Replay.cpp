@@ -25,6 +25,18 @@ bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& j, std::str
     return true;
 }
 
+// A record read from its file; its errors are prefixed with the file's name.
+template <class Record>
+bool LoadRecord(const std::filesystem::path& file, Record& out, std::string& error) {
+    nlohmann::json j;
+    if (!ReadJsonFile(file, j, error)) return false;
+    if (!Record::FromJson(j, out, error)) {
+        error = file.string() + ": " + error;
+        return false;
+    }
+    return true;
+}
+
 template <class T>
 bool Field(const nlohmann::json& j, const char* name, T& out, std::string& error) {
     if (!j.contains(name)) return true;
@@ -96,13 +108,7 @@ bool HeroRecord::FromJson(const nlohmann::json& j, HeroRecord& out, std::string&
 }
 
 bool HeroRecord::Load(const std::filesystem::path& file, HeroRecord& out, std::string& error) {
-    nlohmann::json j;
-    if (!ReadJsonFile(file, j, error)) return false;
-    if (!FromJson(j, out, error)) {
-        error = file.string() + ": " + error;
-        return false;
-    }
-    return true;
+    return LoadRecord(file, out, error);
 }
 
 nlohmann::json HeroRecord::ToJson() const {
@@ -227,11 +233,5 @@ bool Replay::Save(const std::filesystem::path& file, std::string& error) const {
 }
 
 bool Replay::Load(const std::filesystem::path& file, Replay& out, std::string& error) {
-    nlohmann::json j;
-    if (!ReadJsonFile(file, j, error)) return false;
-    if (!FromJson(j, out, error)) {
-        error = file.string() + ": " + error;
-        return false;
-    }
-    return true;
+    return LoadRecord(file, out, error);
 }
