@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/assets/FieldIO.h"
+#include "engine/core/FieldIO.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
