@@ -34,6 +34,7 @@ bool Engine::Frame(double dt) {
 
     if (backend_ && !backend_->PumpEvents()) quit_ = true;
     Input::BeginFrame();
+    Audio::Update();
     for (size_t i = 0; i < hooks_.size(); ++i) hooks_[i].second();
     HandleKeys();
 

@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "engine/audio/Music.h"
 #include "engine/platform/Log.h"
@@ -13,6 +15,39 @@ std::unique_ptr<AudioDevice>& Current() {
     return d;
 }
 float Clamp01(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
+
+// A device being opened by its own thread; only `done` is shared before the join.
+struct Opening {
+    std::unique_ptr<AudioDevice> device;
+    bool ok = false;
+    std::string why;
+    std::atomic<bool> done{false};
+    std::thread thread;
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+    explicit Opening(std::unique_ptr<AudioDevice> d) : device(std::move(d)) {
+        thread = std::thread([this] {
+            ok = device->Open(&why);
+            done.store(true, std::memory_order_release);
+        });
+    }
+    ~Opening() {
+        if (thread.joinable()) thread.join();
+    }
+};
+std::unique_ptr<Opening>& Pending() {
+    static std::unique_ptr<Opening> p;
+    return p;
+}
+
+void ReportNoDevice(const std::string& why) { Log::Warning("audio: no sound device (" + why + "); playing silently"); }
+
+// Waits for the device still opening, if any, and hands it over.
+std::unique_ptr<Opening> Join() {
+    auto p = std::move(Pending());
+    if (p) p->thread.join();
+    return p;
+}
 }  // namespace
 
 AudioDevice& Audio::Device() { return *Current(); }
@@ -23,9 +58,10 @@ bool Audio::UseDevice(std::unique_ptr<AudioDevice> device) {
         UseSilent();
         return false;
     }
+    if (auto p = Join(); p && p->ok) p->device->Close();
     std::string why;
     if (!device->Open(&why)) {
-        Log::Warning("audio: no sound device (" + why + "); playing silently");
+        ReportNoDevice(why);
         UseSilent();
         return false;
     }
@@ -35,7 +71,36 @@ bool Audio::UseDevice(std::unique_ptr<AudioDevice> device) {
     return true;
 }
 
+void Audio::OpenInBackground(std::unique_ptr<AudioDevice> device) {
+    if (auto p = Join(); p && p->ok) p->device->Close();
+    if (!device) return;
+    Pending() = std::make_unique<Opening>(std::move(device));
+}
+
+void Audio::Update() {
+    if (Pending() && Pending()->done.load(std::memory_order_acquire)) FinishOpening();
+}
+
+void Audio::FinishOpening() {
+    auto p = Join();
+    if (!p) return;
+    if (!p->ok) {
+        ReportNoDevice(p->why);
+        return;
+    }
+    // The music asked for while the device opened starts on it now.
+    bool music = Music::IsPlaying();
+    Current()->Close();
+    Current() = std::move(p->device);
+    Music::ApplyVolume();
+    if (music) {
+        auto clip = Music::Clip();
+        Music::Play(clip, Music::Loop());
+    }
+}
+
 void Audio::UseSilent() {
+    if (auto p = Join(); p && p->ok) p->device->Close();
     if (Silent()) return;
     Current()->Close();
     Current() = std::make_unique<SilentAudioDevice>();

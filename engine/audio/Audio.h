@@ -17,7 +17,16 @@ public:
     // Takes a device and opens it; when it cannot open, logs why and stays
     // silent. Returns whether the given device is now in use.
     static bool UseDevice(std::unique_ptr<AudioDevice> device);
-    // Back to the silent device (closing any other).
+    // Opens the device on a thread of its own, so that a slow sound system
+    // never holds up a frame. Until it is open the game plays silently: what
+    // starts meanwhile is not heard, except the music, which carries over.
+    static void OpenInBackground(std::unique_ptr<AudioDevice> device);
+    // Once a frame (the engine calls it): puts a device that has finished
+    // opening in use, or logs why it could not open.
+    static void Update();
+    // Waits for a device still opening and does what Update would.
+    static void FinishOpening();
+    // Back to the silent device (closing any other, also one still opening).
     static void UseSilent();
 
     static float MusicVolume();

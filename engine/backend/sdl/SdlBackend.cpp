@@ -116,7 +116,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options, st
     b->painter_ = std::make_unique<SdlPainter>(b->renderer_);
     b->fullscreen_ = b->Fullscreen();
     b->Relayout();
-    if (options.audio) b->audio_ = Audio::UseDevice(CreateSdlAudioDevice());
+    // The first frame does not wait for the sound system.
+    if (options.audio) {
+        Audio::OpenInBackground(CreateSdlAudioDevice());
+        b->audio_ = true;
+    }
     b->frameStart_ = SDL_GetPerformanceCounter();
     return b;
 }

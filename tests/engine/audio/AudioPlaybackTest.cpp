@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -178,4 +180,66 @@ TEST_F(AudioPlaybackTest, ADeviceThatCannotOpenLeavesTheGameSilent) {
     EXPECT_TRUE(Log::Contains("no such card"));
     AudioSource::PlayClipOneShot(GameObject::Create("g"), hit);
     EXPECT_EQ(Audio::Silent()->Effects().size(), 1u);
+}
+
+namespace {
+// A sound system that answers only when the test lets it.
+class SlowDevice : public SilentAudioDevice {
+public:
+    std::promise<bool> answer;
+    std::shared_ptr<bool> closed = std::make_shared<bool>(false);
+    bool Open(std::string* error) override {
+        bool ok = answer.get_future().get();
+        if (!ok) *error = "the sound server did not answer";
+        return ok;
+    }
+    void Close() override {
+        *closed = true;
+        SilentAudioDevice::Close();
+    }
+};
+}  // namespace
+
+TEST_F(AudioPlaybackTest, ADeviceOpeningInTheBackgroundHoldsUpNoFrameAndTakesOverTheMusic) {
+    auto owned = std::make_unique<SlowDevice>();
+    SlowDevice* slow = owned.get();
+    Audio::OpenInBackground(std::move(owned));
+    Music::Play(theme, true);
+    // The device has not answered: frames go on, silently.
+    for (int i = 0; i < 5; ++i) Engine::Instance().Frame(0.02);
+    ASSERT_NE(Audio::Silent(), nullptr);
+    EXPECT_EQ(Audio::Silent()->MusicClip(), "Audio/Test/Theme");
+    slow->answer.set_value(true);
+    Audio::FinishOpening();
+    EXPECT_EQ(&Audio::Device(), slow);
+    EXPECT_EQ(slow->MusicClip(), "Audio/Test/Theme") << "the music asked for meanwhile plays on the device";
+    EXPECT_TRUE(slow->MusicLoop());
+    AudioSource::PlayClipOneShot(GameObject::Create("g"), hit);
+    EXPECT_EQ(slow->Effects().size(), 1u);
+}
+
+TEST_F(AudioPlaybackTest, ADeviceThatFailsOrIsDroppedWhileOpeningLeavesTheGameSilent) {
+    for (bool dropped : {false, true}) {
+        Log::Clear();
+        Audio::Reset();
+        auto owned = std::make_unique<SlowDevice>();
+        SlowDevice* slow = owned.get();
+        auto closed = slow->closed;
+        Audio::OpenInBackground(std::move(owned));
+        if (dropped) {
+            // The window closes before the device answers: it is waited for and closed.
+            slow->answer.set_value(true);
+            Audio::UseSilent();
+            EXPECT_TRUE(*closed);
+        } else {
+            slow->answer.set_value(false);
+            Audio::FinishOpening();
+            EXPECT_EQ(Log::LinesAt(LogLevel::Warning).size(), 1u);
+            EXPECT_TRUE(Log::Contains("the sound server did not answer"));
+        }
+        ASSERT_NE(Audio::Silent(), nullptr) << (dropped ? "dropped" : "failed");
+        Audio::Update();
+        AudioSource::PlayClipOneShot(GameObject::Create("g"), hit);
+        EXPECT_EQ(Audio::Silent()->Effects().size(), 1u);
+    }
 }
