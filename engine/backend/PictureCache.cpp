@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
@@ -43,38 +45,93 @@ SDL_Texture* PictureCache::Get(const Sprite& sprite, float w, float h) {
         return it->second.texture;
     }
     SDL_Texture* t = Load(sprite, raster);
+    Insert(sprite, raster, t);
+    return t;
+}
+
+void PictureCache::Insert(const Sprite& sprite, int raster, SDL_Texture* t) {
     if (!t) {
         failed_.insert(sprite.id());
-        return nullptr;
+        return;
     }
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     size_t bytes = static_cast<size_t>(tw) * static_cast<size_t>(th) * 4;
-    textures_[key] = {t, frame_, bytes};
+    textures_[{sprite.id(), raster}] = {t, frame_, bytes};
     bytes_ += bytes;
     if (bytes_ > kBudgetBytes) Evict();
-    return t;
+}
+
+void PictureCache::Prepare(const std::vector<Request>& requests) {
+    struct Job {
+        const Sprite* sprite;
+        int raster;
+        const std::string* svg;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Job> jobs;
+    std::set<std::pair<uint32_t, int>> seen;
+    for (auto& r : requests) {
+        const Sprite& s = *r.sprite;
+        // Only vector pictures: SDL_image's lazy set-up of its PNG decoder is not thread-safe.
+        if (s.format() != Sprite::Format::Svg || failed_.count(s.id())) continue;
+        int raster = RasterWidth(s.width(), s.height(), r.w, r.h);
+        auto key = std::make_pair(s.id(), raster);
+        if (textures_.count(key) || !seen.insert(key).second) continue;
+        jobs.push_back({&s, raster, &SvgText(s), nullptr, {}});
+    }
+    if (jobs.size() < 2) return;  // one is drawn as it comes
+    // Each picture is rasterised by one thread exactly as it would be alone,
+    // so the pixels do not depend on how the work was shared.
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+            Job& j = jobs[i];
+            SDL_RWops* rw = SDL_RWFromConstMem(j.svg->data(), static_cast<int>(j.svg->size()));
+            j.surface = rw ? IMG_LoadSizedSVG_RW(rw, j.raster, 0) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            if (!j.surface) j.error = SDL_GetError();
+        }
+    };
+    size_t helpers = std::min<size_t>(jobs.size(), std::max(2u, std::thread::hardware_concurrency())) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t i = 0; i < std::min<size_t>(helpers, 7); ++i) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    // Textures, errors and the cache on this thread, in the frame's order.
+    for (auto& j : jobs) Insert(*j.sprite, j.raster, Upload(*j.sprite, j.surface, j.error));
+}
+
+const std::string& PictureCache::SvgText(const Sprite& sprite) {
+    std::string file = sprite.File().string();
+    auto it = svgText_.find(file);
+    if (it == svgText_.end()) {
+        std::ifstream in(sprite.File(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        it = svgText_.emplace(file, ss.str()).first;
+    }
+    return it->second;
 }
 
 SDL_Texture* PictureCache::Load(const Sprite& sprite, int rasterWidth) {
-    std::string file = sprite.File().string();
     SDL_Surface* surface = nullptr;
     if (sprite.format() == Sprite::Format::Svg) {
-        auto it = svgText_.find(file);
-        if (it == svgText_.end()) {
-            std::ifstream in(sprite.File(), std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            it = svgText_.emplace(file, ss.str()).first;
-        }
-        SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+        const std::string& svg = SvgText(sprite);
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         surface = rw ? IMG_LoadSizedSVG_RW(rw, rasterWidth, 0) : nullptr;
         if (rw) SDL_RWclose(rw);
     } else {
-        surface = IMG_Load(file.c_str());
+        surface = IMG_Load(sprite.File().string().c_str());
     }
+    return Upload(sprite, surface, surface ? "" : SDL_GetError());
+}
+
+SDL_Texture* PictureCache::Upload(const Sprite& sprite, SDL_Surface* surface, const std::string& error) {
     if (!surface) {
-        Log::Error("cannot draw picture '" + sprite.Path() + "': " + SDL_GetError());
+        Log::Error("cannot draw picture '" + sprite.Path() + "': " + error);
         return nullptr;
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -4,9 +4,11 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -25,6 +27,14 @@ public:
     // A texture for drawing the sprite about `w` x `h` pixels large; null
     // when the file cannot be read (reported once).
     SDL_Texture* Get(const Sprite& sprite, float w, float h);
+    // What a frame is about to draw: the vector pictures not yet in the cache
+    // are rasterised side by side on worker threads, and the call returns
+    // when all are in, so no frame draws without one.
+    struct Request {
+        const Sprite* sprite;
+        float w, h;
+    };
+    void Prepare(const std::vector<Request>& requests);
     // Marks the start of a frame; textures unused for long are freed.
     void NextFrame();
     size_t Count() const { return textures_.size(); }
@@ -40,6 +50,9 @@ private:
         size_t bytes = 0;
     };
     SDL_Texture* Load(const Sprite& sprite, int rasterWidth);
+    const std::string& SvgText(const Sprite& sprite);
+    SDL_Texture* Upload(const Sprite& sprite, SDL_Surface* surface, const std::string& error);
+    void Insert(const Sprite& sprite, int raster, SDL_Texture* t);
     void Evict();
 
     SDL_Renderer* renderer_;

@@ -109,6 +109,7 @@ void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h) {
                       static_cast<int>(std::ceil(vr.h * h))};
     SDL_Rect worldClip;
     if (!SDL_IntersectRect(&viewport, &picture, &worldClip)) worldClip = {x, y, 0, 0};
+    PreparePictures(list, t, worldClip.w == 0);
     bool inWorld = true;
     SDL_RenderSetClipRect(renderer_, &worldClip);
     for (const DrawCmd& c : list.commands) {
@@ -130,6 +131,25 @@ void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlPainter::PreparePictures(const RenderList& list, const Target& t, bool worldHidden) {
+    // The same pictures at the same sizes as DrawQuad and DrawGeometry ask for.
+    requests_.clear();
+    bool inWorld = true;
+    for (const DrawCmd& c : list.commands) {
+        if (c.canvas) inWorld = false;
+        if ((inWorld && worldHidden) || !c.sprite || c.color.a <= 0) continue;
+        if (c.kind == DrawCmd::Kind::Quad) {
+            Vec2 p[4];
+            for (int i = 0; i < 4; ++i) p[i] = t.Map(c, c.corners[i]);
+            requests_.push_back({c.sprite.get(), (p[1] - p[0]).Length(), (p[3] - p[0]).Length()});
+        } else if (c.kind == DrawCmd::Kind::Geometry && !c.vertices.empty() && !c.indices.empty()) {
+            float k = t.PixelsPerUnit(c) / c.sprite->pixelsPerUnit();
+            requests_.push_back({c.sprite.get(), c.sprite->width() * k, c.sprite->height() * k});
+        }
+    }
+    pictures_.Prepare(requests_);
 }
 
 void SdlPainter::DrawQuad(const DrawCmd& c, const Target& t) {

@@ -33,6 +33,8 @@ public:
 
 private:
     struct Target;
+    // Rasterises the frame's missing pictures side by side before it draws.
+    void PreparePictures(const RenderList& list, const Target& t, bool worldHidden);
     void DrawQuad(const DrawCmd& cmd, const Target& t);
     void DrawText(const DrawCmd& cmd, const Target& t);
     void DrawGeometry(const DrawCmd& cmd, const Target& t);
@@ -49,6 +51,7 @@ private:
     // magnified pictures, so there textured batches go quad by quad.
     bool software_ = false;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<PictureCache::Request> requests_;
 };
 
 }  // namespace eng
