@@ -84,10 +84,18 @@ void PictureCache::Prepare(const std::vector<Request>& requests) {
     if (jobs.size() < 2) return;  // one is drawn as it comes
     // Each picture is rasterised by one thread exactly as it would be alone,
     // so the pixels do not depend on how the work was shared.
+    // The largest first, so that no big one is left for the end.
+    std::vector<size_t> order(jobs.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto area = [&](size_t i) {
+        const Sprite& s = *jobs[i].sprite;
+        return static_cast<double>(jobs[i].raster) * jobs[i].raster * s.height() / s.width();
+    };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return area(a) > area(b); });
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-            Job& j = jobs[i];
+        for (size_t k; (k = next.fetch_add(1)) < jobs.size();) {
+            Job& j = jobs[order[k]];
             SDL_RWops* rw = SDL_RWFromConstMem(j.svg->data(), static_cast<int>(j.svg->size()));
             j.surface = rw ? IMG_LoadSizedSVG_RW(rw, j.raster, 0) : nullptr;
             if (rw) SDL_RWclose(rw);
