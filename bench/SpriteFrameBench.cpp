@@ -1,6 +1,6 @@
 // The engine's whole frame against a plain SDL2 loop drawing the same 200 gem
 // sprites (same textures, sizes and order) with the same 1080 x 1920 software
-// renderer; and a cold start to the first frame of the title screen.
+// renderer; and cold starts to the first frames of the title screen and the map.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -137,9 +137,10 @@ void BM_RawSpriteFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RawSpriteFrame)->Unit(benchmark::kMicrosecond);
 
-// From empty caches to the first frame of the title screen drawn in memory
-// at 1080 x 1920: the scene, its templates, sounds' headers and pictures.
-void BM_ColdStartToTitle(benchmark::State& state) {
+// From empty caches to the first frame of a scene drawn in memory at
+// 1080 x 1920: the scene, its templates, sounds' headers and pictures. Wall
+// time: a frame's new pictures are rasterised on worker threads.
+void ColdStartTo(benchmark::State& state, const std::string& scene) {
     Log::SetEcho(false);
     game::RegisterGame();
     auto dir = std::filesystem::temp_directory_path() / ("liuyan-cold-bench-" + std::to_string(::getpid()));
@@ -155,14 +156,14 @@ void BM_ColdStartToTitle(benchmark::State& state) {
         AnimatorController::ClearCache();
         engine.SetBackend(std::make_unique<HeadlessBackend>());
         OffscreenRenderer off(kWidth, kHeight);
-        World::LoadScene("Logo");
+        World::LoadScene(scene);
         engine.Frame(1.0 / 60);  // the scene comes in at the end of this frame
         engine.Frame(1.0 / 60);
         RenderList list;
         FrameBuilder::Build(list);
         off.Render(list);
         if (list.commands.empty()) {
-            state.SkipWithError("the title screen drew nothing");
+            state.SkipWithError(("the " + scene + " scene drew nothing").c_str());
             break;
         }
     }
@@ -172,6 +173,12 @@ void BM_ColdStartToTitle(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
-BENCHMARK(BM_ColdStartToTitle)->Unit(benchmark::kMillisecond);
+
+void BM_ColdStartToTitle(benchmark::State& state) { ColdStartTo(state, "Logo"); }
+BENCHMARK(BM_ColdStartToTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The stage map: many pictures new in its first frame.
+void BM_ColdStartToMap(benchmark::State& state) { ColdStartTo(state, "Stage"); }
+BENCHMARK(BM_ColdStartToMap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
