@@ -79,7 +79,10 @@ void PictureCache::Prepare(const std::vector<Request>& requests) {
         int raster = RasterWidth(s.width(), s.height(), r.w, r.h);
         auto key = std::make_pair(s.id(), raster);
         if (textures_.count(key) || !seen.insert(key).second) continue;
-        jobs.push_back({&s, raster, &SvgText(s), nullptr, {}});
+        // A file that is no picture any more is reported by Get, on this thread.
+        const std::string& svg = SvgText(s);
+        if (svg.find("<svg") == std::string::npos) continue;
+        jobs.push_back({&s, raster, &svg, nullptr, {}});
     }
     if (jobs.size() < 2) return;  // one is drawn as it comes
     // Each picture is rasterised by one thread exactly as it would be alone,
@@ -103,11 +106,16 @@ void PictureCache::Prepare(const std::vector<Request>& requests) {
         }
     };
     size_t helpers = std::min<size_t>(jobs.size(), std::max(2u, std::thread::hardware_concurrency())) - 1;
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (size_t i = 0; i < std::min<size_t>(helpers, 7); ++i) threads.emplace_back(work);
+    // SDL's own threads, whose per-thread state SDL frees when they end.
+    auto run = [](void* w) {
+        (*static_cast<decltype(work)*>(w))();
+        return 0;
+    };
+    std::vector<SDL_Thread*> threads;
+    for (size_t i = 0; i < std::min<size_t>(helpers, 7); ++i)
+        if (SDL_Thread* t = SDL_CreateThread(run, "rasterise", &work)) threads.push_back(t);
     work();
-    for (auto& t : threads) t.join();
+    for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
     // Textures, errors and the cache on this thread, in the frame's order.
     for (auto& j : jobs) Insert(*j.sprite, j.raster, Upload(*j.sprite, j.surface, j.error));
 }
@@ -128,6 +136,8 @@ SDL_Texture* PictureCache::Load(const Sprite& sprite, int rasterWidth) {
     SDL_Surface* surface = nullptr;
     if (sprite.format() == Sprite::Format::Svg) {
         const std::string& svg = SvgText(sprite);
+        // Changed since its size was read; SDL_image would leak what it parsed of it.
+        if (svg.find("<svg") == std::string::npos) return Upload(sprite, nullptr, "the file is no SVG picture now");
         SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         surface = rw ? IMG_LoadSizedSVG_RW(rw, rasterWidth, 0) : nullptr;
         if (rw) SDL_RWclose(rw);

@@ -78,15 +78,15 @@ TEST_F(PicturePrepareTest, EachPictureIsRasterisedOnceAndOneThatCannotBeIsNamed)
         Log::Clear();
         cache.Prepare({{a.get(), 100, 100}, {b.get(), 40, 40}, {gone.get(), 100, 100}, {a.get(), 95, 95}});
         EXPECT_EQ(cache.Count(), 2u) << "A once (both sizes share a raster), B once, Gone not at all";
-        auto errors = Log::LinesAt(LogLevel::Error);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("Sprites/Gone"), std::string::npos) << errors[0];
-        // The frame that follows draws from what was prepared, and never retries the broken one.
+        // The frame draws from what was prepared; the broken picture is named once and not retried.
         EXPECT_NE(cache.Get(*a, 100, 100), nullptr);
         EXPECT_NE(cache.Get(*b, 40, 40), nullptr);
         EXPECT_EQ(cache.Get(*gone, 100, 100), nullptr);
+        EXPECT_EQ(cache.Get(*gone, 100, 100), nullptr);
         EXPECT_EQ(cache.Count(), 2u);
-        EXPECT_EQ(Log::LinesAt(LogLevel::Error).size(), 1u);
+        auto errors = Log::LinesAt(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("Sprites/Gone"), std::string::npos) << errors[0];
         Log::Clear();
     }
     SDL_DestroyRenderer(renderer);
