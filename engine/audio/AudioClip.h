@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/FieldIO.h"
+#include "engine/core/FieldIO.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/FieldIO.h"
+#include "engine/core/FieldIO.h"
 #include "engine/core/Math.h"
 
 namespace eng {

@@ -64,10 +64,9 @@ void BackStack::Reset() { S().entries.clear(); }
 void BackKeyButton::OnEnable() {
     if (!button) button = gameObject()->GetComponent<Button>();
     if (id_) BackStack::Remove(id_);
-    Ref<BackKeyButton> self(this);
-    id_ = BackStack::Push(this, [self] {
-        if (!self || !self->Shown()) return false;
-        self->button->Click();
+    id_ = BackStack::Push(this, [this] {
+        if (!Shown()) return false;
+        button->Click();
         return true;
     });
 }

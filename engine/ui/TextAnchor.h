@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/assets/FieldIO.h"
+#include "engine/core/FieldIO.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/FieldIO.h"
+#include "engine/core/FieldIO.h"
 
 // Kind of a board object. The ranges carry meaning: up to 100 are gems, up to
 // 200 gems and lifeless objects.

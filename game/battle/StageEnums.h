@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/FieldIO.h"
+#include "engine/core/FieldIO.h"
 
 enum class ColletPowerType : std::int32_t { None = 0, SinglePower = 1, MultPower = 2 };
 // What starts a wave.

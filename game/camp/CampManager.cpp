@@ -49,11 +49,10 @@ void CampManager::Start() {
         b->AddListener([this] { enterCave(); }, this);
     }
     // Escape and the back key: back to the map, as the cave button (open dialogs close first).
-    eng::Ref<CampManager> self(this);
     eng::BackStack::Push(
         this,
-        [self] {
-            if (self) self->enterCave();
+        [this] {
+            enterCave();
             return true;
         },
         eng::BackStack::ScreenLevel);

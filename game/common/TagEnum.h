@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/FieldIO.h"
+#include "engine/core/FieldIO.h"
 
 // Scene tags the game searches for; a member's name is the tag text.
 enum class TagEnum : std::int32_t { MainBackground = 0 };

@@ -41,11 +41,10 @@ void LogServiceFailure(const ServiceFailure& failure) {
 void LogoManager::Start() {
     EnsureServicePump();
     // Escape and the back key on the start screen ask whether to quit.
-    eng::Ref<LogoManager> self(this);
     eng::BackStack::Push(
         this,
-        [self] {
-            if (self) QuitDialogScript::Open(self->gameObject());
+        [this] {
+            QuitDialogScript::Open(gameObject());
             return true;
         },
         eng::BackStack::ScreenLevel);

@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -48,19 +49,8 @@ void QuitDialogScript::Init() {
         eng::Tween::Scale(p, {1, 1, 1}, kOpenTime).SetEase(eng::EaseType::OutBack);
     }
     UI::AnimationHelper::ChangeAlpha(mask.Get(), kCloseTime, 0, 0, kMaskAlpha);
-    eng::Ref<QuitDialogScript> self(this);
-    if (auto* b = btnconfirm.Get())
-        b->AddListener(
-            [self] {
-                if (self) self->Confirm();
-            },
-            this);
-    if (auto* b = btncancel.Get())
-        b->AddListener(
-            [self] {
-                if (self) self->Cancel();
-            },
-            this);
+    if (auto* b = btnconfirm.Get()) b->AddListener([this] { Confirm(); }, this);
+    if (auto* b = btncancel.Get()) b->AddListener([this] { Cancel(); }, this);
 }
 
 void QuitDialogScript::Confirm() {
@@ -73,10 +63,7 @@ void QuitDialogScript::Cancel() {
     if (closing_) return;
     closing_ = true;
     UI::AnimationHelper::ChangeAlpha(mask.Get(), kCloseTime, 0, kMaskAlpha, 0);
-    eng::Ref<QuitDialogScript> self(this);
-    auto done = [self] {
-        if (self) eng::GameObject::Destroy(self->gameObject());
-    };
+    auto done = eng::Bind(this, [this] { eng::GameObject::Destroy(gameObject()); });
     if (auto* p = panel.Get())
         eng::Tween::Scale(p, {1, 0, 1}, kCloseTime).OnComplete(done);
     else

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/assets/FieldIO.h"
+#include "engine/core/FieldIO.h"
 #include "game/progress/ItemBase.h"
 
 // One reward entry: which item, how many, and the chance in percent (100 or

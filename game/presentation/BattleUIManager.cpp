@@ -50,12 +50,11 @@ void BattleUIManager::Init(BattleManager* battleManager) {
     }
     // Escape and the back key open the battle's dialog, as its button does.
     if (!backId_) {
-        eng::Ref<BattleUIManager> self(this);
+        // The back stack calls only while this component lives.
         backId_ = eng::BackStack::Push(
             this,
-            [self] {
-                if (self && self->BATTLE_MANAGER && self->BATTLE_MANAGER->CurrentStep != BattleManager::Step::Result)
-                    self->ShowConfig();
+            [this] {
+                if (BATTLE_MANAGER && BATTLE_MANAGER->CurrentStep != BattleManager::Step::Result) ShowConfig();
                 return true;
             },
             eng::BackStack::ScreenLevel);

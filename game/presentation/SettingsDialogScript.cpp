@@ -5,6 +5,7 @@
 #include "engine/app/PlayerSettings.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Freeze.h"
 #include "engine/tween/Tween.h"
@@ -66,50 +67,47 @@ void SettingsDialogScript::Init(std::function<void()> closeAction) {
     }
     UI::AnimationHelper::ChangeAlpha(mask.Get(), kCloseTime, 0, 0, kMaskAlpha);
 
-    eng::Ref<SettingsDialogScript> self(this);
-    auto volume = [self](eng::Slider* s, const eng::Ref<eng::Text>& label, bool music) {
+    auto volume = [this](eng::Slider* s, const eng::Ref<eng::Text>& label, bool music) {
         if (!s) return;
         // While dragging only the music follows; the file is written when the drag ends.
-        self->connections_.push_back(s->OnValueChanged.Subscribe([label, music](float v) {
+        connections_.push_back(s->OnValueChanged.Subscribe([label, music](float v) {
             if (music) eng::PlayerSettings::PreviewMusicVolume(static_cast<int>(std::lround(v)));
             if (eng::Text* t = label.Get()) t->SetText(std::to_string(std::lround(v)));
         }));
-        self->connections_.push_back(s->OnRelease.Subscribe([self, music](float v) {
-            if (!self) return;
+        connections_.push_back(s->OnRelease.Subscribe(eng::Bind(this, [this, music](float v) {
             int percent = static_cast<int>(std::lround(v));
             if (music) {
                 eng::PlayerSettings::SetMusicVolume(percent);
             } else {
                 eng::PlayerSettings::SetEffectVolume(percent);
-                eng::AudioSource::PlayClipOneShot(self->gameObject(), self->clip);
+                eng::AudioSource::PlayClipOneShot(gameObject(), clip);
             }
-        }));
+        })));
     };
     volume(musicSlider.Get(), musicValue, true);
     volume(effectSlider.Get(), effectValue, false);
-    auto wire = [self](eng::Button* b, const std::function<void()>& fn) {
+    // A button drops its listeners once their owner is destroyed.
+    auto wire = [this](eng::Button* b, const std::function<void()>& fn) {
         if (b)
             b->AddListener(
-                [self, fn] {
-                    if (self && !self->closing_) fn();
+                [this, fn] {
+                    if (!closing_) fn();
                 },
-                self.Get());
+                this);
     };
-    wire(btnFullscreen.Get(), [self] {
+    wire(btnFullscreen.Get(), [this] {
         eng::PlayerSettings::ToggleFullscreen();
-        if (self) self->Refresh();
+        Refresh();
     });
-    wire(btnFrameRate.Get(), [self] {
+    wire(btnFrameRate.Get(), [this] {
         eng::PlayerSettings::SetFrameRate(eng::PlayerSettings::FrameRate() == 60 ? 30 : 60);
-        if (self) self->Refresh();
+        Refresh();
     });
-    wire(btnShake.Get(), [self] {
+    wire(btnShake.Get(), [this] {
         eng::PlayerSettings::SetScreenShake(!eng::PlayerSettings::ScreenShake());
-        if (self) self->Refresh();
+        Refresh();
     });
-    wire(btnclose.Get(), [self] {
-        if (self) self->Close();
-    });
+    wire(btnclose.Get(), [this] { Close(); });
     if (auto* s = musicSlider.Get()) s->Focus();
 }
 
@@ -130,12 +128,11 @@ void SettingsDialogScript::Close() {
     if (closing_) return;
     closing_ = true;
     UI::AnimationHelper::ChangeAlpha(mask.Get(), kCloseTime, 0, kMaskAlpha, 0);
-    eng::Ref<SettingsDialogScript> self(this);
-    auto done = [self] {
-        if (!self) return;
-        if (auto close = std::exchange(self->closeAction_, nullptr)) close();
-        if (self) eng::GameObject::Destroy(self->gameObject());
-    };
+    auto done = eng::Bind(this, [this] {
+        eng::Ref<SettingsDialogScript> self(this);  // the close action may destroy the dialog
+        if (auto close = std::exchange(closeAction_, nullptr)) close();
+        if (self) eng::GameObject::Destroy(gameObject());
+    });
     if (auto* p = panel.Get()) {
         eng::Tween::Scale(p, {1, 0, 1}, kCloseTime).OnComplete(done);
     } else {
@@ -146,13 +143,10 @@ void SettingsDialogScript::Close() {
 void SettingsButtonScript::Awake() {
     auto* b = gameObject()->GetComponent<eng::Button>();
     if (!b) return;
-    eng::Ref<SettingsButtonScript> self(this);
     b->AddListener(
-        [self] {
-            if (!self) return;
-            eng::GameObject* canvas = self->gameObject();
-            if (auto* c = self->gameObject()->GetComponentInParent<eng::Canvas>())
-                canvas = c->rootCanvas()->gameObject();
+        [this] {
+            eng::GameObject* canvas = gameObject();
+            if (auto* c = gameObject()->GetComponentInParent<eng::Canvas>()) canvas = c->rootCanvas()->gameObject();
             SettingsDialogScript::Open(canvas);
         },
         this);

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/FieldIO.h"
+#include "engine/core/FieldIO.h"
 
 // Kind of an item, a blueprint or an equipment slot. Its member name is also
 // the folder of the item templates, so names must not change.

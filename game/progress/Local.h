@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/FieldIO.h"
+#include "engine/core/FieldIO.h"
 
 enum class GemText : std::int32_t { GreenName = 0, RedName = 1, BlueName = 2, YellowName = 3 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Bind.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/AnimationHelper.h"
 #include "game/common/NoticeBoard.h"
@@ -102,10 +103,7 @@ void MainBackGroundManager::Update() {
     auto* container = noticeContainer ? noticeContainer->GetComponent<eng::Canvas>() : nullptr;
     if (auto* own = obj->GetComponent<eng::Canvas>(); own && container) own->sortingOrder = container->sortingOrder;
     notice_ = dialog;
-    eng::Ref<MainBackGroundManager> self(this);
-    dialog->Init(next.Title, next.Message, [self] {
-        if (self) self->notice_ = nullptr;
-    });
+    dialog->Init(next.Title, next.Message, eng::Bind(this, [this] { notice_ = nullptr; }));
 }
 
 NoticeDialogScript* MainBackGroundManager::OpenNotice() const { return notice_.Get(); }
