@@ -17,7 +17,7 @@ public:
     // Heading of the extra rewards; hidden until there are any.
     eng::Ref<eng::GameObject> extrarewardText;
     eng::Ref<eng::Image> CanvasMask;
-    eng::TemplateRef<> extraRewardPrefab;
+    eng::TemplateRef<eng::Image> extraRewardPrefab;
     eng::Ref<eng::GameObject> ExtraRewardContainer;
 
     using ResultScreenBase::Init;
