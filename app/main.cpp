@@ -2,6 +2,7 @@
 // choice, then either the window's frame loop or an automation script.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -50,11 +51,14 @@ const char* kUsage =
     "                  and write its replay\n"
     "  --replay FILE   play a replay back (in the window unless --headless) and check its hashes\n"
     "  --dump FILE     after --record or --replay, write the scene and the battle as at its end\n"
+    "  --exit-after-first-frame  (measuring a start) exit once the window shows its first frame,\n"
+    "                  printing how long that took\n"
     "Exits with 3 when another copy already runs on the same data folder.\n";
 
 struct Options {
     bool headless = false;
     bool validate = false;
+    bool exitAfterFirstFrame = false;
     std::string script, scene, data;
     bool seeded = false;
     unsigned long long seed = 0;
@@ -85,6 +89,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             o.headless = true;
         } else if (a == "--validate") {
             o.validate = true;
+        } else if (a == "--exit-after-first-frame") {
+            o.exitAfterFirstFrame = true;
         } else if (a == "--script") {
             if (!value(o.script)) return false;
         } else if (a == "--scene") {
@@ -277,6 +283,7 @@ int RunBattleTools(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     Options opt;
     std::string error;
     if (!Parse(argc, argv, opt, error)) {
@@ -349,6 +356,11 @@ int main(int argc, char** argv) {
             std::cerr << "liuyan: " << runner.Error() << "\n";
             rc = 1;
         }
+    } else if (rc == 0 && opt.exitAfterFirstFrame) {
+        // How long a start takes until the player sees something.
+        while (engine.GetBackend()->FramesDrawn() == 0 && engine.Frame()) {}
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::printf("first frame shown %.3f s after start\n", took.count());
     } else if (rc == 0) {
         engine.Run();
     }

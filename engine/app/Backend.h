@@ -17,6 +17,8 @@ public:
     // Renders the current frame off screen into a PNG file.
     virtual bool SaveScreenshot(const std::filesystem::path& file, std::string* error) = 0;
     virtual bool IsHeadless() const = 0;
+    // Frames shown in a window so far (none without one).
+    virtual long long FramesDrawn() const { return 0; }
 
     // Fullscreen on the window's display; without a window only the flag.
     virtual void SetFullscreen(bool on) { fullscreen_ = on; }

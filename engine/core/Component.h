@@ -31,8 +31,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The defaults note that they were reached: the world stops visiting a
+    // started component whose Update and FixedUpdate both do nothing.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Serialised fields, declared once: io("name", member)...
@@ -61,6 +63,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
+    bool noUpdate_ = false;
+    bool noFixedUpdate_ = false;
 };
 
 // Something whose colour a fade can change (sprites, UI graphics, texts).

@@ -17,6 +17,7 @@ namespace {
 struct RegistryState {
     std::map<std::string, ComponentRegistry::Factory> byName;
     std::map<std::type_index, std::string> byType;
+    std::map<std::string, ComponentRegistry::IsA> bases;
 };
 RegistryState& Registry() {
     static RegistryState r;
@@ -46,6 +47,12 @@ std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> out;
     for (auto& [n, f] : Registry().byName) out.push_back(n);
     return out;
+}
+
+void ComponentRegistry::RegisterBase(const std::string& name, IsA test) { Registry().bases[name] = test; }
+ComponentRegistry::IsA ComponentRegistry::BaseTest(const std::string& name) {
+    auto it = Registry().bases.find(name);
+    return it == Registry().bases.end() ? nullptr : it->second;
 }
 
 // ---- GameObject ------------------------------------------------------------

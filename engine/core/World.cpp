@@ -75,13 +75,16 @@ void World::Update() {
         Component* c = behaviours_[i].Get();
         if (c && c->started_ && c->enabledCalled_) c->Update();
     }
-    // Drop handles of destroyed components now and then.
+    // Drop destroyed components, and started ones with nothing to do each
+    // frame, now and then. Those added during this frame stay in order after.
     if (behaviours_.size() > 64) {
-        size_t dead = 0;
-        for (auto& r : behaviours_) dead += !r;
-        if (dead * 2 > behaviours_.size())
-            behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](auto& r) { return !r; }),
-                              behaviours_.end());
+        auto idle = [](const Ref<Component>& r) {
+            const Component* c = r.Get();
+            return !c || (c->started_ && c->noUpdate_ && c->noFixedUpdate_);
+        };
+        auto end = behaviours_.begin() + static_cast<std::ptrdiff_t>(n);
+        size_t drop = static_cast<size_t>(std::count_if(behaviours_.begin(), end, idle));
+        if (drop * 4 > n) behaviours_.erase(std::remove_if(behaviours_.begin(), end, idle), end);
     }
 }
 

@@ -11,7 +11,34 @@ std::vector<std::string>& LayerNames() {
     static std::vector<std::string> names;
     return names;
 }
+// Never destroyed: colliders may outlive static destruction order.
+std::vector<Collider2D*>& EnabledColliders() {
+    static auto* all = new std::vector<Collider2D*>;
+    return *all;
+}
 }  // namespace
+
+const std::vector<Collider2D*>& Collider2D::Enabled() { return EnabledColliders(); }
+
+Collider2D::~Collider2D() { Leave(); }
+
+void Collider2D::OnEnable() {
+    if (slot_ != kNoSlot) return;
+    auto& all = EnabledColliders();
+    slot_ = all.size();
+    all.push_back(this);
+}
+
+void Collider2D::OnDisable() { Leave(); }
+
+void Collider2D::Leave() {
+    if (slot_ == kNoSlot) return;
+    auto& all = EnabledColliders();
+    all[slot_] = all.back();
+    all[slot_]->slot_ = slot_;
+    all.pop_back();
+    slot_ = kNoSlot;
+}
 
 int CollisionLayers::NameToLayer(const std::string& name) {
     auto& v = LayerNames();

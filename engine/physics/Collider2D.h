@@ -25,7 +25,12 @@ public:
 // follows its object's world position, rotation and scale.
 class Collider2D : public Component {
 public:
+    ~Collider2D() override;
     Vec2 offset;  // in the object's local units
+
+    // The colliders that are enabled on active objects, in no set order:
+    // point queries look only at these instead of walking every scene.
+    static const std::vector<Collider2D*>& Enabled();
 
     const std::string& layerName() const { return layerName_; }
     void SetLayer(const std::string& name);
@@ -36,8 +41,13 @@ public:
     Vec2 WorldCenter() const;
 
     void Fields(FieldIO& io) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void Leave();
+    size_t slot_ = kNoSlot;
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
     std::string layerName_ = "Default";
     int layer_ = CollisionLayers::NameToLayer("Default");
 };

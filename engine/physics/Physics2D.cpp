@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/RenderSet.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -9,28 +10,25 @@ namespace {
 struct Hit {
     Collider2D* collider;
     float z;
-    size_t order;
+    int scene;  // the active scene first, then the persistent one
 };
-
-void Collect(const GameObject& g, Vec2 p, uint32_t mask, std::vector<Hit>& out) {
-    if (!g.Alive() || !g.activeSelf()) return;
-    for (auto& c : g.Components()) {
-        auto* col = dynamic_cast<Collider2D*>(c.get());
-        if (!col || !col->Alive() || !col->enabled() || col->layer() < 0) continue;
-        if (!(mask & (1u << col->layer()))) continue;
-        if (col->OverlapPoint(p)) out.push_back({col, g.transform().position().z, out.size()});
-    }
-    for (auto& ch : g.Children()) Collect(*ch, p, mask, out);
-}
 
 std::vector<Hit> Query(Vec2 p, uint32_t mask) {
     std::vector<Hit> hits;
-    for (Scene* s : {World::ActiveScene(), World::PersistentScene()})
-        if (s)
-            for (auto& r : s->Roots()) Collect(*r, p, mask, hits);
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    const Scene* active = World::ActiveScene();
+    const Scene* persistent = World::PersistentScene();
+    for (Collider2D* col : Collider2D::Enabled()) {
+        const GameObject* g = col->gameObject();
+        if (!col->Alive() || !g->Alive() || col->layer() < 0 || !(mask & (1u << col->layer()))) continue;
+        const Scene* s = g->scene();
+        if (!s || (s != active && s != persistent)) continue;
+        if (col->OverlapPoint(p)) hits.push_back({col, g->transform().position().z, s == active ? 0 : 1});
+    }
+    // On equal z the later one in scene order is on top.
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.z != b.z) return a.z < b.z;
-        return a.order > b.order;
+        if (a.scene != b.scene) return a.scene > b.scene;
+        return RenderSet::Before(b.collider, a.collider);
     });
     return hits;
 }

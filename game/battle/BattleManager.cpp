@@ -320,9 +320,9 @@ const std::vector<StageBase::ObjectBornSet>& BattleManager::GetInitObjs() const 
     return stage ? stage->InitSetBorn() : none;
 }
 
-std::vector<eng::TemplateRef<>> BattleManager::GetStageEnemy(int slot, int enemyLive) {
+std::vector<eng::TemplateRef<ObjectBase>> BattleManager::GetStageEnemy(int slot, int enemyLive) {
     StageBase* stage = CurrentStage();
-    return stage ? stage->CheckEnemy(slot, enemyLive) : std::vector<eng::TemplateRef<>>{};
+    return stage ? stage->CheckEnemy(slot, enemyLive) : std::vector<eng::TemplateRef<ObjectBase>>{};
 }
 
 void BattleManager::AddRound() {

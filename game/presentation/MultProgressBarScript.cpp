@@ -68,8 +68,8 @@ eng::Routine MultProgressBarScript::setSplit() {
     }
 }
 
-void MultProgressBarScript::AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color,
-                                     eng::Vec3 objPos) {
+void MultProgressBarScript::AddPower(const eng::TemplateRef<PowerBallBase>& powerPrefab, int power,
+                                     CollectPowerColor color, eng::Vec3 objPos) {
     eng::UIRect* container = nullptr;
     eng::UIRect* model = nullptr;
     float* width = nullptr;

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/backend/OffscreenRenderer.h"
+#include "engine/backend/RendererChoice.h"
 #include "engine/backend/SdlPainter.h"
 #include "engine/backend/WindowPlacement.h"
 #include "engine/input/Input.h"
@@ -87,6 +89,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options, st
     // The phone's back key arrives as AC_BACK instead of ending the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start the video system");
+    if (const char* video = SDL_GetCurrentVideoDriver(); video && std::string(video) == "x11") {
+        // The software renderer's window surface goes to the X server in shared
+        // memory; left alone, SDL would show it through a hidden OpenGL texture
+        // and load the whole GL stack anyway. SDL_* environment variables win.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        if (!HasGpuDevice()) SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    }
 
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     WindowRect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};

@@ -43,7 +43,7 @@ public:
     Letterbox Box() const { return box_; }
     SDL_Window* Window() const { return window_; }
     // Frames drawn so far (a still or minimised window draws none).
-    long long FramesDrawn() const { return drawn_; }
+    long long FramesDrawn() const override { return drawn_; }
 
 private:
     SdlBackend() = default;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ struct Lifecycle : Component {
     void Update() override { Calls().push_back("Update"); }
     void OnDisable() override { Calls().push_back("OnDisable"); }
     void OnDestroy() override { Calls().push_back("OnDestroy"); }
+};
+struct Idle : Component {};
+struct Stepper : Component {
+    int starts = 0, fixed = 0;
+    void Start() override { ++starts; }
+    void FixedUpdate() override { ++fixed; }
 };
 }  // namespace
 
@@ -129,4 +136,40 @@ TEST_F(ObjectTest, EventConnectionsBreakWithTheirListener) {
     EXPECT_EQ(a, 5);
     EXPECT_EQ(b, 2);
     EXPECT_EQ(ev.Count(), 1u);
+}
+
+// Components with nothing to do each frame drop out of the world's frame
+// loop; the ones around them must keep their calls, in order.
+TEST_F(ObjectTest, IdleComponentsLeaveTheFrameLoopWithoutDisturbingOthers) {
+    std::vector<Stepper*> steppers;
+    for (int i = 0; i < 200; ++i) {
+        GameObject* g = GameObject::Create("g" + std::to_string(i));
+        g->AddComponent<Idle>();
+        if (i % 50 == 0) steppers.push_back(g->AddComponent<Stepper>());
+    }
+    GameObject* late = nullptr;
+    for (int frame = 0; frame < 10; ++frame) {
+        Engine::Instance().Frame(0.02);
+        if (frame == 4) {
+            late = GameObject::Create("late");
+            late->AddComponent<Lifecycle>();
+        }
+    }
+    const int steps = steppers[0]->fixed;
+    EXPECT_GE(steps, 8);  // 0.2 s of 0.02 s steps, the first frame's before Start
+    for (Stepper* s : steppers) {
+        EXPECT_EQ(s->starts, 1);
+        EXPECT_EQ(s->fixed, steps);
+    }
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Start"), 1);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Update"), 5);
+    // A stepper switched off and on again goes on stepping, without a second Start.
+    steppers[1]->SetEnabled(false);
+    Engine::Instance().Frame(0.02);
+    steppers[1]->SetEnabled(true);
+    Engine::Instance().Frame(0.02);
+    EXPECT_EQ(steppers[1]->starts, 1);
+    EXPECT_GT(steppers[0]->fixed, steps + 1);
+    EXPECT_EQ(steppers[1]->fixed, steppers[0]->fixed - 1);  // only the step while it was off
 }

@@ -230,6 +230,29 @@ TEST_F(PhysicsTest, TopmostIsNearestThenLatestAndAllListsEachOnce) {
     EXPECT_TRUE(Physics2D::OverlapPointAll({5, 5}, "ObjController").empty());
 }
 
+// Ties go by where the objects stand in the scenes now, not by when their
+// colliders came on; destroyed colliders are gone.
+TEST_F(PhysicsTest, TiesFollowTodaysSceneOrderAndDestroyedCollidersAreGone) {
+    auto make = [](const char* name) {
+        GameObject* g = GameObject::Create(name);
+        g->AddComponent<BoxCollider2D>()->SetLayer("ObjController");
+        return g;
+    };
+    GameObject* kept = make("kept");
+    GameObject::DontDestroyOnLoad(kept);  // the persistent scene comes after the active one
+    GameObject* first = make("first");
+    GameObject* second = make("second");
+    GameObject* holder = GameObject::Create("holder");
+    first->transform().SetParent(&holder->transform());  // now after `second`
+    EXPECT_EQ(Physics2D::OverlapPointAll({0, 0}, "ObjController"), (std::vector<GameObject*>{kept, first, second}));
+    GameObject::DestroyImmediate(kept);
+    GameObject::DestroyImmediate(first);
+    EXPECT_EQ(Physics2D::OverlapPointAll({0, 0}, "ObjController"), (std::vector<GameObject*>{second}));
+    second->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    second->AddComponent<CircleCollider2D>()->SetLayer("ObjController");
+    EXPECT_EQ(Physics2D::OverlapColliders({0, 0}, CollisionLayers::kAll).size(), 1u);
+}
+
 TEST_F(PhysicsTest, LayersAndMasks) {
     int a = CollisionLayers::NameToLayer("ObjController");
     int b = CollisionLayers::NameToLayer("UI");
