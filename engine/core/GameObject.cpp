@@ -4,7 +4,7 @@
 #include <map>
 #include <typeindex>
 
-#include "engine/assets/Resources.h"
+#include "engine/core/ObjectFactory.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -226,13 +226,11 @@ GameObject* GameObject::Insert(std::unique_ptr<GameObject> tree, GameObject* par
 }
 
 GameObject* GameObject::Instantiate(const Template& tpl, GameObject* parent, bool worldPositionStays) {
-    return Insert(TemplateReader::Copy(tpl), parent, worldPositionStays);
+    return Insert(ObjectFactory::Installed().Copy(tpl), parent, worldPositionStays);
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
-    auto json = TemplateReader::Serialize(original);
-    auto tree = TemplateReader::Build(json, "copy of " + original.FullPath());
-    return Insert(std::move(tree), parent, worldPositionStays);
+    return Insert(ObjectFactory::Installed().Copy(original), parent, worldPositionStays);
 }
 
 void GameObject::Destroy(GameObject* obj, float delay) {
