@@ -6,7 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/battle/AttackResult.h"
 #include "game/battle/BattleActiveResult.h"
 #include "game/battle/BattleEnums.h"

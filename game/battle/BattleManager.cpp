@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Freeze.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "engine/routine/Freeze.h"
 #include "game/battle/BattleControllerManager.h"
 #include "game/battle/BattleDisplayBase.h"
 #include "game/battle/BattleGemManager.h"

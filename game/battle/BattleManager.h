@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/battle/AttackResult.h"
 #include "game/battle/BattleActiveResult.h"
 #include "game/battle/BattleEnums.h"

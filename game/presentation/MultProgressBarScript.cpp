@@ -5,7 +5,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/presentation/BattleCore.h"

@@ -6,7 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/battle/BattlePopupBase.h"
 #include "game/items/RewardItemModel.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/results/ResultScreenBase.h"
 
 namespace eng {

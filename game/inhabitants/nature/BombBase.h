@@ -5,7 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/battle/BattleEnums.h"
 #include "game/inhabitants/nature/NatureBase.h"
 

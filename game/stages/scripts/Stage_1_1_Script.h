@@ -5,7 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/stages/SinglePowerStage.h"
 
 class DialogBase;
