@@ -53,7 +53,7 @@ endfunction()
 # liuyan_link_game(<target>): links every game library and the engine's into
 # <target>; object libraries must be linked directly to be linked in at all.
 function(liuyan_link_game target)
-  target_link_libraries(${target} PRIVATE ${LIUYAN_GAME_LIBRARIES} liuyan_backend liuyan_engine)
+  target_link_libraries(${target} PRIVATE ${LIUYAN_GAME_LIBRARIES} liuyan_backend liuyan_engine liuyan_engine_core)
 endfunction()
 
 # liuyan_layer_probe(<name> <source> <library> [FAILS_WITH <regex>]): a test

@@ -4,7 +4,8 @@
 Only the engine's SDL backend (engine/backend/, the SDL sound output and the
 backend's own tests) and the raw SDL2 reference loop of the sprite-frame
 benchmark include SDL, and only engine/platform includes OpenSSL;
-everything else goes through the engine's interfaces.
+everything else goes through the engine's interfaces. The engine's core
+includes nothing of the asset readers (engine/assets), which build on it.
 
 It also rejects a pattern that compiles but breaks at run time with our
 compiler: g++ 12 destroys a lambda's by-value captures twice when the lambda
@@ -65,6 +66,10 @@ def check_includes(path: pathlib.Path):
             yield f"{rel}:{line}: includes SDL ({header}); only the engine's SDL backend and sound output may"
         if header.startswith("openssl/") and not rel.startswith(OPENSSL_ALLOWED):
             yield f"{rel}:{line}: includes OpenSSL ({header}); use engine/platform/Crypto.h"
+        # The build catches this for what core's sources include; a header no
+        # core source includes is caught here.
+        if header.startswith("engine/assets/") and rel.startswith("engine/core/"):
+            yield f"{rel}:{line}: core includes the asset readers ({header}); go through engine/core/ObjectFactory.h"
 
 
 def main() -> int:

@@ -6,11 +6,11 @@
 
 #include "engine/app/PlayerSettings.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Freeze.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/routine/Freeze.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/BackStack.h"
 

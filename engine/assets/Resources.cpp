@@ -1,6 +1,10 @@
 #include "engine/assets/Resources.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "engine/platform/Log.h"
@@ -102,6 +106,30 @@ std::shared_ptr<const Template> detail::LoadReferenced(const std::string& path, 
     auto tpl = Resources::LoadTemplate(path);
     if (!tpl) ctx.Fail(f, "cannot load template '" + path + "': " + Resources::LastError());
     return tpl;
+}
+
+std::string detail::ReadableTypeName(const std::type_info& type) {
+    std::string name = ComponentRegistry::NameOf(type);
+    if (!name.empty()) return name;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                 std::free);
+    if (status != 0 || !plain) return type.name();
+    // A class of a file's own (a test's) reads as its plain name.
+    std::string text = plain.get();
+    const std::string anonymous = "(anonymous namespace)::";
+    for (auto at = text.find(anonymous); at != std::string::npos; at = text.find(anonymous))
+        text.erase(at, anonymous.size());
+    return text;
+}
+
+void detail::RequireNamedOnRoot(const Template& tpl, const std::string& path, const std::string& name, LoadContext& ctx,
+                                const std::string& f) {
+    auto isBase = ComponentRegistry::BaseTest(name);
+    if (!isBase && !ComponentRegistry::Has(name)) ctx.Fail(f, "no component or base class is registered as " + name);
+    for (const auto& c : tpl.Prototype().Components())
+        if (c->TypeName() == name || (isBase && isBase(*c))) return;
+    ctx.Fail(f, "template '" + path + "' has no " + name + " on its root");
 }
 
 }  // namespace eng

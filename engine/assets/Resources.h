@@ -1,8 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -75,27 +78,57 @@ public:
     static bool IsSafeKey(const std::string& key);
 };
 
+// A component type given by the name it is registered under, for a reference
+// whose folder may not include the type's header:
+// TemplateRef<Named<"EquipmentBase">>. The name is a component's
+// (LIUYAN_COMPONENT) or a base class's (LIUYAN_COMPONENT_BASE).
+template <std::size_t N>
+struct ComponentName {
+    char text[N]{};
+    // NOLINTNEXTLINE(google-explicit-constructor): written as a string literal in a template argument
+    constexpr ComponentName(const char (&s)[N]) {
+        for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+    }
+};
+template <ComponentName Name>
+struct Named {
+    static std::string Text() { return Name.text; }
+};
+template <class T>
+inline constexpr bool kIsNamed = false;
+template <ComponentName N>
+inline constexpr bool kIsNamed<Named<N>> = true;
+
 // A template field written as its resource path. With a component type
-// (TemplateRef<ObjStatusScript>) the template's root must have that component,
-// which is checked when the field is read.
+// (TemplateRef<ObjStatusScript>, or a base class it derives from) the
+// template's root must have that component, which is checked when the field
+// is read.
 template <class C = void>
 struct TemplateRef {
     std::string path;
     std::shared_ptr<const Template> tpl;
     TemplateRef() = default;
-    // A typed reference is also a plain one.
+    // A typed reference is also a plain one, and one of a base class.
     template <class U>
-    requires(std::is_void_v<C> && !std::is_void_v<U>) TemplateRef(const TemplateRef<U>& o) : path(o.path), tpl(o.tpl) {}
+    requires(!std::is_same_v<U, C> && !std::is_void_v<U> && (std::is_void_v<C> || std::is_base_of_v<C, U>))
+        // NOLINTNEXTLINE(google-explicit-constructor): the conversion is the point
+        TemplateRef(const TemplateRef<U>& o)
+        : path(o.path), tpl(o.tpl) {}
     explicit operator bool() const { return static_cast<bool>(tpl); }
     template <class T = C>
-    const T* Get() const {
-        return tpl ? tpl->Get<T>() : nullptr;
-    }
+    requires(!kIsNamed<T>) const T* Get() const { return tpl ? tpl->Get<T>() : nullptr; }
 };
 
 namespace detail {
 // Loads the template of a reference; fails naming the field.
 std::shared_ptr<const Template> LoadReferenced(const std::string& path, LoadContext& ctx, const std::string& f);
+// The registered name of a type, else its C++ name (a base class is not
+// registered as a component).
+std::string ReadableTypeName(const std::type_info& type);
+// Fails naming the field unless the root of `tpl` has a component registered
+// as `name` or one derived from the base registered as `name`.
+void RequireNamedOnRoot(const Template& tpl, const std::string& path, const std::string& name, LoadContext& ctx,
+                        const std::string& f);
 }  // namespace detail
 
 template <class C>
@@ -108,9 +141,11 @@ struct FieldCodec<TemplateRef<C>> {
         if (!j.is_string()) ctx.Fail(f, "expected a resource path");
         v.path = j.get<std::string>();
         v.tpl = detail::LoadReferenced(v.path, ctx, f);
-        if constexpr (!std::is_void_v<C>) {
+        if constexpr (kIsNamed<C>) {
+            detail::RequireNamedOnRoot(*v.tpl, v.path, C::Text(), ctx, f);
+        } else if constexpr (!std::is_void_v<C>) {
             if (!v.tpl->template Get<C>())
-                ctx.Fail(f, "template '" + v.path + "' has no " + GameObject::TypeNameOf<C>() + " on its root");
+                ctx.Fail(f, "template '" + v.path + "' has no " + detail::ReadableTypeName(typeid(C)) + " on its root");
         }
     }
     static void Write(nlohmann::json& j, const TemplateRef<C>& v, LoadContext&) {

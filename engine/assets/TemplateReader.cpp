@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectFactory.h"
 
 namespace eng {
 namespace {
@@ -286,5 +287,30 @@ std::unique_ptr<GameObject> TemplateReader::Copy(const Template& tpl) {
     for (auto& f : ctx.fixups) f();
     return root;
 }
+
+namespace {
+// Core's way to the readers, installed while the program starts: every
+// program that holds a template has this file linked.
+class TemplateObjectFactory final : public ObjectFactory {
+public:
+    std::unique_ptr<GameObject> Copy(const Template& tpl) const override { return TemplateReader::Copy(tpl); }
+    std::unique_ptr<GameObject> Copy(const GameObject& original) const override {
+        return TemplateReader::Build(TemplateReader::Serialize(original), "copy of " + original.FullPath());
+    }
+    void BuildScene(const std::string& name,
+                    const std::function<void(std::unique_ptr<GameObject>)>& place) const override {
+        auto json = Resources::LoadJson("Scenes/" + name);
+        const auto& objs = json.contains("objects") ? json["objects"] : json;
+        if (!objs.is_array()) throw ContentError("Scenes/" + name + ": expected an array of objects");
+        for (auto& o : objs) place(TemplateReader::Build(o, "Scenes/" + name));
+    }
+};
+
+const TemplateObjectFactory factory;
+const bool installed = [] {
+    ObjectFactory::Install(factory);
+    return true;
+}();
+}  // namespace
 
 }  // namespace eng

@@ -3,7 +3,7 @@
 
 #include "engine/core/FieldIO.h"
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <typeindex>
 
-#include "engine/assets/Resources.h"
+#include "engine/core/ObjectFactory.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -17,6 +17,7 @@ namespace {
 struct RegistryState {
     std::map<std::string, ComponentRegistry::Factory> byName;
     std::map<std::type_index, std::string> byType;
+    std::map<std::string, ComponentRegistry::IsA> bases;
 };
 RegistryState& Registry() {
     static RegistryState r;
@@ -46,6 +47,12 @@ std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> out;
     for (auto& [n, f] : Registry().byName) out.push_back(n);
     return out;
+}
+
+void ComponentRegistry::RegisterBase(const std::string& name, IsA test) { Registry().bases[name] = test; }
+ComponentRegistry::IsA ComponentRegistry::BaseTest(const std::string& name) {
+    auto it = Registry().bases.find(name);
+    return it == Registry().bases.end() ? nullptr : it->second;
 }
 
 // ---- GameObject ------------------------------------------------------------
@@ -219,13 +226,11 @@ GameObject* GameObject::Insert(std::unique_ptr<GameObject> tree, GameObject* par
 }
 
 GameObject* GameObject::Instantiate(const Template& tpl, GameObject* parent, bool worldPositionStays) {
-    return Insert(TemplateReader::Copy(tpl), parent, worldPositionStays);
+    return Insert(ObjectFactory::Installed().Copy(tpl), parent, worldPositionStays);
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
-    auto json = TemplateReader::Serialize(original);
-    auto tree = TemplateReader::Build(json, "copy of " + original.FullPath());
-    return Insert(std::move(tree), parent, worldPositionStays);
+    return Insert(ObjectFactory::Installed().Copy(original), parent, worldPositionStays);
 }
 
 void GameObject::Destroy(GameObject* obj, float delay) {

@@ -138,6 +138,12 @@ public:
     static std::string NameOf(const std::type_info& type);
     static bool Has(const std::string& name);
     static std::vector<std::string> Names();
+    // A base class by name (LIUYAN_COMPONENT_BASE), so that a check can name a
+    // family of components without including its header.
+    using IsA = bool (*)(const Component&);
+    static void RegisterBase(const std::string& name, IsA test);
+    // Null when no base has that name.
+    static IsA BaseTest(const std::string& name);
 };
 
 template <class T>
@@ -155,6 +161,15 @@ std::string GameObject::TypeNameOf() {
     }();                                                                                                       \
     }
 #define LIUYAN_COMPONENT(T) LIUYAN_COMPONENT_NS(, T)
+// A base class's name, in its .cpp: LIUYAN_COMPONENT_BASE(EquipmentBase)
+#define LIUYAN_COMPONENT_BASE(T)                                                                  \
+    namespace {                                                                                   \
+    const bool liuyan_registered_base_##T = [] {                                                  \
+        ::eng::ComponentRegistry::RegisterBase(                                                   \
+            #T, [](const ::eng::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }); \
+        return true;                                                                              \
+    }();                                                                                          \
+    }
 
 // A reference to an object inside the same template, written as its child path
 // ("" or "." for the root itself).

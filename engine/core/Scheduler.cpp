@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/Freeze.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
-#include "engine/routine/Freeze.h"
 
 namespace eng {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/Resources.h"
+#include "engine/core/ObjectFactory.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
@@ -168,13 +168,8 @@ bool World::BuildScene(Scene& s, const std::string& name) {
         return true;
     }
     try {
-        auto json = Resources::LoadJson("Scenes/" + name);
-        const auto& objs = json.contains("objects") ? json["objects"] : json;
-        if (!objs.is_array()) throw ContentError("Scenes/" + name + ": expected an array of objects");
-        for (auto& o : objs) {
-            auto tree = TemplateReader::Build(o, "Scenes/" + name);
-            GameObject::Insert(std::move(tree), nullptr, false);
-        }
+        ObjectFactory::Installed().BuildScene(
+            name, [](std::unique_ptr<GameObject> tree) { GameObject::Insert(std::move(tree), nullptr, false); });
         return true;
     } catch (const ContentError& e) {
         lastSceneError_ = e.what();

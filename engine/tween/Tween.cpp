@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Freeze.h"
 #include "engine/core/Scheduler.h"
-#include "engine/routine/Freeze.h"
 
 namespace eng {
 

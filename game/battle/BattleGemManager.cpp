@@ -189,7 +189,7 @@ void BattleGemManager::SetBlockFixed() {
 
 float BattleGemManager::SetObj() {
     eng::Log::Info("enemy:" + std::to_string(enemyLive));
-    std::vector<eng::TemplateRef<>> answer;
+    std::vector<eng::TemplateRef<ObjectBase>> answer;
     if (BATTLE_MANAGER) answer = BATTLE_MANAGER->GetStageEnemy(static_cast<int>(NeedSetPos.size()), enemyLive);
     NeedSetPos = SystemHelper::RandomOrder(NeedSetPos);
     float d = 0.5f;

@@ -6,10 +6,11 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/battle/AttackResult.h"
 #include "game/battle/BattleActiveResult.h"
 #include "game/battle/BattleEnums.h"
+#include "game/battle/GemController.h"
 
 class BattleManager;
 class ObjectBase;
@@ -26,7 +27,7 @@ class BattleGemManager : public eng::Component {
 public:
     BattleManager* BATTLE_MANAGER = nullptr;
     eng::Ref<eng::GameObject> GemContainer;
-    eng::TemplateRef<> controllerPrefab;
+    eng::TemplateRef<GemController> controllerPrefab;
     std::vector<eng::Ref<ObjectBase>> objList;
     std::vector<eng::Ref<ObjectBase>> linkList;
     eng::Ref<BattlePlayerBase> Player;

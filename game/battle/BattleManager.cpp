@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Freeze.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "engine/routine/Freeze.h"
 #include "game/battle/BattleControllerManager.h"
 #include "game/battle/BattleDisplayBase.h"
 #include "game/battle/BattleGemManager.h"
@@ -320,9 +320,9 @@ const std::vector<StageBase::ObjectBornSet>& BattleManager::GetInitObjs() const 
     return stage ? stage->InitSetBorn() : none;
 }
 
-std::vector<eng::TemplateRef<>> BattleManager::GetStageEnemy(int slot, int enemyLive) {
+std::vector<eng::TemplateRef<ObjectBase>> BattleManager::GetStageEnemy(int slot, int enemyLive) {
     StageBase* stage = CurrentStage();
-    return stage ? stage->CheckEnemy(slot, enemyLive) : std::vector<eng::TemplateRef<>>{};
+    return stage ? stage->CheckEnemy(slot, enemyLive) : std::vector<eng::TemplateRef<ObjectBase>>{};
 }
 
 void BattleManager::AddRound() {

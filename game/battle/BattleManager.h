@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/battle/AttackResult.h"
 #include "game/battle/BattleActiveResult.h"
 #include "game/battle/BattleEnums.h"
@@ -19,9 +19,11 @@
 #include "game/items/RewardItemModel.h"
 
 class BattleGemManager;
+class BattleConfigBase;
 class BattleControllerManager;
 class BattleDisplayBase;
 class BattlePlayerBase;
+class BattleResultBase;
 class CameraShake;
 class ObjectBase;
 
@@ -57,7 +59,7 @@ public:
     };
 
     eng::Ref<CameraShake> _cameraShake;
-    eng::TemplateRef<> playerPrefab;
+    eng::TemplateRef<BattlePlayerBase> playerPrefab;
     eng::Ref<BattleGemManager> _battleGemManager;
     eng::Ref<BattleDisplayBase> _battleUiManager;
     eng::Ref<BattleControllerManager> _battleControllerManager;
@@ -70,9 +72,9 @@ public:
     // Raised when an object's information is put on show (the screen adds
     // its plate); a hide goes through the screen's ClearShowInfo.
     eng::Event<ObjectBase*> OnInfoShown;
-    eng::TemplateRef<> winPrefab;
-    eng::TemplateRef<> losePrefab;
-    eng::TemplateRef<> configPrefab;
+    eng::TemplateRef<BattleResultBase> winPrefab;
+    eng::TemplateRef<BattleResultBase> losePrefab;
+    eng::TemplateRef<BattleConfigBase> configPrefab;
     bool Pause = false;
 
     // Raised with the stage key when the stage cannot be loaded; the battle
@@ -114,7 +116,7 @@ public:
     void AddPower(ObjectBase* obj);
     void AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials);
     const std::vector<StageBase::ObjectBornSet>& GetInitObjs() const;
-    std::vector<eng::TemplateRef<>> GetStageEnemy(int slot, int enemyLive);
+    std::vector<eng::TemplateRef<ObjectBase>> GetStageEnemy(int slot, int enemyLive);
     void AddRound();
     void AddEnemyBorn(ObjectBase* enemy);
     void AddEnemyKill(ObjectBase* enemy);

@@ -10,7 +10,10 @@
 #include "game/items/RewardItemModel.h"
 
 class BattleManager;
+class BattleUIBase;
+class GemBase;
 class ObjectBase;
+class PowerBallBase;
 class StageBase;
 
 // Objects collected or killed per power colour, in the order each colour was
@@ -24,9 +27,9 @@ public:
     BattleManager* BATTLE_MANAGER = nullptr;
     PowerColorCounts Colors;
     std::vector<RewardItemModel> Items;
-    eng::TemplateRef<> powerBallPrefab;
-    std::vector<eng::TemplateRef<>> ObjPrefabs;
-    eng::TemplateRef<> BackPrefab;
+    eng::TemplateRef<PowerBallBase> powerBallPrefab;
+    std::vector<eng::TemplateRef<GemBase>> ObjPrefabs;
+    eng::TemplateRef<BattleUIBase> BackPrefab;
     eng::Ref<StageBase> CurrentStage;
 
     const std::string& ManagerName() const {

@@ -38,7 +38,7 @@ int GemBase::EffectStep(int index) {
     return 2;
 }
 
-void GemBase::PlayCollectEffect(eng::TemplateRef<>& ps, int index, eng::Color bright, eng::Color dark) {
+void GemBase::PlayCollectEffect(eng::TemplateRef<GemBurstBase>& ps, int index, eng::Color bright, eng::Color dark) {
     if (ps) {
         eng::GameObject* burst = eng::GameObject::Instantiate(*ps.tpl);
         burst->transform().SetPosition(transform().position());

@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "game/battle/ObjectBase.h"
 
+class GemBurstBase;
+
 // What the four gem kinds share: +1 damage, collected by walking onto them,
 // and a chain of one colour.
 class GemBase : public ObjectBase {
@@ -23,5 +25,5 @@ protected:
     GemBase() = default;
     // The collection effect of a kind: a burst in its two colours, then the
     // picture fades out.
-    void PlayCollectEffect(eng::TemplateRef<>& ps, int index, eng::Color bright, eng::Color dark);
+    void PlayCollectEffect(eng::TemplateRef<GemBurstBase>& ps, int index, eng::Color bright, eng::Color dark);
 };

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/battle/BattleActiveResult.h"
 #include "game/battle/BattleEnums.h"
 #include "game/battle/GemController.h"

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/battle/EffectBase.h"
 
-void ProgressBarBase::FlyBall(const eng::TemplateRef<>& powerPrefab, CollectPowerColor color, eng::Vec3 objPos,
-                              eng::Vec3 target, const std::function<void()>& arrived) {
+void ProgressBarBase::FlyBall(const eng::TemplateRef<PowerBallBase>& powerPrefab, CollectPowerColor color,
+                              eng::Vec3 objPos, eng::Vec3 target, const std::function<void()>& arrived) {
     if (!powerPrefab.tpl) {
         if (arrived) arrived();
         return;

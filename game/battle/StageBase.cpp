@@ -6,6 +6,9 @@
 #include "engine/platform/Random.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePlayerBase.h"
+#include "game/battle/BattleUIBase.h"
+#include "game/battle/EffectBase.h"
+#include "game/battle/GemBase.h"
 #include "game/battle/ProgressBarBase.h"
 #include "game/common/Global.h"
 #include "game/state/GameManager.h"
@@ -59,6 +62,10 @@ StageBase* StageHelper::CreateStage(const std::string& key, BattleManager* battl
         return nullptr;
     }
     return stage;
+}
+
+void StageBase::ObjectBornSet::Fields(eng::FieldIO& io) {
+    io.Required("BattlePos", BattlePos).Required("ObjectPrefab", ObjectPrefab)("Tags", Tags);
 }
 
 void StageBase::Fields(eng::FieldIO& io) {
@@ -124,9 +131,9 @@ void StageBase::LoadSize() {
     if (PlayerStartPos.y != 99) Global::PlayerBornY = PlayerStartPos.y;
 }
 
-const std::vector<eng::TemplateRef<>>& StageBase::GetGemBase() const { return baseGem; }
-const eng::TemplateRef<>& StageBase::GetBattleBack() const { return BattleBack; }
-std::vector<eng::TemplateRef<>> StageBase::CheckEnemy(int, int) { return {}; }
+const std::vector<eng::TemplateRef<GemBase>>& StageBase::GetGemBase() const { return baseGem; }
+const eng::TemplateRef<BattleUIBase>& StageBase::GetBattleBack() const { return BattleBack; }
+std::vector<eng::TemplateRef<ObjectBase>> StageBase::CheckEnemy(int, int) { return {}; }
 void StageBase::AddRound() { Round += 1; }
 void StageBase::AddEnemyBorn(ObjectBase*) { EnemyBorn += 1; }
 void StageBase::AddEnemykill(ObjectBase*) { EnemyKill += 1; }
@@ -181,7 +188,8 @@ StageColorCounts StageBase::Colors() const {
     return BATTLE_MANAGER->Colors();
 }
 
-ProgressBarBase* StageBase::MakeProgressBar(const eng::TemplateRef<>& prefab, eng::GameObject* canvas, eng::Vec3 pos) {
+ProgressBarBase* StageBase::MakeProgressBar(const eng::TemplateRef<ProgressBarBase>& prefab, eng::GameObject* canvas,
+                                            eng::Vec3 pos) {
     if (!prefab) return nullptr;
     eng::GameObject* bar = eng::GameObject::Instantiate(*prefab.tpl, canvas);
     bar->transform().SetLocalPosition({pos.x, pos.y, 0});

@@ -14,7 +14,10 @@
 #include "game/items/RewardItemModel.h"
 
 class BattleManager;
+class BattleUIBase;
+class GemBase;
 class ObjectBase;
+class PowerBallBase;
 class ProgressBarBase;
 
 // Objects collected per power colour, in the order each colour was first seen.
@@ -28,18 +31,16 @@ public:
     // An object placed on a fixed cell at the start of the battle.
     struct ObjectBornSet {
         BattleIntPair BattlePos;
-        eng::TemplateRef<> ObjectPrefab;
+        eng::TemplateRef<ObjectBase> ObjectPrefab;
         std::vector<std::int32_t> Tags;
-        void Fields(eng::FieldIO& io) {
-            io.Required("BattlePos", BattlePos).Required("ObjectPrefab", ObjectPrefab)("Tags", Tags);
-        }
+        void Fields(eng::FieldIO& io);
     };
     // Sender, the world position the power came from, its colour.
     using PowerStatusDelegate = eng::Event<StageBase*, eng::Vec3, CollectPowerColor>;
 
     // Authored in the template.
-    std::vector<eng::TemplateRef<>> baseGem;
-    eng::TemplateRef<> BattleBack;
+    std::vector<eng::TemplateRef<GemBase>> baseGem;
+    eng::TemplateRef<BattleUIBase> BattleBack;
     ColletPowerType powerType = ColletPowerType::None;
     std::vector<std::int32_t> powersMax;
     std::int32_t normalRewardNum = 0;
@@ -72,15 +73,15 @@ public:
     // log line, when `name` is not "area-stage" or the stage has no gems: the
     // battle must not start then.
     virtual bool OnInit(BattleManager* battleManager, const std::string& name, const std::string& stageTag);
-    virtual const std::vector<eng::TemplateRef<>>& GetGemBase() const;
-    virtual const eng::TemplateRef<>& GetBattleBack() const;
+    virtual const std::vector<eng::TemplateRef<GemBase>>& GetGemBase() const;
+    virtual const eng::TemplateRef<BattleUIBase>& GetBattleBack() const;
     // Monster templates for the free cells (empty entries get gems); empty: none.
-    virtual std::vector<eng::TemplateRef<>> CheckEnemy(int slot, int enemylive);
+    virtual std::vector<eng::TemplateRef<ObjectBase>> CheckEnemy(int slot, int enemylive);
     virtual void Init() = 0;
     // True when the battle is over; isWin tells won or lost.
     virtual bool CheckStageFinish(bool& isWin) = 0;
     virtual void LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos) = 0;
-    virtual void AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color,
+    virtual void AddPower(const eng::TemplateRef<PowerBallBase>& powerPrefab, int power, CollectPowerColor color,
                           eng::Vec3 objPos) = 0;
     virtual void AddRound();
     virtual void AddEnemyBorn(ObjectBase* enemyObj);
@@ -109,7 +110,8 @@ protected:
     // What keeps the template from starting a battle, or "" when it can.
     virtual std::string CheckTemplate() const;
     // A live copy of a bar template under the canvas at (x, y), scale 1, initialised with the goal.
-    ProgressBarBase* MakeProgressBar(const eng::TemplateRef<>& prefab, eng::GameObject* canvas, eng::Vec3 pos);
+    ProgressBarBase* MakeProgressBar(const eng::TemplateRef<ProgressBarBase>& prefab, eng::GameObject* canvas,
+                                     eng::Vec3 pos);
 };
 
 class StageHelper {

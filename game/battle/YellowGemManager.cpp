@@ -1,5 +1,6 @@
 #include "game/battle/YellowGemManager.h"
 
+#include "game/battle/EffectBase.h"
 #include "game/progress/Local.h"
 
 LIUYAN_COMPONENT(YellowGemManager)

@@ -2,10 +2,12 @@
 #include "engine/assets/Resources.h"
 #include "game/battle/GemBase.h"
 
+class GemBurstBase;
+
 class YellowGemManager : public GemBase {
 public:
-    // The collection effect template (a GemCollectScript).
-    eng::TemplateRef<> ps;
+    // The collection effect template.
+    eng::TemplateRef<GemBurstBase> ps;
 
     std::string GetName() override;
     std::string GetDesc() override { return ""; }

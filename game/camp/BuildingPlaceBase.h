@@ -15,7 +15,7 @@ class Button;
 class BuildingPlaceBase : public eng::Component {
 public:
     // The Building template of this place.
-    eng::TemplateRef<> building;
+    eng::TemplateRef<::Building> building;
     eng::Ref<eng::GameObject> buildingShow;
     eng::Ref<eng::GameObject> placeShow;
     eng::Ref<eng::Button> btnSelect;

@@ -10,6 +10,7 @@
 #include "engine/ui/UIRect.h"
 #include "game/camp/CampHelper.h"
 #include "game/common/ObjectAudioHelper.h"
+#include "game/items/MaterialItem.h"
 #include "game/presentation/HeartRowHelper.h"
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/progress/ItemBase.h"

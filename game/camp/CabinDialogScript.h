@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
+class MaterialItem;
 class PlayerHeartScript;
 
 namespace eng {
@@ -22,13 +23,13 @@ class CabinDialogScript : public eng::Component {
 public:
     std::vector<eng::Ref<PlayerHeartScript>> playerHearts;
     eng::Ref<eng::UIRect> heartContainer;
-    eng::TemplateRef<> heartPrefab;
+    eng::TemplateRef<PlayerHeartScript> heartPrefab;
     eng::Ref<eng::Button> btnHeal;
     eng::Ref<eng::Button> btnClose;
     eng::Ref<eng::Text> consumeTxt;
     eng::Ref<eng::Text> healTxt;
-    // The material paid (an item template).
-    eng::TemplateRef<> consumeItem;
+    // The material paid.
+    eng::TemplateRef<MaterialItem> consumeItem;
     eng::Ref<eng::ParticleSystem> healps;
     eng::AudioClipRef healClip;
     eng::Ref<eng::Image> materialIcon;

@@ -26,7 +26,7 @@ public:
 
     std::vector<eng::Ref<PlayerHeartScript>> playerHearts;
     eng::Ref<eng::UIRect> heartContainer;
-    eng::TemplateRef<> heartPrefab;
+    eng::TemplateRef<PlayerHeartScript> heartPrefab;
     eng::TemplateRef<CampBlueprintScript> blueprintPrefab;
     eng::Ref<eng::GameObject> blueprintContainer;
     std::vector<eng::Ref<BuildingPlaceBase>> buildingPlaces;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 // The four scenes and the asynchronous scene change every jump uses.
 class SceneHelper {

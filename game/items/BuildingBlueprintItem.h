@@ -11,7 +11,7 @@ public:
     // Declared; nothing reads it.
     ::ItemType MakeItemType = ::ItemType::None;
     // The building template this blueprint builds.
-    eng::TemplateRef<> Building;
+    eng::TemplateRef<::Building> Building;
 
     const ::Building* GetBuilding() const;
 

@@ -9,7 +9,8 @@ public:
 
     // Declared; nothing reads it.
     ::ItemType MakeItemType = ::ItemType::None;
-    eng::TemplateRef<> Equipment;
+    // By name: the equipment lies above the items.
+    eng::TemplateRef<eng::Named<"EquipmentBase">> Equipment;
 
     void Fields(eng::FieldIO& io) override;
 };

@@ -2,12 +2,11 @@
 #include <cstdint>
 
 #include "engine/assets/Resources.h"
-
-class ItemBase;
+#include "game/items/MaterialItem.h"
 
 // One cost entry: how many of which material.
 struct MakeMaterial {
-    eng::TemplateRef<> material;
+    eng::TemplateRef<MaterialItem> material;
     std::int32_t num = 0;
 
     // The material's item template, or null.

@@ -3,13 +3,17 @@
 #include "engine/core/Component.h"
 #include "game/presentation/BattleTypes.h"
 
+namespace eng {
+class SpriteRenderer;
+}
+
 // Marks the cells a monster or bomb threatens and tells its weak side.
 class AttackMapsScript : public eng::Component {
 public:
     using MapType = AttackMapType;
 
-    eng::TemplateRef<> slotPrefab;
-    eng::TemplateRef<> iconPrefab;
+    eng::TemplateRef<eng::SpriteRenderer> slotPrefab;
+    eng::TemplateRef<eng::SpriteRenderer> iconPrefab;
     eng::Ref<eng::GameObject> weaknessInfo;
     eng::Ref<eng::SpriteRenderer> weaknessIcon;
     eng::Ref<eng::Text> weaknessText;

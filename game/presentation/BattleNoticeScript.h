@@ -7,6 +7,9 @@
 #include "game/battle/BattleEnums.h"
 
 class BattleManager;
+namespace eng {
+class Image;
+}
 class NoticeDialogScript;
 
 // What the battle tells the player outside the rounds: a stage that cannot be
@@ -14,8 +17,8 @@ class NoticeDialogScript;
 // be reshuffled or cleared because no chain was left (a short banner).
 class BattleNoticeScript : public eng::Component {
 public:
-    eng::TemplateRef<> noticePrefab;
-    eng::TemplateRef<> bannerPrefab;
+    eng::TemplateRef<NoticeDialogScript> noticePrefab;
+    eng::TemplateRef<eng::Image> bannerPrefab;
     eng::Ref<eng::GameObject> canvas;
 
     eng::Ref<NoticeDialogScript> notice;

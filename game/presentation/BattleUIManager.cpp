@@ -63,7 +63,7 @@ void BattleUIManager::Init(BattleManager* battleManager) {
 
 void BattleUIManager::InitUI() {
     if (BATTLE_MANAGER && BATTLE_MANAGER->_battleStageManager) {
-        const eng::TemplateRef<>& back = BATTLE_MANAGER->_battleStageManager->BackPrefab;
+        const auto& back = BATTLE_MANAGER->_battleStageManager->BackPrefab;
         if (back.tpl) eng::GameObject::Instantiate(*back.tpl)->transform().SetPosition({0, 0, 0});
     }
     if (linkLinePrefab.tpl) {

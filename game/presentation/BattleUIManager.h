@@ -10,10 +10,14 @@
 #include "game/presentation/AttackMapsScript.h"
 #include "game/presentation/BattleTypes.h"
 
+class BattleBlockScript;
 class InfoPlateScript;
 class PlayerHeartScript;
 class LinkTargetScript;
 class LinkLineScript;
+class MaterialShowScript;
+class SinglePowerBar;
+class VsShowScript;
 
 // The battle screen: chain display, damage numbers, pop-ups, hearts, attack
 // maps, the duel banner and the two buttons. Everything it draws is authored
@@ -29,27 +33,27 @@ public:
     eng::Ref<AttackMapsScript> currentAttackMap;
     eng::Ref<LinkTargetScript> linkTarget;
     // Starts as the template; InitUI replaces it with the live copy.
-    eng::TemplateRef<> linkLinePrefab;
+    eng::TemplateRef<LinkLineScript> linkLinePrefab;
     eng::Ref<LinkLineScript> linkLine;
-    eng::TemplateRef<> singlePowerPrefab;
+    eng::TemplateRef<SinglePowerBar> singlePowerPrefab;
     eng::Ref<eng::Button> btnConfirm;
     eng::Ref<eng::Image> confirmSword1;
     eng::Ref<eng::Image> confirmSword2;
-    eng::TemplateRef<> damageShow;
-    eng::TemplateRef<> materialShowScript;
+    eng::TemplateRef<eng::Text> damageShow;
+    eng::TemplateRef<MaterialShowScript> materialShowScript;
     // The screen-space canvas object.
     eng::Ref<eng::GameObject> mainCanvas;
-    eng::TemplateRef<> heartPrefab;
+    eng::TemplateRef<PlayerHeartScript> heartPrefab;
     eng::Ref<eng::UIRect> heartContainer;
-    eng::TemplateRef<> attackMapPrefab;
-    eng::TemplateRef<> VsShowPrefab;
+    eng::TemplateRef<AttackMapsScript> attackMapPrefab;
+    eng::TemplateRef<VsShowScript> VsShowPrefab;
     eng::Ref<eng::Button> btnConfig;
-    eng::TemplateRef<> blockPrefab;
+    eng::TemplateRef<BattleBlockScript> blockPrefab;
     // The round counter beside the power bar, and the tapped object's plate.
     eng::Ref<eng::Text> roundText;
     int shownRound_ = -1;
     const eng::Text* shownRoundText_ = nullptr;
-    eng::TemplateRef<> infoPlatePrefab;
+    eng::TemplateRef<InfoPlateScript> infoPlatePrefab;
     eng::Ref<InfoPlateScript> currentInfoPlate;
 
     eng::Button* BtnConfirmLink() const override;

@@ -16,7 +16,7 @@ public:
     float maxLen = 0, currentBarLen = 0, currentBackLen = 0, height = 0;
 
     void Init(const std::vector<std::int32_t>& totalPower) override;
-    void AddPower(const eng::TemplateRef<>&, int, CollectPowerColor, eng::Vec3) override {}
+    void AddPower(const eng::TemplateRef<PowerBallBase>&, int, CollectPowerColor, eng::Vec3) override {}
     void SetIcon(const std::shared_ptr<const eng::Sprite>& _icon) override;
     void setRate(float rate) override;
     void FixedUpdate() override;

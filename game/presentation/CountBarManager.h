@@ -7,7 +7,7 @@ class CountBarManager : public CountBarBase {
 public:
     eng::Ref<eng::Text> NumTxt;
 
-    void AddPower(const eng::TemplateRef<>&, int, CollectPowerColor, eng::Vec3) override {}
+    void AddPower(const eng::TemplateRef<PowerBallBase>&, int, CollectPowerColor, eng::Vec3) override {}
     void SetCD(int cd) override;
 
     void Fields(eng::FieldIO& io) override;

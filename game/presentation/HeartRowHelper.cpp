@@ -8,7 +8,7 @@
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/state/GameManager.h"
 
-void HeartRowHelper::Layout(eng::UIRect* container, const eng::TemplateRef<>& heartPrefab,
+void HeartRowHelper::Layout(eng::UIRect* container, const eng::TemplateRef<PlayerHeartScript>& heartPrefab,
                             std::vector<eng::Ref<PlayerHeartScript>>& hearts) {
     if (container) AnimationHelper::ClearChildren(&container->gameObject()->transform());
     hearts.clear();

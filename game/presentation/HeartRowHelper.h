@@ -18,6 +18,6 @@ public:
     // the row is (HPMax x 80 + 70) by 240, hearts at 0.7 below 6 and 0.6 from
     // 6 on. `hearts` gets one entry per heart (null for a template without
     // heart script).
-    static void Layout(eng::UIRect* container, const eng::TemplateRef<>& heartPrefab,
+    static void Layout(eng::UIRect* container, const eng::TemplateRef<PlayerHeartScript>& heartPrefab,
                        std::vector<eng::Ref<PlayerHeartScript>>& hearts);
 };

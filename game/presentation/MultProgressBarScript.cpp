@@ -5,7 +5,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/presentation/BattleCore.h"
@@ -68,8 +68,8 @@ eng::Routine MultProgressBarScript::setSplit() {
     }
 }
 
-void MultProgressBarScript::AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color,
-                                     eng::Vec3 objPos) {
+void MultProgressBarScript::AddPower(const eng::TemplateRef<PowerBallBase>& powerPrefab, int power,
+                                     CollectPowerColor color, eng::Vec3 objPos) {
     eng::UIRect* container = nullptr;
     eng::UIRect* model = nullptr;
     float* width = nullptr;

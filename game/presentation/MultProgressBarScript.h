@@ -18,7 +18,8 @@ public:
     int blueCollected = 0, redCollected = 0, yellowCollected = 0, greenCollected = 0;
 
     void Init(const std::vector<std::int32_t>& totalPower) override;
-    void AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
+    void AddPower(const eng::TemplateRef<PowerBallBase>& powerPrefab, int power, CollectPowerColor color,
+                  eng::Vec3 objPos) override;
 
     void Fields(eng::FieldIO& io) override;
 

@@ -53,7 +53,7 @@ float SinglePowerBar::FilledWidth() const {
     return sum;
 }
 
-void SinglePowerBar::AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color,
+void SinglePowerBar::AddPower(const eng::TemplateRef<PowerBallBase>& powerPrefab, int power, CollectPowerColor color,
                               eng::Vec3 objPos) {
     eng::UIRect* target = (lastColor != CollectPowerColor::None && lastColor == color) ? lastSplit.Get() : split.Get();
     eng::Vec3 to = target ? target->transform().position() : objPos;

@@ -23,7 +23,8 @@ public:
     int collected = 0;
 
     void Init(const std::vector<std::int32_t>& totalPower) override;
-    void AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
+    void AddPower(const eng::TemplateRef<PowerBallBase>& powerPrefab, int power, CollectPowerColor color,
+                  eng::Vec3 objPos) override;
     void setPowerBar(int power, CollectPowerColor color);
     // Widths of the segments in the container, first to last.
     std::vector<float> SegmentWidths() const;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/results/ResultScreenBase.h"
 
 // The lose screen: the few gem materials of a lost battle, handed to the game

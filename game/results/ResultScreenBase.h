@@ -6,7 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/battle/BattlePopupBase.h"
 #include "game/items/RewardItemModel.h"
 
@@ -31,7 +31,7 @@ public:
     eng::Ref<eng::Image> Crown;
     eng::Ref<eng::Image> LeftWing;
     eng::Ref<eng::Image> RightWing;
-    eng::TemplateRef<> normalRewardPrefab;
+    eng::TemplateRef<eng::Image> normalRewardPrefab;
     eng::Ref<eng::GameObject> normalRewardContainer;
     eng::Ref<eng::Button> btnConfirm;
     // Optional: plays the same stage again (the lose screen has one).

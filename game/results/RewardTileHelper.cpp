@@ -40,7 +40,7 @@ void RewardTileHelper::CenterRow(eng::GameObject* container) {
         tiles[i]->transform().SetLocalPosition({(static_cast<float>(i) - (n - 1) / 2) * TileSpacing, 0, 0});
 }
 
-eng::GameObject* RewardTileHelper::MakeTile(const eng::TemplateRef<>& tilePrefab, eng::GameObject* container,
+eng::GameObject* RewardTileHelper::MakeTile(const eng::TemplateRef<eng::Image>& tilePrefab, eng::GameObject* container,
                                             const std::string& sprite, const RewardItemModel& model) {
     if (!tilePrefab.tpl) return nullptr;
     auto* tile = eng::GameObject::Instantiate(*tilePrefab.tpl, container);

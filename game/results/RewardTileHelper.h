@@ -24,7 +24,7 @@ public:
                                  const std::string& lengdaryBorder);
     // Copies `tilePrefab` (children "icon", "border", "num") into `container`
     // with the icon and the count or name; null when the template is missing.
-    static eng::GameObject* MakeTile(const eng::TemplateRef<>& tilePrefab, eng::GameObject* container,
+    static eng::GameObject* MakeTile(const eng::TemplateRef<eng::Image>& tilePrefab, eng::GameObject* container,
                                      const std::string& sprite, const RewardItemModel& model);
     // The tile's "border" image, or null.
     static eng::Image* BorderOf(eng::GameObject* tile);

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/results/ResultScreenBase.h"
 
 namespace eng {
@@ -17,7 +17,7 @@ public:
     // Heading of the extra rewards; hidden until there are any.
     eng::Ref<eng::GameObject> extrarewardText;
     eng::Ref<eng::Image> CanvasMask;
-    eng::TemplateRef<> extraRewardPrefab;
+    eng::TemplateRef<eng::Image> extraRewardPrefab;
     eng::Ref<eng::GameObject> ExtraRewardContainer;
 
     using ResultScreenBase::Init;

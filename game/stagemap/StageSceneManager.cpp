@@ -10,6 +10,7 @@
 #include "engine/ui/UIRect.h"
 #include "game/common/SceneHelper.h"
 #include "game/presentation/HeartRowHelper.h"
+#include "game/presentation/PlayerHeartScript.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "game/services/ComplianceService.h"

@@ -23,7 +23,7 @@ public:
     // Optional: the plate behind the hearts.
     eng::Ref<eng::UIRect> heartPlate;
     // PlayerHeartScript template.
-    eng::TemplateRef<> heartPrefab;
+    eng::TemplateRef<PlayerHeartScript> heartPrefab;
     eng::Ref<eng::Button> btnCamp;
     eng::Ref<eng::Button> btnBack;
     // False for good once a scene change has started from this map.

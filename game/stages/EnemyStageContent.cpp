@@ -4,6 +4,9 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "game/inhabitants/enemies/EnemyBase.h"
+
+void EnemyContent::Fields(eng::FieldIO& io) { io("enemy", enemy)("rate", rate); }
 
 bool EnemyWaves::CheckStartContent(const EnemyStageContent& content, int, int enemykill, int round) {
     switch (content.bornCondition) {
@@ -36,9 +39,9 @@ void EnemyWaves::checkStatus(EnemyStageContent& content, int enemyBorn, int enem
     if (CheckFinishContent(content, enemyBorn, enemykill, round)) content.Status = EnemyContentStatus::Finish;
 }
 
-std::vector<eng::TemplateRef<>> EnemyWaves::CheckEnemy(std::vector<EnemyStageContent>& waves, int sameTime,
-                                                       int blankslot, int enemylive, int enemyBorn, int enemykill,
-                                                       int round, bool logDraws) {
+std::vector<eng::TemplateRef<ObjectBase>> EnemyWaves::CheckEnemy(std::vector<EnemyStageContent>& waves, int sameTime,
+                                                                 int blankslot, int enemylive, int enemyBorn,
+                                                                 int enemykill, int round, bool logDraws) {
     int room = sameTime - enemylive;
     if (room <= 0) return {};
     int count = std::min(blankslot, room);
@@ -52,7 +55,7 @@ std::vector<eng::TemplateRef<>> EnemyWaves::CheckEnemy(std::vector<EnemyStageCon
         }
     }
     if (!wave) return {};
-    std::vector<eng::TemplateRef<>> out(static_cast<size_t>(count));
+    std::vector<eng::TemplateRef<ObjectBase>> out(static_cast<size_t>(count));
     for (auto& entry : out) {
         int r = eng::Random::Range(0, 100);
         if (logDraws) eng::Log::Info("random:" + std::to_string(r));

@@ -6,16 +6,19 @@
 #include "game/battle/BattleEnums.h"
 #include "game/battle/StageEnums.h"
 
+class EnemyBase;
+class ObjectBase;
+
 // One monster kind of a wave: `rate` is the inclusive range (x to y) of a
 // draw from 0 to 99 that gives this kind.
 struct EnemyContent {
-    eng::TemplateRef<> enemy;
+    eng::TemplateRef<EnemyBase> enemy;
     BattleIntPair rate;
 
-    const eng::TemplateRef<>& Enemy() const { return enemy; }
+    const eng::TemplateRef<EnemyBase>& Enemy() const { return enemy; }
     BattleIntPair Rate() const { return rate; }
 
-    void Fields(eng::FieldIO& io) { io("enemy", enemy)("rate", rate); }
+    void Fields(eng::FieldIO& io);
 };
 
 // One wave of a stage: when it starts, what it gives, when it ends.
@@ -50,7 +53,7 @@ public:
     // The monsters of the first active wave for up to `blankslot` free cells,
     // within `sameTime` monsters alive; empty entries get gems, an empty
     // answer means none. `logDraws` writes each draw as "random:<n>".
-    static std::vector<eng::TemplateRef<>> CheckEnemy(std::vector<EnemyStageContent>& waves, int sameTime,
-                                                      int blankslot, int enemylive, int enemyBorn, int enemykill,
-                                                      int round, bool logDraws);
+    static std::vector<eng::TemplateRef<ObjectBase>> CheckEnemy(std::vector<EnemyStageContent>& waves, int sameTime,
+                                                                int blankslot, int enemylive, int enemyBorn,
+                                                                int enemykill, int round, bool logDraws);
 };

@@ -34,7 +34,7 @@ void MultPowerStage::LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos
     progressBar = MakeProgressBar(mulePowerPrefab, canvas, powerBarPos);
 }
 
-void MultPowerStage::AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color,
+void MultPowerStage::AddPower(const eng::TemplateRef<PowerBallBase>& powerPrefab, int power, CollectPowerColor color,
                               eng::Vec3 objPos) {
     std::int32_t* total = nullptr;
     std::int32_t goal = 0;
@@ -81,6 +81,6 @@ std::vector<RewardItemModel> MultPowerStage::GetGemReward(bool win) {
     return shuffled;
 }
 
-std::vector<eng::TemplateRef<>> MultPowerStage::CheckEnemy(int blankslot, int enemylive) {
+std::vector<eng::TemplateRef<ObjectBase>> MultPowerStage::CheckEnemy(int blankslot, int enemylive) {
     return EnemyWaves::CheckEnemy(enemies, EnemySameTime, blankslot, enemylive, EnemyBorn, EnemyKill, Round, true);
 }

@@ -10,7 +10,7 @@ class MultPowerStage : public StageBase {
 public:
     std::vector<EnemyStageContent> enemies;
     std::int32_t EnemySameTime = 3;
-    eng::TemplateRef<> mulePowerPrefab;
+    eng::TemplateRef<ProgressBarBase> mulePowerPrefab;
     eng::Ref<ProgressBarBase> progressBar;
     std::int32_t BlueMax = 0;
     std::int32_t RedMax = 0;
@@ -28,9 +28,10 @@ public:
     bool CheckStageFinish(bool& isWin) override;
     bool CheckStageFinish(int playerHp, bool& isWin) const;
     void LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos) override;
-    void AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
+    void AddPower(const eng::TemplateRef<PowerBallBase>& powerPrefab, int power, CollectPowerColor color,
+                  eng::Vec3 objPos) override;
     std::vector<RewardItemModel> GetGemReward(bool win) override;
-    std::vector<eng::TemplateRef<>> CheckEnemy(int blankslot, int enemylive) override;
+    std::vector<eng::TemplateRef<ObjectBase>> CheckEnemy(int blankslot, int enemylive) override;
 
     void Fields(eng::FieldIO& io) override;
 };

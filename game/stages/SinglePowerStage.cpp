@@ -33,7 +33,7 @@ void SinglePowerStage::LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarP
     progressBar = MakeProgressBar(singlePowerPrefab, canvas, powerBarPos);
 }
 
-void SinglePowerStage::AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color,
+void SinglePowerStage::AddPower(const eng::TemplateRef<PowerBallBase>& powerPrefab, int power, CollectPowerColor color,
                                 eng::Vec3 objPos) {
     if (Powers.empty()) Powers = {0};
     Powers[0] += power;
@@ -75,6 +75,6 @@ std::vector<RewardItemModel> SinglePowerStage::GemRewardOf(bool win, const Stage
     return out;
 }
 
-std::vector<eng::TemplateRef<>> SinglePowerStage::CheckEnemy(int blankslot, int enemylive) {
+std::vector<eng::TemplateRef<ObjectBase>> SinglePowerStage::CheckEnemy(int blankslot, int enemylive) {
     return EnemyWaves::CheckEnemy(enemies, EnemySameTime, blankslot, enemylive, EnemyBorn, EnemyKill, Round, false);
 }

@@ -10,7 +10,7 @@ class SinglePowerStage : public StageBase {
 public:
     std::vector<EnemyStageContent> enemies;
     std::int32_t EnemySameTime = 3;
-    eng::TemplateRef<> singlePowerPrefab;
+    eng::TemplateRef<ProgressBarBase> singlePowerPrefab;
     eng::Ref<ProgressBarBase> progressBar;
 
     const std::vector<EnemyStageContent>& Enemyies() const { return enemies; }
@@ -21,7 +21,8 @@ public:
     // The same test for given hit points.
     bool CheckStageFinish(int playerHp, bool& isWin) const;
     void LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos) override;
-    void AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
+    void AddPower(const eng::TemplateRef<PowerBallBase>& powerPrefab, int power, CollectPowerColor color,
+                  eng::Vec3 objPos) override;
     std::vector<RewardItemModel> GetGemReward(bool win) override;
     // The same for given colour counts.
     std::vector<RewardItemModel> GetGemReward(bool win, const StageColorCounts& colors) const;
@@ -29,7 +30,7 @@ public:
     // that rewards gems by a single power goal.
     static std::vector<RewardItemModel> GemRewardOf(bool win, const StageColorCounts& colors,
                                                     std::int32_t normalRewardNum);
-    std::vector<eng::TemplateRef<>> CheckEnemy(int blankslot, int enemylive) override;
+    std::vector<eng::TemplateRef<ObjectBase>> CheckEnemy(int blankslot, int enemylive) override;
 
     void Fields(eng::FieldIO& io) override;
 

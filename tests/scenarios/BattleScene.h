@@ -54,7 +54,8 @@ protected:
         // A bare win screen, so the battle's own timing is what is tested.
         WriteAsset("Prefabs/Result/WinResult.json", R"({
   "name": "WinResult",
-  "components": [{"type": "Canvas", "sortingOrder": 20}, {"type": "UIRect", "size": [1080, 1920]}],
+  "components": [{"type": "Canvas", "sortingOrder": 20}, {"type": "UIRect", "size": [1080, 1920]},
+      {"type": "TestResultScreen"}],
   "children": [{"name": "title", "components": [{"type": "UIRect", "size": [600, 200]},
       {"type": "Text", "text": "", "fontSize": 96},
       {"type": "TranslateText", "localtype": "UIText", "uiText": "WinStage"}]}]

@@ -5,6 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/GemBase.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/common/ObjectAudioHelper.h"
 #include "game/common/SystemHelper.h"
@@ -17,7 +18,7 @@ void AncientSlimManager::Fields(eng::FieldIO& io) {
     io("animator", animator)("stunPs", stunPs)("Hps", Hps)("exploPs", exploPs)("exploClip", exploClip);
 }
 
-ObjectTypeEnum AncientSlimManager::GemKind(const eng::TemplateRef<>& gem) {
+ObjectTypeEnum AncientSlimManager::GemKind(const eng::TemplateRef<GemBase>& gem) {
     const auto* o = gem.Get<ObjectBase>();
     return o ? o->objectType : ObjectTypeEnum::None;
 }

@@ -7,6 +7,8 @@
 #include "engine/core/Object.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 
+class GemBase;
+
 namespace eng {
 class ParticleSystem;
 }
@@ -23,7 +25,7 @@ public:
     eng::Ref<eng::ParticleSystem> exploPs;
     eng::AudioClipRef exploClip;
     // The stage's gem kinds in the order the lives use their colours.
-    std::vector<eng::TemplateRef<>> gemlist;
+    std::vector<eng::TemplateRef<GemBase>> gemlist;
     std::int32_t hpIndex = 0;
     std::int32_t gemIndex = 0;
     // Stunned: the next turn starts the next life.
@@ -43,7 +45,7 @@ public:
     eng::GameObject* VsShowObject(const std::string& layerName, int layerOrder) override;
 
     // The kind of a gem template (None when it is not a board object).
-    static ObjectTypeEnum GemKind(const eng::TemplateRef<>& gem);
+    static ObjectTypeEnum GemKind(const eng::TemplateRef<GemBase>& gem);
 
     void Fields(eng::FieldIO& io) override;
 

@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 
+class SmallSlimManager;
+
 // The slime cave: never moves or strikes, hatches a small slime onto a
 // neighbouring gem every third turn.
 class SlimCaveManager : public EnemyBase {
@@ -12,7 +14,7 @@ public:
     // Turns between hatchings.
     std::int32_t bornSlimCD = 3;
     // A SmallSlimManager template.
-    eng::TemplateRef<> smallSlimTemplate;
+    eng::TemplateRef<SmallSlimManager> smallSlimTemplate;
     // The hatching figure, a hidden child of the cave.
     eng::Ref<eng::Animator> slimAnim;
     std::int32_t currentCD = 2;

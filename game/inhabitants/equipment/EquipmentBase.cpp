@@ -30,3 +30,6 @@ void EquipmentBase::LoadWorn(PlayerBase& player) {
         s->InitEffect(&player);
     }
 }
+
+// Blueprints (in the items) name their equipment by this base.
+LIUYAN_COMPONENT_BASE(EquipmentBase)

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/inhabitants/nature/NatureBase.h"
 
 namespace eng {

@@ -5,13 +5,14 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/battle/BattleEnums.h"
 #include "game/inhabitants/nature/NatureBase.h"
 
 class PlayerBase;
 namespace eng {
 class ParticleSystem;
+class SpriteRenderer;
 class Text;
 }  // namespace eng
 
@@ -25,7 +26,7 @@ public:
     eng::AudioClipRef CDClip;
     eng::Ref<eng::GameObject> explo1;
     eng::Ref<eng::GameObject> explo2;
-    eng::TemplateRef<> exploWound;
+    eng::TemplateRef<eng::SpriteRenderer> exploWound;
     eng::AudioClipRef exploClip;
     std::int32_t time = 10;
     std::int32_t range = 9;

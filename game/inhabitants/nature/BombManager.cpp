@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
+#include "game/inhabitants/nature/HiddengObjManager.h"
 #include "game/inhabitants/player/PlayerBase.h"
 
 LIUYAN_COMPONENT(BombManager)

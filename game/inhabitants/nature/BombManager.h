@@ -5,11 +5,13 @@
 #include "game/battle/BattleEnums.h"
 #include "game/inhabitants/nature/BombBase.h"
 
+class HiddengObjManager;
+
 // The plain bomb: counts down once per round and, at 0, blasts the square
 // around it ring by ring, leaving a hidden object in every cleared cell.
 class BombManager : public BombBase {
 public:
-    eng::TemplateRef<> hiddenTemplate;
+    eng::TemplateRef<HiddengObjManager> hiddenTemplate;
 
     void Running(int index) override;
 

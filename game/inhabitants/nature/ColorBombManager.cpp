@@ -5,6 +5,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"

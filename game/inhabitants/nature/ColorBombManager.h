@@ -4,13 +4,15 @@
 #include "game/battle/StageBase.h"
 #include "game/inhabitants/nature/BombBase.h"
 
+class PowerBallBase;
+
 // The colour bomb: counts down on its colour's power-full events and, at 0,
 // blasts in the next lifeless objects' turn. Its blast spares bombs, only
 // wounds elite and boss monsters, and leaves the holes to the refill.
 class ColorBombManager : public BombBase {
 public:
     CollectPowerColor BombColor = CollectPowerColor::None;
-    eng::TemplateRef<> powerballTemplate;
+    eng::TemplateRef<PowerBallBase> powerballTemplate;
 
     // Also subscribes to the stage's power-full event.
     void Init() override;

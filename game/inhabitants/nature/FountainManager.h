@@ -11,7 +11,7 @@ class FountainManager : public NatureBase {
 public:
     eng::Ref<eng::SpriteRenderer> healIcon;
     // The dialog's template, and the dialog it made.
-    eng::TemplateRef<> dialog;
+    eng::TemplateRef<FountianDialogScript> dialog;
     eng::Ref<FountianDialogScript> openDialog;
     bool hasDrink = false;
 

@@ -34,7 +34,7 @@ public:
     eng::Ref<eng::GameObject> consumeContainer;
     eng::Ref<eng::AudioSource> audio;
     // NoticeDialogScript template and the canvas it opens on.
-    eng::TemplateRef<> noticePrefab;
+    eng::TemplateRef<NoticeDialogScript> noticePrefab;
     eng::Ref<eng::GameObject> noticeContainer;
     // The normal music volume.
     float totalVol = 0.3f;

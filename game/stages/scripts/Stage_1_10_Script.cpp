@@ -1,6 +1,7 @@
 #include "game/stages/scripts/Stage_1_10_Script.h"
 
 #include "game/battle/ObjectBase.h"
+#include "game/inhabitants/enemies/EnemyBase.h"
 
 LIUYAN_COMPONENT(Stage_1_10_Script)
 
@@ -14,7 +15,7 @@ std::string Stage_1_10_Script::CheckTemplate() const {
     return SinglePowerStage::CheckTemplate();
 }
 
-void Stage_1_10_Script::AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color,
+void Stage_1_10_Script::AddPower(const eng::TemplateRef<PowerBallBase>& powerPrefab, int power, CollectPowerColor color,
                                  eng::Vec3 objPos) {
     if (Powers.empty()) Powers = {0};
     if (!powersMax.empty() && Powers[0] < powersMax[0]) {
@@ -25,7 +26,7 @@ void Stage_1_10_Script::AddPower(const eng::TemplateRef<>& powerPrefab, int powe
     bossStage = true;
 }
 
-std::vector<eng::TemplateRef<>> Stage_1_10_Script::CheckEnemy(int blankslot, int enemylive) {
+std::vector<eng::TemplateRef<ObjectBase>> Stage_1_10_Script::CheckEnemy(int blankslot, int enemylive) {
     if (bossStage && !bossBorn) {
         if (blankslot <= 0) return {};
         bossBorn = true;

@@ -4,6 +4,8 @@
 #include "engine/assets/Resources.h"
 #include "game/stages/SinglePowerStage.h"
 
+class EnemyBase;
+
 // Reaching the power goal calls the boss; only the boss's death wins.
 class Stage_1_10_Script : public SinglePowerStage {
 public:
@@ -11,11 +13,12 @@ public:
     bool bossBorn = false;
     bool bossKill = false;
     std::string bossName;
-    // EnemyBase template of the boss.
-    eng::TemplateRef<> elite;
+    // The boss.
+    eng::TemplateRef<EnemyBase> elite;
 
-    void AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
-    std::vector<eng::TemplateRef<>> CheckEnemy(int blankslot, int enemylive) override;
+    void AddPower(const eng::TemplateRef<PowerBallBase>& powerPrefab, int power, CollectPowerColor color,
+                  eng::Vec3 objPos) override;
+    std::vector<eng::TemplateRef<ObjectBase>> CheckEnemy(int blankslot, int enemylive) override;
     void AddEnemykill(ObjectBase* enemyObj) override;
     bool CheckStageFinish(bool& isWin) override;
     // The same test for given hit points.

@@ -5,9 +5,10 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/stages/SinglePowerStage.h"
 
+class DialogBase;
 class ObjectBase;
 
 // The first stage's tutorial: before the first player turn a speech bubble
@@ -20,8 +21,8 @@ public:
 
     bool hasShowTutorial = false;
     bool tutorailFinished = false;
-    // DialogScript template of the speech bubble.
-    eng::TemplateRef<> dialogPrefab;
+    // The speech bubble.
+    eng::TemplateRef<DialogBase> dialogPrefab;
     // The pointing hand, a child of the stage template.
     eng::Ref<eng::GameObject> hand;
 

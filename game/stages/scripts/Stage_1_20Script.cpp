@@ -6,6 +6,7 @@
 #include "game/battle/ILife.h"
 #include "game/battle/ObjectBase.h"
 #include "game/battle/ObjectHelper.h"
+#include "game/inhabitants/enemies/BigSquareSlimManager.h"
 #include "game/stages/SinglePowerStage.h"
 #include "game/stages/StageDisplayBase.h"
 
@@ -39,7 +40,7 @@ void Stage_1_20Script::AddRound() {
     if (cd <= 0) step = 1;
 }
 
-std::vector<eng::TemplateRef<>> Stage_1_20Script::CheckEnemy(int slot, int) {
+std::vector<eng::TemplateRef<ObjectBase>> Stage_1_20Script::CheckEnemy(int slot, int) {
     if (slot <= 0 || step != 1) return {};
     if (auto* bar = CDBar.Get()) {
         eng::Vec3 s = bar->transform().localScale();
@@ -81,7 +82,8 @@ void Stage_1_20Script::AddEnemykill(ObjectBase* enemyObj) {
     if (enemyObj && !bossName.empty() && enemyObj->TemplateKey() == bossName) isStageWin = true;
 }
 
-void Stage_1_20Script::AddPower(const eng::TemplateRef<>&, int, CollectPowerColor color, eng::Vec3 objPos) {
+void Stage_1_20Script::AddPower(const eng::TemplateRef<PowerBallBase>&, int, CollectPowerColor color,
+                                eng::Vec3 objPos) {
     switch (color) {
         case CollectPowerColor::Blue:
         case CollectPowerColor::Red:

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "game/battle/StageBase.h"
 
+class BigSquareSlimManager;
 class CountBarBase;
 class BossHpBarBase;
 
@@ -16,13 +17,10 @@ class BossHpBarBase;
 // hit point bar replaces the count. Every collected gem feeds the colour bombs.
 class Stage_1_20Script : public StageBase {
 public:
-    // BigSquareSlimManager template.
-    eng::TemplateRef<> bossPrefab;
-    // CountBarManager template.
-    eng::TemplateRef<> cdBarPrefab;
+    eng::TemplateRef<BigSquareSlimManager> bossPrefab;
+    eng::TemplateRef<CountBarBase> cdBarPrefab;
     std::int32_t CDMax = 3;
-    // BossHpBarManager template.
-    eng::TemplateRef<> bossHpBarPrefab;
+    eng::TemplateRef<BossHpBarBase> bossHpBarPrefab;
     std::shared_ptr<const eng::Sprite> bossIcon;
     eng::Ref<CountBarBase> CDBar;
     eng::Ref<BossHpBarBase> bossHpBar;
@@ -41,10 +39,11 @@ public:
     bool CheckStageFinish(int playerHp, bool& isWin) const;
     void LoadProgress(eng::GameObject* canvas, eng::Vec3 powerBarPos) override;
     void AddRound() override;
-    std::vector<eng::TemplateRef<>> CheckEnemy(int slot, int enemylive) override;
+    std::vector<eng::TemplateRef<ObjectBase>> CheckEnemy(int slot, int enemylive) override;
     void AddEnemyBorn(ObjectBase* enemyObj) override;
     void AddEnemykill(ObjectBase* enemyObj) override;
-    void AddPower(const eng::TemplateRef<>& powerPrefab, int power, CollectPowerColor color, eng::Vec3 objPos) override;
+    void AddPower(const eng::TemplateRef<PowerBallBase>& powerPrefab, int power, CollectPowerColor color,
+                  eng::Vec3 objPos) override;
     std::vector<RewardItemModel> GetGemReward(bool win) override;
 
     // The boss's displayed hit points changed.

@@ -1,10 +1,11 @@
 #include "game/stages/scripts/Stage_1_21_Script.h"
 
 #include "engine/platform/Random.h"
+#include "game/inhabitants/enemies/EnemyBase.h"
 
 LIUYAN_COMPONENT(Stage_1_21_Script)
 
-std::vector<eng::TemplateRef<>> Stage_1_21_Script::CheckEnemy(int, int enemylive) {
+std::vector<eng::TemplateRef<ObjectBase>> Stage_1_21_Script::CheckEnemy(int, int enemylive) {
     if (enemylive >= EnemySameTime) return {};
     EnemyStageContent* wave = nullptr;
     for (auto& w : enemies) {
@@ -18,5 +19,5 @@ std::vector<eng::TemplateRef<>> Stage_1_21_Script::CheckEnemy(int, int enemylive
     const int r = eng::Random::Range(0, 100);
     for (const auto& c : wave->EnemyGroup)
         if (c.rate.x <= r && r <= c.rate.y) return {c.enemy};
-    return {eng::TemplateRef<>{}};
+    return {eng::TemplateRef<ObjectBase>{}};
 }

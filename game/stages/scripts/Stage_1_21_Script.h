@@ -4,5 +4,5 @@
 // At most one monster per refill, whatever the room on the board.
 class Stage_1_21_Script : public SinglePowerStage {
 public:
-    std::vector<eng::TemplateRef<>> CheckEnemy(int blankslot, int enemylive) override;
+    std::vector<eng::TemplateRef<ObjectBase>> CheckEnemy(int blankslot, int enemylive) override;
 };

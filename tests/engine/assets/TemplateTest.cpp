@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <type_traits>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -41,8 +42,30 @@ struct TestCreature : Component {
                                                                                                                other);
     }
 };
+// A family known to the keeper's folder only by its base (or its name).
+struct TestAnimal : Component {};
+struct TestBird : TestAnimal {};
+struct TestRock : Component {};
+struct TestKeeper : Component {
+    TemplateRef<TestAnimal> pet;
+    TemplateRef<Named<"TestAnimal">> petByName;
+    TemplateRef<Named<"TestRock">> rockByName;
+    TemplateRef<Named<"TestUnicorn">> unicorn;
+    void Fields(FieldIO& io) override {
+        io("pet", pet)("petByName", petByName)("rockByName", rockByName)("unicorn", unicorn);
+    }
+};
+static_assert(std::is_convertible_v<TemplateRef<TestBird>, TemplateRef<TestAnimal>>);
+static_assert(std::is_convertible_v<TemplateRef<TestBird>, TemplateRef<>>);
+static_assert(std::is_convertible_v<TemplateRef<Named<"TestAnimal">>, TemplateRef<>>);
+static_assert(!std::is_convertible_v<TemplateRef<>, TemplateRef<TestAnimal>>, "a plain reference was never checked");
+static_assert(!std::is_convertible_v<TemplateRef<TestAnimal>, TemplateRef<TestBird>>);
 }  // namespace
 LIUYAN_COMPONENT(TestCreature)
+LIUYAN_COMPONENT(TestBird)
+LIUYAN_COMPONENT(TestRock)
+LIUYAN_COMPONENT(TestKeeper)
+LIUYAN_COMPONENT_BASE(TestAnimal)
 
 class TemplateTest : public EngineFixture {};
 
@@ -119,6 +142,46 @@ TEST_F(TemplateTest, BadTemplatesAreRejectedNamingFileObjectAndField) {
                 << "'" << m << "' missing from: " << Resources::LastError();
     }
     EXPECT_TRUE(Log::Contains("template rejected"));
+}
+
+// A reference typed by a base class, or by a registered name, accepts any
+// root of that family; a wrong root is named with file, object and field.
+TEST_F(TemplateTest, TypedReferencesCheckTheRootByBaseAndByName) {
+    WriteAsset("Prefabs/T/Bird.json", R"({"name": "Bird", "components": [{"type": "TestBird"}]})");
+    WriteAsset("Prefabs/T/Rock.json", R"({"name": "Rock", "components": [{"type": "TestRock"}]})");
+    struct Case {
+        const char* field;
+        const char* target;
+        const char* error;  // null: loads
+    };
+    const Case cases[] = {
+        {"pet", "Prefabs/T/Bird", nullptr},
+        {"pet", "Prefabs/T/Rock", "field 'pet': template 'Prefabs/T/Rock' has no TestAnimal on its root"},
+        {"petByName", "Prefabs/T/Bird", nullptr},
+        {"petByName", "Prefabs/T/Rock", "field 'petByName': template 'Prefabs/T/Rock' has no TestAnimal on its root"},
+        {"rockByName", "Prefabs/T/Rock", nullptr},
+        {"rockByName", "Prefabs/T/Bird", "field 'rockByName': template 'Prefabs/T/Bird' has no TestRock on its root"},
+        {"unicorn", "Prefabs/T/Bird", "field 'unicorn': no component or base class is registered as TestUnicorn"},
+    };
+    for (const auto& c : cases) {
+        WriteAsset("Prefabs/Bad/Zoo.json", std::string(R"({"name": "Zoo", "children": [{"name": "pen", "components": [
+            {"type": "TestKeeper", ")") + c.field +
+                                               R"(": ")" + c.target + R"("}]}]})");
+        auto tpl = Resources::LoadTemplate("Prefabs/Bad/Zoo");
+        std::string where = std::string(c.field) + " -> " + c.target;
+        if (!c.error) {
+            ASSERT_TRUE(tpl) << where << ": " << Resources::LastError();
+            const auto* keeper = tpl->Prototype().Find("pen")->GetComponent<TestKeeper>();
+            if (std::string(c.field) == "pet") {
+                EXPECT_NE(keeper->pet.Get(), nullptr) << where;
+            }
+            continue;
+        }
+        EXPECT_FALSE(tpl) << where;
+        for (const char* m : {"Prefabs/Bad/Zoo", "object 'Zoo/pen', component TestKeeper", c.error})
+            EXPECT_NE(Resources::LastError().find(m), std::string::npos)
+                << "'" << m << "' missing from: " << Resources::LastError();
+    }
 }
 
 // One load names every error of the file, each with its object and field, and

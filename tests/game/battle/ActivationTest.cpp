@@ -193,7 +193,8 @@ TEST_F(BattleFixture, TheBattleBeginsInThePlayersTurnWithRoundOne) {
 TEST_F(ActivationFixture, AFinishedStageShowsItsResultAfterTheMonstersTurn) {
     stage->finished = true;
     stage->win = false;
-    WriteAsset("Test/Lose.json", R"({"name": "Lose", "tag": "LoseScreen", "components": []})");
+    WriteAsset("Test/Lose.json",
+               R"({"name": "Lose", "tag": "LoseScreen", "components": [{"type": "TestResultScreen"}]})");
     bm->losePrefab = Tpl("Test/Lose");
     ConfirmRow("PB");
     for (int frame = 0; frame < 1000 && bm->CurrentStep != Step::Result; ++frame) eng::Engine::Instance().Frame(0.02);

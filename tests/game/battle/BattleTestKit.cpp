@@ -5,6 +5,7 @@
 
 LIUYAN_COMPONENT(TestEnemy)
 LIUYAN_COMPONENT(TestNature)
+LIUYAN_COMPONENT(TestResultScreen)
 
 bool TestEnemy::CheckNextLink(ObjectTypeEnum currentType, ObjectBase* next) {
     if (!next) return false;
@@ -88,8 +89,8 @@ void BattleFixture::TearDown() {
     EngineFixture::TearDown();
 }
 
-eng::TemplateRef<> BattleFixture::Tpl(const std::string& path) const {
-    eng::TemplateRef<> r;
+LoadedTemplate BattleFixture::Tpl(const std::string& path) const {
+    LoadedTemplate r;
     r.path = path;
     r.tpl = eng::Resources::LoadTemplate(path);
     EXPECT_TRUE(r.tpl) << path << ": " << eng::Resources::LastError();

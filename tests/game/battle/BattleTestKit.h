@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -11,7 +13,10 @@
 #include "engine/core/Time.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattlePopupBase.h"
 #include "game/battle/BattleStageManager.h"
+#include "game/battle/EffectBase.h"
+#include "game/battle/GemBase.h"
 #include "game/battle/ObjectBase.h"
 #include "game/battle/StageBase.h"
 #include "game/common/Global.h"
@@ -114,13 +119,39 @@ public:
     void ShowInfo() override {}
 };
 
+// A result screen that shows nothing of its own.
+class TestResultScreen : public BattleResultBase {
+public:
+    void Init(BattleManager*) override {}
+};
+
+// A template loaded by path, handed out as a reference of any type; a typed
+// one is checked as a template field is (its root must have that type).
+struct LoadedTemplate {
+    std::string path;
+    std::shared_ptr<const eng::Template> tpl;
+    explicit operator bool() const { return static_cast<bool>(tpl); }
+    template <class C>
+    // NOLINTNEXTLINE(google-explicit-constructor): stands in for a reference of any type
+    operator eng::TemplateRef<C>() const {
+        eng::TemplateRef<C> r;
+        r.path = path;
+        r.tpl = tpl;
+        if constexpr (!std::is_void_v<C>) {
+            EXPECT_TRUE(!tpl || tpl->template Get<C>())
+                << path << " has no " << eng::detail::ReadableTypeName(typeid(C));
+        }
+        return r;
+    }
+};
+
 // A stage with a fixed finish answer that records the power it is given and
 // answers the refill with a configured list of monsters.
 class TestStage : public StageBase {
 public:
     bool finished = false;
     bool win = true;
-    std::vector<eng::TemplateRef<>> enemies;
+    std::vector<eng::TemplateRef<ObjectBase>> enemies;
     std::vector<CollectPowerColor> powerColors;
     std::vector<int> askedSlots;
 
@@ -130,11 +161,11 @@ public:
         return finished;
     }
     void LoadProgress(eng::GameObject*, eng::Vec3) override {}
-    void AddPower(const eng::TemplateRef<>&, int, CollectPowerColor color, eng::Vec3) override {
+    void AddPower(const eng::TemplateRef<PowerBallBase>&, int, CollectPowerColor color, eng::Vec3) override {
         powerColors.push_back(color);
     }
     std::vector<RewardItemModel> GetGemReward(bool) override { return {}; }
-    std::vector<eng::TemplateRef<>> CheckEnemy(int slot, int) override {
+    std::vector<eng::TemplateRef<ObjectBase>> CheckEnemy(int slot, int) override {
         askedSlots.push_back(slot);
         return enemies;
     }
@@ -153,7 +184,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    eng::TemplateRef<> Tpl(const std::string& path) const;
+    LoadedTemplate Tpl(const std::string& path) const;
     // Lays out the rows; sets the board size to the picture's size and uses
     // `gemList` (letters) as the stage's gem list.
     void Build(const std::vector<std::string>& rows, const std::string& gemList = "B");

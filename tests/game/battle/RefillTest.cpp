@@ -70,7 +70,7 @@ TEST_F(RefillFixture, EveryColumnFillsItsOwnTopCells) {
 
 TEST_F(RefillFixture, TheStageAnswerBornsMonstersIntoShuffledFreeCellsAndGemsElsewhere) {
     Build({"BB", "PB"}, "Y");
-    stage->enemies = {Tpl("Test/Enemy"), eng::TemplateRef<>{}};
+    stage->enemies = {Tpl("Test/Enemy"), eng::TemplateRef<ObjectBase>{}};
     Remove({{0, 1}, {1, 1}});
     Refill();
     ASSERT_EQ(stage->askedSlots, (std::vector<int>{2}));

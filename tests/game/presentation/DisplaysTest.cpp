@@ -56,7 +56,7 @@ TEST_F(DisplaysTest, SinglePowerBarGrowsWhenTheBallArrives) {
     auto* bar = Make<SinglePowerBar>("Prefabs/Battle/PowerBar/SinglePowerBar");
     ASSERT_NE(bar, nullptr);
     bar->Init({4});
-    eng::TemplateRef<> ball;
+    eng::TemplateRef<PowerBallBase> ball;
     ball.path = "Prefabs/Effect/PowerBall";
     ball.tpl = eng::Resources::LoadTemplate(ball.path);
     ASSERT_TRUE(ball.tpl);

@@ -34,7 +34,7 @@ public:
         return true;
     }
     void LoadProgress(eng::GameObject*, eng::Vec3) override {}
-    void AddPower(const eng::TemplateRef<>&, int, CollectPowerColor, eng::Vec3) override {}
+    void AddPower(const eng::TemplateRef<PowerBallBase>&, int, CollectPowerColor, eng::Vec3) override {}
     std::vector<RewardItemModel> GetGemReward(bool win) override { return win ? winGems : loseGems; }
     std::vector<RewardItemModel> GetNormalReward() override { return normal; }
 };

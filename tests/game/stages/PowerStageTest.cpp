@@ -21,7 +21,7 @@ protected:
         return Create<MultPowerStage>("1-2");
     }
     static std::string Key(const RewardItemModel& r) { return r.Item ? r.Item->ItemKey : ""; }
-    eng::TemplateRef<> ball;
+    eng::TemplateRef<PowerBallBase> ball;
 };
 
 TEST_F(PowerStageTest, SinglePowerCountsEveryColourWithoutLimit) {
@@ -182,8 +182,8 @@ TEST_F(PowerStageTest, PerColourRewards) {
 }
 
 TEST_F(PowerStageTest, WavesGiveMonstersWithinTheCap) {
-    WriteAsset("Prefabs/Test/Slime.json", R"({"name": "Slime", "components": []})");
-    WriteAsset("Prefabs/Test/Bat.json", R"({"name": "Bat", "components": []})");
+    WriteAsset("Prefabs/Test/Slime.json", R"({"name": "Slime", "components": [{"type": "NormalSlimManager"}]})");
+    WriteAsset("Prefabs/Test/Bat.json", R"({"name": "Bat", "components": [{"type": "CaveBatManager"}]})");
     WriteStage("area1", "1-3", "MultPowerStage", Gems() + R"(, "BlueMax": 5, "enemies": [
         {"bornCondition": "AfterRound", "bornConditionNum": 0, "overCondition": "AfterBorn", "overConditionNum": 2,
          "EnemyGroup": [{"enemy": "Prefabs/Test/Slime", "rate": [0, 99]}]},

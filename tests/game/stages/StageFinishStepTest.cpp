@@ -110,7 +110,7 @@ TEST_F(StageFinishStepTest, TheGoalDecidesTheBattleAtTheNextPlayerReady) {
         ASSERT_NE(stage, nullptr) << c.name;
         ASSERT_EQ(battle->CurrentStep, Step::PlayerLink) << c.name;
         EXPECT_EQ(stage->Round, 1) << c.name;
-        eng::TemplateRef<> ball;
+        eng::TemplateRef<PowerBallBase> ball;
         for (auto& [color, power] : c.power) stage->AddPower(ball, power, color, {});
 
         FinishChain();

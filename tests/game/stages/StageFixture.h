@@ -15,7 +15,7 @@ protected:
         EngineFixture::SetUp();
         GameManager::Reset();
         Global::ResetToDefaults();
-        WriteAsset("Prefabs/Test/Gem.json", R"({"name": "Gem", "components": []})");
+        WriteAsset("Prefabs/Test/Gem.json", R"({"name": "Gem", "components": [{"type": "BlueGemManager"}]})");
     }
     void TearDown() override {
         GameManager::Reset();

@@ -8,7 +8,7 @@
 
 namespace {
 
-EnemyContent Entry(const eng::TemplateRef<>& t, int from, int to) {
+EnemyContent Entry(const eng::TemplateRef<EnemyBase>& t, int from, int to) {
     EnemyContent c;
     c.enemy = t;
     c.rate = {from, to};
@@ -33,9 +33,9 @@ protected:
         slime = Tpl("Prefabs/Battle/Enemies/NormalSlime");
         bat = Tpl("Prefabs/Battle/Enemies/CaveBat");
     }
-    eng::TemplateRef<> slime, bat;
+    eng::TemplateRef<EnemyBase> slime, bat;
 
-    static int Count(const std::vector<eng::TemplateRef<>>& answer, const eng::TemplateRef<>& t) {
+    static int Count(const std::vector<eng::TemplateRef<ObjectBase>>& answer, const eng::TemplateRef<>& t) {
         int n = 0;
         for (auto& a : answer)
             if (a.tpl == t.tpl) ++n;

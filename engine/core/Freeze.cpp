@@ -1,4 +1,4 @@
-#include "engine/routine/Freeze.h"
+#include "engine/core/Freeze.h"
 
 #include <algorithm>
 #include <vector>

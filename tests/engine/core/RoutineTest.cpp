@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scheduler.h"
-#include "engine/routine/Routine.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
