@@ -30,6 +30,11 @@ public:
     virtual bool IsMusicPlaying() const = 0;
 
     virtual void StopAll() = 0;
+
+protected:
+    // Voice ids are unique across devices: a source that started on the
+    // silent device while the real one opened never stops the real one's voice.
+    static int NextVoice();
 };
 
 // What the silent device was asked to play.
@@ -79,7 +84,6 @@ private:
     };
     std::vector<AudioPlayRecord> played_;
     std::vector<Voice> voices_;
-    int nextVoice_ = 1;
     std::string musicClip_;
     bool musicLoop_ = false;
     float musicVolume_ = 1;

@@ -58,7 +58,7 @@ public:
         int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (ch < 0 || ch >= kChannels) return 0;  // every channel busy: the sound is dropped
         Mix_Volume(ch, Gain(volume));
-        int id = nextVoice_++;
+        int id = NextVoice();
         channelVoice_[static_cast<size_t>(ch)] = id;
         return id;
     }
@@ -129,7 +129,6 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, Mix_Music*> music_;
     std::vector<int> channelVoice_;
-    int nextVoice_ = 1;
 };
 
 }  // namespace

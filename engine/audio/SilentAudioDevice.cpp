@@ -1,13 +1,20 @@
 #include <algorithm>
+#include <limits>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 
+int AudioDevice::NextVoice() {
+    static int next = 0;
+    next = next == std::numeric_limits<int>::max() ? 1 : next + 1;
+    return next;
+}
+
 int SilentAudioDevice::PlayEffect(const AudioClip& clip, float volume, bool loop, const std::string& object) {
     played_.push_back({clip.Path(), object, volume, loop, false, Time::time()});
-    int id = nextVoice_++;
+    int id = NextVoice();
     // Drop voices that have ended so the list stays short in long runs.
     voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
                                  [&](const Voice& v) { return !v.loop && Time::time() > v.start + v.length; }),

@@ -205,6 +205,10 @@ TEST_F(AudioPlaybackTest, ADeviceOpeningInTheBackgroundHoldsUpNoFrameAndTakesOve
     SlowDevice* slow = owned.get();
     Audio::OpenInBackground(std::move(owned));
     Music::Play(theme, true);
+    auto* hum = GameObject::Create("hum")->AddComponent<AudioSource>();
+    hum->clip = hit;
+    hum->loop = true;
+    hum->Play();  // on the silent device: not heard
     // The device has not answered: frames go on, silently.
     for (int i = 0; i < 5; ++i) Engine::Instance().Frame(0.02);
     ASSERT_NE(Audio::Silent(), nullptr);
@@ -214,8 +218,11 @@ TEST_F(AudioPlaybackTest, ADeviceOpeningInTheBackgroundHoldsUpNoFrameAndTakesOve
     EXPECT_EQ(&Audio::Device(), slow);
     EXPECT_EQ(slow->MusicClip(), "Audio/Test/Theme") << "the music asked for meanwhile plays on the device";
     EXPECT_TRUE(slow->MusicLoop());
+    int voice = slow->PlayEffect(*hit, 1, true, "loop");
+    hum->Stop();
+    EXPECT_TRUE(slow->IsEffectPlaying(voice)) << "the silent device's voice is no voice of the device";
     AudioSource::PlayClipOneShot(GameObject::Create("g"), hit);
-    EXPECT_EQ(slow->Effects().size(), 1u);
+    EXPECT_EQ(slow->Effects().size(), 2u);
 }
 
 TEST_F(AudioPlaybackTest, ADeviceThatFailsOrIsDroppedWhileOpeningLeavesTheGameSilent) {
