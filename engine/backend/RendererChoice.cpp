@@ -5,7 +5,9 @@ namespace eng {
 bool HasGpuDevice(const std::filesystem::path& dev) {
 #if defined(__linux__) && !defined(__ANDROID__)
     std::error_code ec;
-    if (std::filesystem::exists(dev / "nvidiactl", ec)) return true;
+    // NVIDIA's own driver; WSL's GPU, which Mesa reaches through Direct3D.
+    for (const char* node : {"nvidiactl", "dxg"})
+        if (std::filesystem::exists(dev / node, ec)) return true;
     std::filesystem::directory_iterator it(dev / "dri", ec);
     // Any card or render node; an unreadable folder counts as a device, as before.
     if (ec) return ec != std::errc::no_such_file_or_directory;

@@ -4,7 +4,7 @@
 namespace eng {
 
 // Whether the machine has a graphics device OpenGL could run on: a DRI node
-// under `dev`/dri or NVIDIA's control node. Without one, OpenGL would be
+// under `dev`/dri, NVIDIA's control node or WSL's GPU node. Without one, OpenGL would be
 // Mesa's software rasteriser (tens of megabytes and a tenth of a second to
 // start), so the window draws with SDL's own software renderer instead.
 // True where the question does not arise (not desktop Linux).

@@ -20,6 +20,7 @@ TEST(RendererChoiceTest, OnlyAGraphicsDeviceNodeMeansAGpu) {
         {"a render node", {"dri/renderD128"}, true},
         {"a card node only", {"dri/card0"}, true},
         {"NVIDIA's own driver", {"nvidiactl"}, true},
+        {"WSL's GPU", {"dxg"}, true},
         {"other devices only", {"null", "tty0", "snd/"}, false},
     };
     for (auto& c : cases) {
