@@ -4,7 +4,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/common/UIAnimationHelper.h"
@@ -12,7 +11,6 @@
 LIUYAN_COMPONENT(QuitDialogScript)
 
 namespace {
-constexpr float kOpenTime = 0.3f, kCloseTime = 0.1f, kMaskAlpha = 0.75f;
 eng::Ref<QuitDialogScript>& Open_() {
     static eng::Ref<QuitDialogScript> d;
     return d;
@@ -44,11 +42,7 @@ QuitDialogScript* QuitDialogScript::Open(eng::GameObject* canvas) {
 }
 
 void QuitDialogScript::Init() {
-    if (auto* p = panel.Get()) {
-        p->transform().SetLocalScale({1, 0, 1});
-        eng::Tween::Scale(p, {1, 1, 1}, kOpenTime).SetEase(eng::EaseType::OutBack);
-    }
-    UI::AnimationHelper::ChangeAlpha(mask.Get(), kCloseTime, 0, 0, kMaskAlpha);
+    UI::AnimationHelper::PopIn(panel.Get(), mask.Get());
     if (auto* b = btnconfirm.Get()) b->AddListener([this] { Confirm(); }, this);
     if (auto* b = btncancel.Get()) b->AddListener([this] { Cancel(); }, this);
 }
@@ -62,10 +56,6 @@ void QuitDialogScript::Confirm() {
 void QuitDialogScript::Cancel() {
     if (closing_) return;
     closing_ = true;
-    UI::AnimationHelper::ChangeAlpha(mask.Get(), kCloseTime, 0, kMaskAlpha, 0);
-    auto done = eng::Bind(this, [this] { eng::GameObject::Destroy(gameObject()); });
-    if (auto* p = panel.Get())
-        eng::Tween::Scale(p, {1, 0, 1}, kCloseTime).OnComplete(done);
-    else
-        done();
+    UI::AnimationHelper::PopOut(panel.Get(), mask.Get(),
+                                eng::Bind(this, [this] { eng::GameObject::Destroy(gameObject()); }));
 }

@@ -8,7 +8,6 @@
 #include "engine/core/Bind.h"
 #include "engine/core/Freeze.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,7 +20,6 @@ LIUYAN_COMPONENT(SettingsDialogScript)
 LIUYAN_COMPONENT(SettingsButtonScript)
 
 namespace {
-constexpr float kOpenTime = 0.3f, kCloseTime = 0.1f, kMaskAlpha = 0.75f;
 eng::Ref<SettingsDialogScript>& Open_() {
     static eng::Ref<SettingsDialogScript> d;
     return d;
@@ -61,11 +59,7 @@ SettingsDialogScript* SettingsDialogScript::Open(eng::GameObject* canvas, std::f
 void SettingsDialogScript::Init(std::function<void()> closeAction) {
     closeAction_ = std::move(closeAction);
     Refresh();
-    if (auto* p = panel.Get()) {
-        p->transform().SetLocalScale({1, 0, 1});
-        eng::Tween::Scale(p, {1, 1, 1}, kOpenTime).SetEase(eng::EaseType::OutBack);
-    }
-    UI::AnimationHelper::ChangeAlpha(mask.Get(), kCloseTime, 0, 0, kMaskAlpha);
+    UI::AnimationHelper::PopIn(panel.Get(), mask.Get());
 
     auto volume = [this](eng::Slider* s, const eng::Ref<eng::Text>& label, bool music) {
         if (!s) return;
@@ -127,17 +121,11 @@ void SettingsDialogScript::Refresh() {
 void SettingsDialogScript::Close() {
     if (closing_) return;
     closing_ = true;
-    UI::AnimationHelper::ChangeAlpha(mask.Get(), kCloseTime, 0, kMaskAlpha, 0);
-    auto done = eng::Bind(this, [this] {
-        eng::Ref<SettingsDialogScript> self(this);  // the close action may destroy the dialog
-        if (auto close = std::exchange(closeAction_, nullptr)) close();
-        if (self) eng::GameObject::Destroy(gameObject());
-    });
-    if (auto* p = panel.Get()) {
-        eng::Tween::Scale(p, {1, 0, 1}, kCloseTime).OnComplete(done);
-    } else {
-        done();
-    }
+    UI::AnimationHelper::PopOut(panel.Get(), mask.Get(), eng::Bind(this, [this] {
+                                    eng::Ref<SettingsDialogScript> self(this);  // the close action may destroy it
+                                    if (auto close = std::exchange(closeAction_, nullptr)) close();
+                                    if (self) eng::GameObject::Destroy(gameObject());
+                                }));
 }
 
 void SettingsButtonScript::Awake() {
