@@ -11,25 +11,16 @@
 #include "game/battle/ObjectBase.h"
 #include "game/common/Global.h"
 #include "game/state/GameManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameSceneFixture.h"
 #include "tests/support/LoggedErrors.h"
 
 // The real "Battle" scene, headless, on a stage written by the test. An error
 // logged that the test did not expect (errors_.Expect) fails it.
-class BattleSceneTest : public EngineFixture {
+class BattleSceneTest : public GameSceneFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Global::ResetToDefaults();
-        GameManager::Reset();
-        game::RegisterGame();
-        eng::World::Reset();
-    }
     void TearDown() override {
         errors_.Check();
-        Global::ResetToDefaults();
-        GameManager::Reset();
-        EngineFixture::TearDown();
+        GameSceneFixture::TearDown();
     }
 
     // A 9 x 9 single-power stage "9-1": the player at (3, 0), blue gems at

@@ -21,7 +21,7 @@
 #include "game/common/Global.h"
 #include "game/presentation/InfoPlateScript.h"
 #include "game/state/GameManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace {
 
@@ -107,20 +107,8 @@ const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>>
     return fills;
 }
 
-class LayoutCheckTest : public EngineFixture {
+class LayoutCheckTest : public GameSceneFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Global::ResetToDefaults();
-        GameManager::Reset();
-        game::RegisterGame();
-        eng::World::Reset();
-    }
-    void TearDown() override {
-        GameManager::Reset();
-        EngineFixture::TearDown();
-    }
-
     // Problems of what is on the screen canvas now, one line each.
     static std::vector<std::string> Check(const std::string& screen, size_t* checked = nullptr) {
         eng::RenderList list;

@@ -12,24 +12,12 @@
 #include "game/presentation/ConfigDialogScript.h"
 #include "game/progress/PlayerItemModel.h"
 #include "game/state/GameManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace {
 
-class ConfigDialogTest : public EngineFixture {
+class ConfigDialogTest : public GameSceneFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Global::ResetToDefaults();
-        GameManager::Reset();
-        game::RegisterGame();
-        eng::World::Reset();
-    }
-    void TearDown() override {
-        GameManager::Reset();
-        Global::ResetToDefaults();
-        EngineFixture::TearDown();
-    }
     void Open() {
         auto tpl = eng::Resources::LoadTemplate("Prefabs/Dialog/ConfigDialog");
         ASSERT_TRUE(tpl) << eng::Resources::LastError();
