@@ -49,10 +49,11 @@ void BattleManager::InitComponents() {
     if (!_battleGemManager) _battleGemManager = go->GetComponent<BattleGemManager>();
     if (!_battleControllerManager) _battleControllerManager = go->GetComponent<BattleControllerManager>();
     if (!_battleUiManager) _battleUiManager = go->GetComponent<BattleDisplayBase>();
-    touchConnections_.clear();
     if (auto* c = _battleControllerManager.Get()) {
-        touchConnections_.push_back(c->OnLink.Subscribe([this](ObjectBase* o) { Onlink(o); }));
-        touchConnections_.push_back(c->OnLinkOver.Subscribe([this](ObjectBase* o) { OnLinkOver(o); }));
+        c->OnLink.Unsubscribe(this);
+        c->OnLinkOver.Unsubscribe(this);
+        c->OnLink.Subscribe(this, &BattleManager::Onlink);
+        c->OnLinkOver.Subscribe(this, &BattleManager::OnLinkOver);
     }
     if (auto* s = _battleStageManager.Get()) s->BATTLE_MANAGER = this;
     if (auto* b = _battleGemManager.Get()) b->BATTLE_MANAGER = this;
@@ -337,11 +338,9 @@ void BattleManager::AddEnemyKill(ObjectBase* enemy) {
     if (StageBase* stage = CurrentStage()) stage->AddEnemykill(enemy);
 }
 
-StageBase::PowerStatusDelegate::Connection BattleManager::AddPowerFullEvent(
-    std::function<void(StageBase*, eng::Vec3, CollectPowerColor)> action) {
-    StageBase* stage = CurrentStage();
-    if (!stage) return {};
-    return stage->OnPowerFull.Subscribe(std::move(action));
+void BattleManager::AddPowerFullEvent(const eng::Object* owner,
+                                      std::function<void(StageBase*, eng::Vec3, CollectPowerColor)> action) {
+    if (StageBase* stage = CurrentStage()) stage->OnPowerFull.Subscribe(owner, std::move(action));
 }
 
 const std::vector<eng::Ref<ObjectBase>>& BattleManager::LinkList() const {

@@ -120,9 +120,9 @@ public:
     void AddRound();
     void AddEnemyBorn(ObjectBase* enemy);
     void AddEnemyKill(ObjectBase* enemy);
-    // The listener keeps the connection for as long as it wants to hear.
-    [[nodiscard]] StageBase::PowerStatusDelegate::Connection AddPowerFullEvent(
-        std::function<void(StageBase*, eng::Vec3, CollectPowerColor)> action);
+    // `action` hears the stage's power goals for as long as `owner` lives.
+    void AddPowerFullEvent(const eng::Object* owner,
+                           std::function<void(StageBase*, eng::Vec3, CollectPowerColor)> action);
     const std::vector<eng::Ref<ObjectBase>>& LinkList() const;
     const std::vector<eng::Ref<ObjectBase>>& ObjList() const;
     BattlePlayerBase* Player() const;
@@ -157,7 +157,6 @@ private:
     bool inited_ = false;
     bool stageLoadFailed_ = false;
     bool deadEndResolved_ = false;
-    std::vector<eng::Event<ObjectBase*>::Connection> touchConnections_;
 };
 
 template <>

@@ -43,7 +43,8 @@ void BattleUIManager::Init(BattleManager* battleManager) {
     BATTLE_MANAGER = battleManager;
     InitUI();
     if (battleManager) {
-        infoConnection_ = battleManager->OnInfoShown.Subscribe(eng::Bind(this, &BattleUIManager::ShowInfoPlate));
+        battleManager->OnInfoShown.Unsubscribe(this);
+        battleManager->OnInfoShown.Subscribe(this, &BattleUIManager::ShowInfoPlate);
     }
     if (auto* b = btnConfig.Get()) {
         b->AddListener([this] { ShowConfig(); }, this);

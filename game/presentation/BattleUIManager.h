@@ -98,5 +98,4 @@ public:
 private:
     eng::Vec2 powerBarPos_{0, 650};
     int backId_ = 0;
-    eng::Event<ObjectBase*>::Connection infoConnection_;
 };

@@ -50,7 +50,8 @@ TEST_F(BattleSceneTest, AFastDragLinksEveryCellItCrossesInOneStep) {
     auto* controller = battle_->_battleControllerManager.Get();
     ASSERT_NE(controller, nullptr);
     int offers = 0;
-    auto counting = controller->OnLink.Subscribe([&](ObjectBase*) { ++offers; });
+    eng::Object listener;
+    controller->OnLink.Subscribe(&listener, [&](ObjectBase*) { ++offers; });
     auto canvasAt = [&](int x, int y) {
         return eng::ScriptRunner::WorldToCanvas(At(x, y)->transform().position().xy());
     };
