@@ -50,7 +50,7 @@ protected:
         SaveFixture::SetUp();
         NoticeBoard::Reset();
         GameManager::Reset();
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
         // Progress to lose: one battle won, a blueprint and wood held.
         const std::vector<RewardItemModel> first = {Reward("Wood", ItemType::Material, 5),
                                                     Reward("CabinBlueprint", ItemType::BuildingBlueprint, 1)};
@@ -58,7 +58,7 @@ protected:
         snapshot_ = tmp_ / "snapshot";
         fs::copy(UserData::DirPath(), snapshot_, fs::copy_options::recursive);
         oldRecords_ = FreshRead();
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
     }
     void TearDown() override {
         eng::FileSystem::Use(nullptr);
@@ -112,7 +112,7 @@ protected:
     // then once per operation with that operation failing or crashing.
     void CheckEveryCut(const std::function<bool()>& action, const std::vector<std::string>& changed) {
         Restart(true);
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
         auto counter = std::make_shared<FaultyFileSystem>();
         eng::FileSystem::Use(counter);
         ASSERT_TRUE(action());
@@ -131,7 +131,7 @@ protected:
                 SCOPED_TRACE(std::string(crash ? "crash" : "I/O error") + " at operation " + std::to_string(n) + ": " +
                              trace[n - 1]);
                 Restart(true);
-                GameManager::Instance().Init(nullptr);
+                GameManager::Instance().Init();
                 eng::FileSystem::Use(std::make_shared<FaultyFileSystem>(fault, n));
                 const bool reported = action();
                 const bool noticed = NoticeBoard::HasPending();
@@ -200,7 +200,7 @@ TEST_F(SaveAtomicityTest, AFailedSaveKeepsTheGameInMemoryAndTheNextSaveStoresIt)
     EXPECT_EQ(FreshRead(), oldRecords_);
 
     Restart(false);
-    GameManager::Instance().Init(nullptr);
+    GameManager::Instance().Init();
     eng::FileSystem::Use(std::make_shared<FaultyFileSystem>(FaultyFileSystem::Fault::Full, 1));
     EXPECT_FALSE(gm().SavePlayerAfterBattle(true, Won(1, 2), &gems, nullptr, nullptr));
     eng::FileSystem::Use(nullptr);
@@ -228,7 +228,7 @@ TEST_F(SaveAtomicityTest, TheJournalIsOursAndTheSixFilesKeepTheirFormat) {
     }
     ASSERT_GT(journalRename, 0);
     Restart(true);
-    GameManager::Instance().Init(nullptr);
+    GameManager::Instance().Init();
     eng::FileSystem::Use(std::make_shared<FaultyFileSystem>(FaultyFileSystem::Fault::Crash, journalRename + 5));
     {
         SaveAction action;
