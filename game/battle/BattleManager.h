@@ -85,6 +85,8 @@ public:
     eng::Event<BoardDeadEnd> OnDeadEnd;
     bool StageLoadFailed() const { return stageLoadFailed_; }
 
+    // The progress is loaded before anything of the scene reads it.
+    void Awake() override;
     void Start() override;
 
     // The whole battle start; false (logged) when the stage cannot be loaded.

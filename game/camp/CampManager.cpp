@@ -34,6 +34,8 @@ CampManager* CampManager::Find() {
     return nullptr;
 }
 
+void CampManager::Awake() { GameManager::Instance().EnsureLoaded(); }
+
 void CampManager::Start() {
     if (started_) return;
     started_ = true;
