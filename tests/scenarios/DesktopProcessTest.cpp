@@ -117,4 +117,21 @@ TEST_F(DesktopProcessTest, RecordAndReplayOnAPlayersDataFolderLeaveItsProgressAl
     EXPECT_EQ(Tool("--record rec.json --stage 1-3 --seed 3 --data data", log), 0) << log;
     EXPECT_EQ(Files(dir_ / "data"), before) << "a measured battle saves nothing";
 }
+
+TEST_F(DesktopProcessTest, RecordAndReplayLeaveADataFolderInUseAlone) {
+    std::string log;
+    ASSERT_EQ(Play("scene Logo\nwait 1\nclick LogoManager/btnStart\nwait 1\n", log), 0) << log;
+    auto before = Files(dir_ / "data");
+    eng::InstanceLock running;  // a window copy plays on the folder
+    ASSERT_EQ(running.Acquire(dir_ / "data"), eng::InstanceLock::Result::Taken);
+    const std::string replay = std::string(LIUYAN_FIXTURE_DIR) + "/replays/win-1-8.json";
+    for (const std::string& args : {"--replay '" + replay + "' --headless --data data",
+                                   std::string("--record rec.json --stage 1-3 --seed 3 --data data")}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(Tool(args, log), 3) << log;
+        EXPECT_NE(log.find("another copy of the game is already running"), std::string::npos) << log;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "rec.json"));
+    EXPECT_EQ(Files(dir_ / "data"), before);
+}
 }  // namespace
