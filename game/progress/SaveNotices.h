@@ -14,6 +14,7 @@ public:
         SettingsUnreadable,
         KeyLost,       // no key anywhere while saves exist
         KeyNotStored,  // a new key could not be written
+        JournalDamaged,  // an interrupted save's journal was damaged and kept aside
     };
     // A failed save is told once per failed action; the others once per run.
     static void Tell(Problem problem);
