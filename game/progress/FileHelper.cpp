@@ -1,8 +1,8 @@
 #include "game/progress/FileHelper.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -233,8 +233,8 @@ void ResolveKey() {
     eng::FsResult savesLooked;
     const bool savesExist = !fresh && SavesExist(savesLooked);
     if (!fresh && !savesLooked.Ok()) {
-        fail(FileHelper::KeyIssue::CannotLook, "the save folder cannot be listed (" + savesLooked.Message() +
-                                                   "); the save files are left untouched");
+        fail(FileHelper::KeyIssue::CannotLook,
+             "the save folder cannot be listed (" + savesLooked.Message() + "); the save files are left untouched");
         return;
     }
     if (!fresh && recovery.copiesExist) {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <iterator>
 #include <exception>
+#include <iterator>
 #include <set>
 #include <thread>
 #include <vector>

@@ -126,7 +126,7 @@ TEST_F(DesktopProcessTest, RecordAndReplayLeaveADataFolderInUseAlone) {
     ASSERT_EQ(running.Acquire(dir_ / "data"), eng::InstanceLock::Result::Taken);
     const std::string replay = std::string(LIUYAN_FIXTURE_DIR) + "/replays/win-1-8.json";
     for (const std::string& args : {"--replay '" + replay + "' --headless --data data",
-                                   std::string("--record rec.json --stage 1-3 --seed 3 --data data")}) {
+                                    std::string("--record rec.json --stage 1-3 --seed 3 --data data")}) {
         SCOPED_TRACE(args);
         EXPECT_EQ(Tool(args, log), 3) << log;
         EXPECT_NE(log.find("another copy of the game is already running"), std::string::npos) << log;
