@@ -36,6 +36,8 @@ void BattleManager::Fields(eng::FieldIO& io) {
     io("playerPrefab", playerPrefab)("winPrefab", winPrefab)("losePrefab", losePrefab)("configPrefab", configPrefab);
 }
 
+void BattleManager::Awake() { GameManager::Instance().EnsureLoaded(); }
+
 void BattleManager::Start() {
     if (!inited_) Init();
 }

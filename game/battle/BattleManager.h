@@ -112,6 +112,8 @@ public:
     // handed over by the screen when it wakes.
     void ShowOn(eng::GameObject* canvas, eng::Button* confirm);
 
+    // The progress is loaded before anything of the scene reads it.
+    void Awake() override;
     void Start() override;
 
     // The whole battle start; false (logged) when the stage cannot be loaded.

@@ -35,6 +35,8 @@ CampManager* CampManager::Find() {
     return nullptr;
 }
 
+void CampManager::Awake() { GameManager::Instance().EnsureLoaded(); }
+
 void CampManager::Start() {
     if (started_) return;
     started_ = true;
