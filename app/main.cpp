@@ -32,7 +32,8 @@ namespace {
 
 const char* kUsage =
     "usage: liuyan [--headless] [--script FILE] [--scene NAME] [--data DIR] [--seed N] [--validate]\n"
-    "       liuyan --simulate STAGES [--seeds N] [--bot NAME] [--hero FILE] [--out FILE.csv] [--jobs N] [--check]\n"
+    "       liuyan --simulate STAGES [--seeds N] [--first-seed N] [--bot NAME] [--hero FILE] [--out FILE.csv]\n"
+    "                [--jobs N] [--check]\n"
     "       liuyan --record FILE --stage KEY [--seed N] [--bot NAME | --play] [--hero FILE]\n"
     "       liuyan --replay FILE [--headless] [--dump FILE.json]\n"
     "  --headless      no window and no sound; a fixed frame time\n"
@@ -43,6 +44,7 @@ const char* kUsage =
     "  --validate      check every template and scene, then exit\n"
     "  --simulate S    play stages S (a key, a list like 1-1,1-2, or all) with a bot, print a table\n"
     "  --seeds N       battles a stage (50); --bot greedy, careful (the default) or random\n"
+    "  --first-seed N  the first seed played (1); seeds N, N+1, ... follow\n"
     "  --hero FILE     the hero's records for the run: {\"HPMax\":3,\"Weapon\":\"IronSword\",...}\n"
     "  --out FILE.csv  the table as CSV; replays of lost and stuck battles go beside it\n"
     "  --jobs N        worker processes (one per processor)\n"
@@ -64,7 +66,7 @@ struct Options {
     unsigned long long seed = 0;
     bool simulate = false, check = false, play = false;
     std::string stages, bot = "careful", hero, out, record, replay, stage, dump;
-    long long seeds = 50, jobs = 0;
+    long long seeds = 50, jobs = 0, firstSeed = 1;
 };
 
 bool WholeNumber(const std::string& s, long long min, long long& out) {
@@ -115,6 +117,13 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             if (!value(s)) return false;
             if (!WholeNumber(s, 1, a == "--seeds" ? o.seeds : o.jobs)) {
                 error = a + " needs a whole number, 1 or more";
+                return false;
+            }
+        } else if (a == "--first-seed") {
+            std::string s;
+            if (!value(s)) return false;
+            if (!WholeNumber(s, 0, o.firstSeed)) {
+                error = a + " needs a whole number, 0 or more";
                 return false;
             }
         } else if (a == "--bot") {
@@ -197,6 +206,7 @@ int RunBattleTools(const Options& o) {
         SimulationOptions so;
         so.stages = o.stages;
         so.seeds = static_cast<int>(o.seeds);
+        so.firstSeed = static_cast<std::uint64_t>(o.firstSeed);
         so.bot = o.bot;
         so.hero = hero;
         so.csv = o.out;
