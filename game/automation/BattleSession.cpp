@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <thread>
 #include <tuple>
 
@@ -114,6 +114,8 @@ public:
     void Run(Decide&& decide, bool feedAll) {
         auto start = Clock::now();
         auto& engine = eng::Engine::Instance();
+        // Game time from this battle's first frame: a campaign runs it after other scenes.
+        const double t0 = eng::Time::time();
         size_t next = 0;
         int hashedRound = -1;
         double lastProgress = 0;
@@ -131,7 +133,7 @@ public:
                 wallFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt_));
                 std::this_thread::sleep_until(wallFrame);
             }
-            double now = eng::Time::time();
+            double now = eng::Time::time() - t0;
             BattleManager* battle = FindBattle();
             // The opening show (a tutorial) may hold the first turn a while;
             // a stage that cannot load says so in the log at once.
@@ -288,6 +290,10 @@ BattleSummary BattleSession::PlayBot(const std::string& stage, std::uint64_t see
     record.seed = seed;
     record.hero = hero;
     Begin(stage, seed, hero);
+    return PlayBotOnLoaded(bot, record);
+}
+
+BattleSummary BattleSession::PlayBotOnLoaded(BattleBot& bot, Replay& record) {
     Loop loop(record.frameTime, false);
     int decidedRound = -1, triesThisRound = 0, noChainRound = -1;
     loop.Run(
