@@ -274,7 +274,7 @@ TEST_F(SaveAtomicityTest, AJournalNamingAnythingButTheSaveFilesIsKeptAsideAndSav
         SCOPED_TRACE(what);
         Restart(true);
         WriteRaw(PathOf(SaveStore::JournalFile), text);
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
         ASSERT_TRUE(NoticeBoard::HasPending());
         EXPECT_EQ(NoticeBoard::Take().Title, Local::GetUILocal(UIText::SaveJournalTitle));
         EXPECT_FALSE(fs::exists(PathOf(SaveStore::JournalFile)));
@@ -286,7 +286,7 @@ TEST_F(SaveAtomicityTest, AJournalNamingAnythingButTheSaveFilesIsKeptAsideAndSav
         EXPECT_EQ(FreshRead(), oldRecords_);
         // Saving goes on.
         Restart(false);
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
         EXPECT_TRUE(gm().SavePlayerAfterBattle(true, Won(1, 2), nullptr, nullptr, nullptr));
         EXPECT_NE(FreshRead()[UserData::stageRecordFile], oldRecords_[UserData::stageRecordFile]);
     }

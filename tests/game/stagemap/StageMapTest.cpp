@@ -57,7 +57,7 @@ protected:
         UserData::Reset();
         ComplianceService::Reset();
         // The progress as the start screen loads it, from the test's own folder.
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
     }
     void TearDown() override {
         GameManager::Reset();
