@@ -4,6 +4,7 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
