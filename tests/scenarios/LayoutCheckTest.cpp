@@ -50,7 +50,7 @@ const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>>
         {"Prefabs/Battle/UI/InfoPlate",
          [](eng::GameObject* g) {
              g->GetComponent<InfoPlateScript>()->Show({"巨型方块史莱姆", "生命 15/15", "只有连着黄色宝石才能伤害它",
-                                                       "拥有多条生命，每失去一条就换一种伤害它的颜色"});
+                                                       "拥有多条生命，每失去一条就换一种伤害它的颜色", "数字是能量满后还要收集的蓝色宝石数"});
          }},
         {"Prefabs/Result/RewardTile",
          [](eng::GameObject* g) {

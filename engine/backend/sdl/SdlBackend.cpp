@@ -53,6 +53,10 @@ std::optional<Key> KeyOf(SDL_Keycode k) {
             return Key::Tab;
         case SDLK_SPACE:
             return Key::Space;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
         default:
             return std::nullopt;
     }
@@ -159,7 +163,9 @@ void SdlBackend::HandleEvent(const SDL_Event& e, bool& keep) {
             keep = false;
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat || e.key.keysym.sym == SDLK_LEFT || e.key.keysym.sym == SDLK_RIGHT)
+            if (!e.key.repeat || e.key.keysym.sym == SDLK_LEFT || e.key.keysym.sym == SDLK_RIGHT ||
+                e.key.keysym.sym == SDLK_UP || e.key.keysym.sym == SDLK_DOWN || e.key.keysym.sym == SDLK_PAGEUP ||
+                e.key.keysym.sym == SDLK_PAGEDOWN)
                 if (auto k = KeyOf(e.key.keysym.sym)) Input::KeyPress(*k, (e.key.keysym.mod & KMOD_ALT) != 0);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
