@@ -12,7 +12,18 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/BackStack.h"
 
-void StageCameraScript::Start() { MinY = MapMinY(); }
+void StageCameraScript::Start() {
+    if (!limitsKnown_) MinY = MapMinY();
+    limitsKnown_ = true;
+}
+
+void StageCameraScript::FocusOn(eng::Vec3 world) {
+    Start();
+    glide_ = 0;
+    float centre = 0;
+    if (auto* cam = eng::GameObject::FindWithTag("MainCamera")) centre = cam->transform().position().y;
+    Scroll(centre - world.y);
+}
 
 float StageCameraScript::MapMinY() const {
     auto* nearObj = nearObject.Get();

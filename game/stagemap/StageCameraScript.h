@@ -42,6 +42,9 @@ public:
     // Moves the near layer up by `step` world units (and the far one by 0.3
     // of it), kept within its ends; returns the step taken.
     float Scroll(float step);
+    // Scrolls so that `world` (a point on the near layer) is at the middle
+    // of the view, as near as the map's ends allow.
+    void FocusOn(eng::Vec3 world);
     // World units for one screen pixel of the reference canvas.
     float WorldPerPixel() const;
     // The glide's speed now, in world units a second (0 when still).
@@ -55,4 +58,5 @@ private:
     bool tracking_ = false;
     // The finger's recent speed (world units a second), for the glide.
     float glide_ = 0, fingerSpeed_ = 0;
+    bool limitsKnown_ = false;
 };
