@@ -130,9 +130,12 @@ TEST_F(StageMapTest, TheMapOpensAtTheGateThePlayerIsAt) {
         SCOPED_TRACE(c.name);
         GameManager::Reset();
         eng::World::Reset();
-        for (int s = 1; s <= 21; ++s) WinStage(1, s);
-        for (int s = 1; s <= c.wonUpTo2; ++s) WinStage(2, s);
-        if (c.wonUpTo2 == 0) GameManager::Reset();
+        // Loaded as the start screen loads it; the wins are saved through it.
+        GameManager::Instance().Init();
+        if (c.wonUpTo2 > 0) {
+            for (int s = 1; s <= 21; ++s) WinStage(1, s);
+            for (int s = 1; s <= c.wonUpTo2; ++s) WinStage(2, s);
+        }
         GameManager::Instance().CurrentBattleStage = c.played;
         LoadMap();
         ASSERT_NE(Gate(c.shown), nullptr);
