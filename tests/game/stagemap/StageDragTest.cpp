@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/stagemap/StageCameraScript.h"
 #include "tests/support/EngineFixture.h"
