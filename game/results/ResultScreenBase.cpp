@@ -1,6 +1,5 @@
 #include "game/results/ResultScreenBase.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"

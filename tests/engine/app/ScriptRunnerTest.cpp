@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

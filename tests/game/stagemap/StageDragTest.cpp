@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/stagemap/StageCameraScript.h"
 #include "tests/support/EngineFixture.h"
