@@ -15,7 +15,7 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "game/automation/BattleBot.h"
-#include "game/battle/BattleGemManager.h"
+#include "game/battle/BoardView.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ILife.h"
 #include "game/battle/ObjectBase.h"
@@ -50,9 +50,8 @@ eng::Button* DialogButton() {
 }
 
 eng::Vec2 CellOnCanvas(BattleManager& battle, BattleIntPair cell) {
-    eng::Vec3 local = Global::CellPosition(cell.x, cell.y);
-    auto* container = battle._battleGemManager ? battle._battleGemManager->GemContainer.Get() : nullptr;
-    eng::Vec3 world = container ? container->transform().TransformPoint(local) : local;
+    const BoardView* board = battle.Board();
+    eng::Vec3 world = board ? board->CellWorldPosition(cell.x, cell.y) : Global::CellPosition(cell.x, cell.y);
     return eng::ScriptRunner::WorldToCanvas(world.xy());
 }
 

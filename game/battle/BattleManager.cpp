@@ -372,6 +372,18 @@ void BattleManager::NotifyRemove(ObjectBase* sender) {
     if (auto* b = _battleGemManager.Get()) b->NotifyRemove(sender);
 }
 
+void BattleManager::RemoveFromList(ObjectBase* obj) {
+    if (auto* b = _battleGemManager.Get()) b->RemoveFromList(obj);
+}
+
+const std::vector<eng::TemplateRef<GemBase>>& BattleManager::GemPrefabs() const {
+    static const std::vector<eng::TemplateRef<GemBase>> none;
+    auto* s = _battleStageManager.Get();
+    return s ? s->ObjPrefabs : none;
+}
+
+const BoardView* BattleManager::Board() const { return _battleGemManager.Get(); }
+
 void BattleManager::FinishRunning(const std::string& instanceid) {
     if (auto* b = _battleGemManager.Get()) b->FinishRunning(instanceid);
 }
