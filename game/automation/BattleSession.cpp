@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 #include <tuple>
 
@@ -117,6 +118,10 @@ public:
         double lastProgress = 0;
         std::string progressMark;
         auto wallFrame = Clock::now();
+        // Hears the battle's end for this run.
+        eng::Object listener;
+        BattleManager* heard = nullptr;
+        std::optional<bool> ended;
         while (true) {
             while (!capture && next < touches.size() && touches[next].frame <= frame) Feed(touches[next++]);
             if (!engine.Frame(dt_)) {
@@ -131,6 +136,10 @@ public:
             }
             double now = eng::Time::time();
             BattleManager* battle = FindBattle();
+            if (battle && battle != heard) {
+                heard = battle;
+                battle->OnBattleEnd.Subscribe(&listener, [&ended](bool isWin) { ended = isWin; });
+            }
             // The opening show (a tutorial) may hold the first turn a while;
             // a stage that cannot load says so in the log at once.
             if (!battle || battle->CurrentStep == Step::StageReady) {
@@ -144,11 +153,9 @@ public:
                 continue;
             }
             StageBase* stage = battle->CurrentStage();
-            if (battle->CurrentStep == Step::Result) {
-                bool isWin = false;
-                if (stage) stage->CheckStageFinish(isWin);
-                summary.won = isWin;
-                outcome = isWin ? "win" : "loss";
+            if (ended) {
+                summary.won = *ended;
+                outcome = *ended ? "win" : "loss";
                 Finish(*battle);
                 break;
             }

@@ -122,6 +122,7 @@ void BattleManager::nextStepProcess() {
             else
                 Lose();
             CurrentStep = Step::Result;
+            OnBattleEnd.Invoke(isWin);
             return;
         }
     }

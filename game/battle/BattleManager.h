@@ -84,6 +84,8 @@ public:
     // Raised once the board is filled, before the first step: the screen
     // sets itself up.
     eng::Event<BattleManager*> OnBattleStart;
+    // The finish test ended the battle, won or lost; the result follows.
+    eng::Event<bool> OnBattleEnd;
     // The chain grew from the piece (NewWithPlayer), from the piece through
     // a first member (NewWithObj), by one member (Increase) or was cut back
     // to a member (Decrease).
