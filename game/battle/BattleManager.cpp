@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Freeze.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -34,6 +35,8 @@ const std::string kBoardSubStep = "BattleGemManager";
 void BattleManager::Fields(eng::FieldIO& io) {
     io("playerPrefab", playerPrefab)("winPrefab", winPrefab)("losePrefab", losePrefab)("configPrefab", configPrefab);
 }
+
+void BattleManager::Awake() { GameManager::Instance().EnsureLoaded(); }
 
 void BattleManager::Start() {
     if (!inited_) Init();

@@ -113,6 +113,8 @@ public:
     // handed over by the screen when it wakes.
     void ShowOn(eng::GameObject* canvas, eng::Button* confirm);
 
+    // The progress is loaded before anything of the scene reads it.
+    void Awake() override;
     void Start() override;
 
     // The whole battle start; false (logged) when the stage cannot be loaded.
@@ -193,6 +195,9 @@ private:
     // runs as one more refill step, then the turn begins.
     bool DivertDeadEnd();
 
+    // The touch input, the battle's own component, reads the board's cells
+    // directly.
+    friend class BattleControllerManager;
     // The components doing the work; found on this object. Outside the
     // battle the board is seen through Board().
     eng::Ref<BattleGemManager> _battleGemManager;

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,6 +34,8 @@ CampManager* CampManager::Find() {
         if (auto* m = root->GetComponentInChildren<CampManager>(true)) return m;
     return nullptr;
 }
+
+void CampManager::Awake() { GameManager::Instance().EnsureLoaded(); }
 
 void CampManager::Start() {
     if (started_) return;

@@ -41,6 +41,8 @@ public:
     // The camp of the active scene, or null.
     static CampManager* Find();
 
+    // The progress is loaded before anything of the scene reads it.
+    void Awake() override;
     void Start() override;
 
     void RefreshHp();

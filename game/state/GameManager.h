@@ -45,6 +45,17 @@ public:
     void Init();
     // Replaces all six records by fresh loads, stage records first.
     void LoadModel();
+    // Loads the records unless they are loaded or set by hand: every scene
+    // that shows or changes progress calls it, so a game opened on any scene
+    // plays and saves the player's own progress.
+    void EnsureLoaded();
+    // The records are set by hand (a measured battle's hero, a tool): nothing
+    // is loaded over them and no operation writes them; each refusal logs `why`.
+    void KeepOffSaves(const std::string& why);
+    // Whether operations may write the save files: the records were loaded
+    // and not set by hand. Logs the reason when not.
+    bool MayWrite() const;
+    bool Loaded() const { return loaded_; }
 
     // Stores hit points and shield (at least 1 HP), on a win finishes the
     // stage and opens the next, merges the rewards (each list may be null),
@@ -65,6 +76,8 @@ public:
     bool ConsumeMaterial(const std::string& key, std::int32_t num);
     // HP grows by `heal`, up to HPMax.
     bool HealPlayer(std::int32_t heal);
+    // Writes the equipment record as the blacksmith changed it.
+    bool SaveEquipments();
 
     // Red points: the "new" markers of blueprints.
     bool CheckPoint(const std::string& name, ItemType type) const;
@@ -92,4 +105,6 @@ private:
     static std::unique_ptr<GameManager>& Slot();
     // Records have been loaded once.
     bool loaded_ = false;
+    // Why the records may not be written; empty when they may.
+    std::string offSaves_;
 };

@@ -24,6 +24,7 @@ TEST_F(BattleSceneTest, HeartsFollowTheSavedHitPoints) {
     const Case cases[] = {{5, 3, 0.7f, 470}, {6, 6, 0.6f, 550}};
     for (auto& c : cases) {
         GameManager::Reset();
+        GameManager::Instance().Init();
         GameManager::Instance().PlayerBasic.HPMax = c.hpMax;
         GameManager::Instance().PlayerBasic.HP = c.hp;
         OpenBattle(30);

@@ -5,7 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/render/Animator.h"
 #include "game/battle/BattleManager.h"
 
