@@ -10,7 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleGemManager.h"
+#include "game/battle/BoardView.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ObjectBase.h"
 #include "game/battle/ProgressBarBase.h"
@@ -120,8 +120,8 @@ std::string CellsCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Arg
     std::string why;
     auto* battle = RunningBattle(why);
     if (!battle) return why;
-    if (!battle->_battleGemManager) return "the battle has no board";
-    auto* container = battle->_battleGemManager->GemContainer.Get();
+    const BoardView* board = battle->Board();
+    if (!board) return "the battle has no board";
     std::vector<eng::Vec2> pts;
     for (auto& s : a) {
         int x = 0, y = 0;
@@ -130,9 +130,7 @@ std::string CellsCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::Arg
         if (x < 0 || x >= Global::BattleXNum || y < 0 || y >= Global::BattleYNum)
             return "cell " + s + " is off the " + std::to_string(Global::BattleXNum) + "x" +
                    std::to_string(Global::BattleYNum) + " board";
-        eng::Vec3 local = Global::CellPosition(x, y);
-        eng::Vec3 world = container ? container->transform().TransformPoint(local) : local;
-        pts.push_back(eng::ScriptRunner::WorldToCanvas(world.xy()));
+        pts.push_back(eng::ScriptRunner::WorldToCanvas(board->CellWorldPosition(x, y).xy()));
     }
     eng::Input::PointerDown(0, pts[0]);
     runner.Frames(eng::ScriptRunner::kDragFrames);

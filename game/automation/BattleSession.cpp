@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <thread>
 #include <tuple>
 
@@ -17,7 +18,7 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "game/automation/BattleBot.h"
-#include "game/battle/BattleGemManager.h"
+#include "game/battle/BoardView.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ILife.h"
 #include "game/battle/ObjectBase.h"
@@ -50,9 +51,8 @@ eng::Button* DialogButton() {
 }
 
 eng::Vec2 CellOnCanvas(BattleManager& battle, BattleIntPair cell) {
-    eng::Vec3 local = Global::CellPosition(cell.x, cell.y);
-    auto* container = battle._battleGemManager ? battle._battleGemManager->GemContainer.Get() : nullptr;
-    eng::Vec3 world = container ? container->transform().TransformPoint(local) : local;
+    const BoardView* board = battle.Board();
+    eng::Vec3 world = board ? board->CellWorldPosition(cell.x, cell.y) : Global::CellPosition(cell.x, cell.y);
     return eng::ScriptRunner::WorldToCanvas(world.xy());
 }
 
@@ -120,6 +120,10 @@ public:
         double lastProgress = 0;
         std::string progressMark;
         auto wallFrame = Clock::now();
+        // Hears the battle's end for this run.
+        eng::Object listener;
+        BattleManager* heard = nullptr;
+        std::optional<bool> ended;
         while (true) {
             while (!capture && next < touches.size() && touches[next].frame <= frame) Feed(touches[next++]);
             if (!engine.Frame(dt_)) {
@@ -134,6 +138,10 @@ public:
             }
             double now = eng::Time::time() - t0;
             BattleManager* battle = FindBattle();
+            if (battle && battle != heard) {
+                heard = battle;
+                battle->OnBattleEnd.Subscribe(&listener, [&ended](bool isWin) { ended = isWin; });
+            }
             // The opening show (a tutorial) may hold the first turn a while;
             // a stage that cannot load says so in the log at once.
             if (!battle || battle->CurrentStep == Step::StageReady) {
@@ -147,11 +155,9 @@ public:
                 continue;
             }
             StageBase* stage = battle->CurrentStage();
-            if (battle->CurrentStep == Step::Result) {
-                bool isWin = false;
-                if (stage) stage->CheckStageFinish(isWin);
-                summary.won = isWin;
-                outcome = isWin ? "win" : "loss";
+            if (ended) {
+                summary.won = *ended;
+                outcome = *ended ? "win" : "loss";
                 Finish(*battle);
                 break;
             }

@@ -35,8 +35,8 @@ void BattleGemManager::Init(BattleManager* battleManager) {
 }
 
 const eng::Template* BattleGemManager::RandomGem() const {
-    if (!BATTLE_MANAGER || !BATTLE_MANAGER->_battleStageManager) return nullptr;
-    const auto& gems = BATTLE_MANAGER->_battleStageManager->ObjPrefabs;
+    if (!BATTLE_MANAGER) return nullptr;
+    const auto& gems = BATTLE_MANAGER->GemPrefabs();
     if (gems.empty()) return nullptr;
     return gems[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(gems.size())))].tpl.get();
 }
@@ -414,8 +414,7 @@ std::optional<AttackResult> BattleGemManager::DirectDamage(ObjectBase*, ObjectBa
     life->PlayWoundAnimation(ar);
     if (ar.IsDead) {
         target->DestorySelf(true, 5);
-        if (BATTLE_MANAGER && BATTLE_MANAGER->_battleStageManager)
-            BATTLE_MANAGER->_battleStageManager->AddPower(target);
+        if (BATTLE_MANAGER) BATTLE_MANAGER->AddPower(target);
     }
     return ar;
 }
@@ -442,6 +441,12 @@ void BattleGemManager::FinishRunning(const std::string& instanceid) {
 }
 
 // ---- dead ends ----------------------------------------------------------------
+
+eng::Vec3 BattleGemManager::CellWorldPosition(int x, int y) const {
+    eng::Vec3 local = Global::CellPosition(x, y);
+    auto* container = GemContainer.Get();
+    return container ? container->transform().TransformPoint(local) : local;
+}
 
 bool BattleGemManager::HasUsefulMove() const {
     ObjectBase* piece = Player.Get();

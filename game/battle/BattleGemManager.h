@@ -10,6 +10,7 @@
 #include "game/battle/AttackResult.h"
 #include "game/battle/BattleActiveResult.h"
 #include "game/battle/BattleEnums.h"
+#include "game/battle/BoardView.h"
 #include "game/battle/GemController.h"
 
 class BattleManager;
@@ -23,7 +24,7 @@ class Transform;
 // The board: every object on it, the player's piece, the chain being built,
 // and the work of the steps that touch the board (refill, linking, link
 // activation, the objects' turn).
-class BattleGemManager : public eng::Component {
+class BattleGemManager : public eng::Component, public BoardView {
 public:
     BattleManager* BATTLE_MANAGER = nullptr;
     eng::Ref<eng::GameObject> GemContainer;
@@ -79,9 +80,11 @@ public:
     void ObjRunning(ObjectTypeEnum type);
     void FinishRunning(const std::string& instanceid);
 
+    // BoardView.
+    eng::Vec3 CellWorldPosition(int x, int y) const override;
     // Dead ends: true when some chain from the piece would collect a gem or
     // hurt something (also when there is no piece).
-    bool HasUsefulMove() const;
+    bool HasUsefulMove() const override;
     // Run before a player's turn that would offer nothing useful: the free
     // gems swap places; if that is still not enough, the lifeless objects next
     // to the piece crumble and the board refills. Reports the sub-step.

@@ -125,6 +125,7 @@ void BattleManager::nextStepProcess() {
             else
                 Lose();
             CurrentStep = Step::Result;
+            OnBattleEnd.Invoke(isWin);
             return;
         }
     }
@@ -374,6 +375,18 @@ ObjectBase* BattleManager::bornEnemy(const eng::Template& tpl, int battleX, int 
 void BattleManager::NotifyRemove(ObjectBase* sender) {
     if (auto* b = _battleGemManager.Get()) b->NotifyRemove(sender);
 }
+
+void BattleManager::RemoveFromList(ObjectBase* obj) {
+    if (auto* b = _battleGemManager.Get()) b->RemoveFromList(obj);
+}
+
+const std::vector<eng::TemplateRef<GemBase>>& BattleManager::GemPrefabs() const {
+    static const std::vector<eng::TemplateRef<GemBase>> none;
+    auto* s = _battleStageManager.Get();
+    return s ? s->ObjPrefabs : none;
+}
+
+const BoardView* BattleManager::Board() const { return _battleGemManager.Get(); }
 
 void BattleManager::FinishRunning(const std::string& instanceid) {
     if (auto* b = _battleGemManager.Get()) b->FinishRunning(instanceid);

@@ -19,6 +19,8 @@
 #include "game/items/RewardItemModel.h"
 
 class BattleGemManager;
+class BoardView;
+class GemBase;
 class BattleConfigBase;
 class BattleControllerManager;
 class BattlePlayerBase;
@@ -59,9 +61,6 @@ public:
 
     eng::Ref<CameraShake> _cameraShake;
     eng::TemplateRef<BattlePlayerBase> playerPrefab;
-    eng::Ref<BattleGemManager> _battleGemManager;
-    eng::Ref<BattleControllerManager> _battleControllerManager;
-    eng::Ref<BattleStageManager> _battleStageManager;
     std::map<Step, StepModel> StepList;
     Step PrevStep = Step::PlayerReady;
     Step CurrentStep = Step::StageReady;
@@ -85,6 +84,8 @@ public:
     // Raised once the board is filled, before the first step: the screen
     // sets itself up.
     eng::Event<BattleManager*> OnBattleStart;
+    // The finish test ended the battle, won or lost; the result follows.
+    eng::Event<bool> OnBattleEnd;
     // The chain grew from the piece (NewWithPlayer), from the piece through
     // a first member (NewWithObj), by one member (Increase) or was cut back
     // to a member (Decrease).
@@ -138,6 +139,9 @@ public:
     std::int32_t ConfirmLink();
     void showinfo(ObjectBase* obj);
 
+    // What the board answers outside the battle; null when there is none.
+    const BoardView* Board() const;
+
     // Facade to the components.
     StageBase* CurrentStage() const;
     const PowerColorCounts& Colors() const;
@@ -159,6 +163,10 @@ public:
     ObjectBase* genrateObj(const eng::Template& tpl, int battleX, int battleY);
     ObjectBase* bornEnemy(const eng::Template& tpl, int battleX, int battleY);
     void NotifyRemove(ObjectBase* sender);
+    // Off the board list without counting a kill or marking a refill.
+    void RemoveFromList(ObjectBase* obj);
+    // The stage's gem list.
+    const std::vector<eng::TemplateRef<GemBase>>& GemPrefabs() const;
     void FinishRunning(const std::string& instanceid);
     std::optional<AttackResult> DirectDamage(ObjectBase* source, ObjectBase* target, const BattleActiveResult& AR);
     eng::GameObject* MainCanvas() const;
@@ -186,6 +194,15 @@ private:
     // Before a player's turn with no useful chain: the board's dead-end work
     // runs as one more refill step, then the turn begins.
     bool DivertDeadEnd();
+
+    // The touch input, the battle's own component, reads the board's cells
+    // directly.
+    friend class BattleControllerManager;
+    // The components doing the work; found on this object. Outside the
+    // battle the board is seen through Board().
+    eng::Ref<BattleGemManager> _battleGemManager;
+    eng::Ref<BattleControllerManager> _battleControllerManager;
+    eng::Ref<BattleStageManager> _battleStageManager;
 
     bool inited_ = false;
     bool stageLoadFailed_ = false;

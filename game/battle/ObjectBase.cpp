@@ -92,8 +92,8 @@ void ObjectBase::DestorySelf(bool callManager, float destoryDelay) {
     if (auto* c = Coll.Get()) c->SetTouchable(false);
     if (callManager) {
         if (BATTLE_MANAGER) BATTLE_MANAGER->NotifyRemove(this);
-    } else if (BATTLE_MANAGER && BATTLE_MANAGER->_battleGemManager) {
-        BATTLE_MANAGER->_battleGemManager->RemoveFromList(this);
+    } else if (BATTLE_MANAGER) {
+        BATTLE_MANAGER->RemoveFromList(this);
     }
     if (destoryDelay > 0)
         StartRoutine(delayDestory(destoryDelay));

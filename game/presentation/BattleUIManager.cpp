@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UIRect.h"
-#include "game/battle/BattleGemManager.h"
+#include "game/battle/BoardView.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePlayerBase.h"
 #include "game/battle/BattleStageManager.h"
@@ -189,13 +189,12 @@ void BattleUIManager::AddItem(ObjectBase* obj, const std::vector<RewardItemModel
 
 void BattleUIManager::KeepOnBoard(eng::GameObject* popup) const {
     auto* rect = popup ? popup->GetComponent<eng::UIRect>() : nullptr;
-    BattleGemManager* board = BATTLE_MANAGER ? BATTLE_MANAGER->_battleGemManager.Get() : nullptr;
-    eng::GameObject* container = board ? board->GemContainer.Get() : nullptr;
-    if (!rect || !container) return;
+    const BoardView* board = BATTLE_MANAGER ? BATTLE_MANAGER->Board() : nullptr;
+    if (!rect || !board) return;
     // The board's inner area on the screen: the outer cells' centres.
-    eng::Vec2 a = eng::UI::WorldToScreenPoint(container->transform().TransformPoint(Global::CellPosition(0, 0)));
-    eng::Vec2 b = eng::UI::WorldToScreenPoint(
-        container->transform().TransformPoint(Global::CellPosition(Global::BattleXNum - 1, Global::BattleYNum - 1)));
+    eng::Vec2 a = eng::UI::WorldToScreenPoint(board->CellWorldPosition(0, 0));
+    eng::Vec2 b =
+        eng::UI::WorldToScreenPoint(board->CellWorldPosition(Global::BattleXNum - 1, Global::BattleYNum - 1));
     eng::Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
     eng::Vec2 half{rect->size.x / 2, rect->size.y / 2};
     // A cell's half reaches the frame; the pop-up stays inside it.

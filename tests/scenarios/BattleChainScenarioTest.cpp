@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BoardView.h"
 #include "engine/ui/UIRect.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/presentation/BattleUIManager.h"
@@ -105,7 +106,7 @@ TEST_F(BattleSceneTest, ConfirmedChainIsWalkedCollectedAndRefilled) {
     // that the refill has just started); both gems left the board.
     auto* player = battle_->Player();
     EXPECT_EQ(player->BattlePosX(), 3);
-    eng::Vec3 cell = battle_->_battleGemManager->GemContainer->transform().TransformPoint(Global::CellPosition(3, 2));
+    eng::Vec3 cell = battle_->Board()->CellWorldPosition(3, 2);
     EXPECT_NEAR(player->transform().position().x, cell.x, 0.05);
     EXPECT_NEAR(player->transform().position().y, cell.y, 0.05);
     for (auto& o : battle_->ObjList()) EXPECT_NE(o->ObjectType(), ObjectTypeEnum::BlueGem);

@@ -47,7 +47,7 @@ TEST_F(BattleSceneTest, BarAndRoundCounterCountAChainAsItsGemsLand) {
 
 TEST_F(BattleSceneTest, AFastDragLinksEveryCellItCrossesInOneStep) {
     OpenBattle(30, R"(, {"BattlePos": [3, 3], "ObjectPrefab": "Prefabs/Battle/Gem/BlueGem"})");
-    auto* controller = battle_->_battleControllerManager.Get();
+    auto* controller = battle_->gameObject()->GetComponent<BattleControllerManager>();
     ASSERT_NE(controller, nullptr);
     int offers = 0;
     eng::Object listener;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BoardView.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/presentation/BattleNoticeScript.h"
 #include "game/presentation/NoticeDialogScript.h"
@@ -68,7 +69,7 @@ TEST_F(BattleNoticeTest, AReshuffleGivesTheWalledInPieceAMove) {
     EXPECT_EQ(BannerText(), "无路可走，宝石重新洗牌");
     ASSERT_TRUE(RunWhile([&] { return battle_->CurrentStep != Step::PlayerLink; }, 3));
     EXPECT_EQ(battle_->CurrentStage()->Round, 1) << "the first turn is counted once";
-    EXPECT_TRUE(battle_->_battleGemManager->HasUsefulMove());
+    EXPECT_TRUE(battle_->Board()->HasUsefulMove());
     int blue = 0;
     for (int x : {2, 3, 4}) blue += At(x, 2) && At(x, 2)->templateKey == "BlueGem";
     EXPECT_GT(blue, 0) << "a blue gem now stands behind the blue slime";
@@ -94,7 +95,7 @@ TEST_F(BattleNoticeTest, WhenAReshuffleIsNotEnoughTheObjectsAroundThePieceCrumbl
         EXPECT_LE(static_cast<int>(o->objectType), 100) << "a gem in place of the hidden object";
     }
     EXPECT_TRUE(battle_->Items().empty()) << "crumbled, not won: no rewards";
-    EXPECT_TRUE(battle_->_battleGemManager->HasUsefulMove());
+    EXPECT_TRUE(battle_->Board()->HasUsefulMove());
 }
 
 }  // namespace

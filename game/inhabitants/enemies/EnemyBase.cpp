@@ -11,7 +11,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/common/AnimationHelper.h"

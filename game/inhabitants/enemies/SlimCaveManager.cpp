@@ -7,7 +7,6 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/common/Global.h"
-#include "game/inhabitants/enemies/SmallSlimManager.h"
 
 LIUYAN_COMPONENT(SlimCaveManager)
 

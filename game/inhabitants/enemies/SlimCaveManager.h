@@ -5,16 +5,13 @@
 #include "engine/core/Object.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 
-class SmallSlimManager;
-
 // The slime cave: never moves or strikes, hatches a small slime onto a
 // neighbouring gem every third turn.
 class SlimCaveManager : public EnemyBase {
 public:
     // Turns between hatchings.
     std::int32_t bornSlimCD = 3;
-    // A SmallSlimManager template.
-    eng::TemplateRef<SmallSlimManager> smallSlimTemplate;
+    eng::TemplateRef<eng::Named<"SmallSlimManager">> smallSlimTemplate;
     // The hatching figure, a hidden child of the cave.
     eng::Ref<eng::Animator> slimAnim;
     std::int32_t currentCD = 2;

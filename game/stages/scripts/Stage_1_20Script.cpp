@@ -7,7 +7,6 @@
 #include "game/battle/ILife.h"
 #include "game/battle/ObjectBase.h"
 #include "game/battle/ObjectHelper.h"
-#include "game/inhabitants/enemies/BigSquareSlimManager.h"
 #include "game/stages/SinglePowerStage.h"
 #include "game/stages/StageDisplayBase.h"
 
@@ -60,7 +59,10 @@ std::vector<eng::TemplateRef<ObjectBase>> Stage_1_20Script::CheckEnemy(int slot,
     }
     step = 2;
     bossName = bossPrefab.Get<ObjectBase>()->TemplateKey();
-    return {bossPrefab};
+    eng::TemplateRef<ObjectBase> boss;
+    boss.path = bossPrefab.path;
+    boss.tpl = bossPrefab.tpl;
+    return {boss};
 }
 
 void Stage_1_20Script::AddEnemyBorn(ObjectBase* enemyObj) {

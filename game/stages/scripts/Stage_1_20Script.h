@@ -9,7 +9,6 @@
 #include "engine/render/Sprite.h"
 #include "game/battle/StageBase.h"
 
-class BigSquareSlimManager;
 class CountBarBase;
 class BossHpBarBase;
 
@@ -17,7 +16,7 @@ class BossHpBarBase;
 // hit point bar replaces the count. Every collected gem feeds the colour bombs.
 class Stage_1_20Script : public StageBase {
 public:
-    eng::TemplateRef<BigSquareSlimManager> bossPrefab;
+    eng::TemplateRef<eng::Named<"BigSquareSlimManager">> bossPrefab;
     eng::TemplateRef<CountBarBase> cdBarPrefab;
     std::int32_t CDMax = 3;
     eng::TemplateRef<BossHpBarBase> bossHpBarPrefab;

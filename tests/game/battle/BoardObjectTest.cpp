@@ -206,7 +206,6 @@ TEST_F(BattleFixture, ObjectsGetFreshIdentitiesAndDefaultSounds) {
 
 TEST_F(BattleFixture, AFingerHeldOnOneGemLinksItOnce) {
     auto* input = bm->gameObject()->AddComponent<BattleControllerManager>();
-    bm->_battleControllerManager = input;
     bm->InitComponents();
     input->Init(bm);
     Build({"PBB"});

@@ -128,3 +128,28 @@ TEST_F(BattleFixture, TheTouchedObjectIsUntouchableUntilTheFingerMovesOn) {
 }
 
 }  // namespace
+
+// The battle shows through its events only: with no screen at all, a
+// listener hears every touch's outcome in order.
+TEST_F(BattleFixture, EveryTouchIsHeardAsTheBattlesEventsWithNoScreen) {
+    Build({"RBB", "BER", "PBR"});
+    std::vector<std::string> heard;
+    {
+        eng::Object listener;
+        bm->OnInfoCleared.Subscribe(&listener, [&] { heard.emplace_back("clear"); });
+        bm->OnLinkChanged.Subscribe(&listener, [&](LinkResult r, ObjectBase* o) {
+            heard.push_back("link " + std::to_string(static_cast<int>(r)) + " " + o->gameObject()->name);
+        });
+        bm->OnLinkCancelled.Subscribe(&listener, [&](bool audio, bool anim) {
+            heard.push_back(std::string("cancel") + (audio ? " audio" : "") + (anim ? " anim" : ""));
+        });
+        bm->OnInfoShown.Subscribe(&listener, [&](ObjectBase* o) { heard.push_back("info " + o->gameObject()->name); });
+        At(1, 0)->gameObject()->name = "gem";
+        At(1, 1)->gameObject()->name = "monster";
+        At(2, 2)->gameObject()->name = "far";
+        for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 0}, {0, 0}, {2, 2}}) bm->Onlink(At(x, y));
+    }
+    bm->Onlink(At(1, 0));  // the listener is gone: nothing more is heard
+    EXPECT_EQ(heard, (std::vector<std::string>{"clear", "link 2 gem", "clear", "link 3 monster", "clear", "link -1 gem",
+                                               "clear", "cancel audio anim", "clear", "clear", "info far"}));
+}

@@ -112,6 +112,9 @@ TEST_F(StageFinishStepTest, TheGoalDecidesTheBattleAtTheNextPlayerReady) {
         ASSERT_NE(stage, nullptr) << c.name;
         ASSERT_EQ(battle->CurrentStep, Step::PlayerLink) << c.name;
         EXPECT_EQ(stage->Round, 1) << c.name;
+        eng::Object listener;
+        std::vector<bool> ends;
+        battle->OnBattleEnd.Subscribe(&listener, [&](bool isWin) { ends.push_back(isWin); });
         eng::TemplateRef<PowerBallBase> ball;
         for (auto& [color, power] : c.power) stage->AddPower(ball, power, color, {});
 
@@ -130,10 +133,12 @@ TEST_F(StageFinishStepTest, TheGoalDecidesTheBattleAtTheNextPlayerReady) {
             EXPECT_EQ(battle->CurrentStep, Step::Result) << c.name;
             EXPECT_EQ(anim->GetTrigger("Die"), !c.won) << c.name << ": a lost battle plays the death";
             EXPECT_EQ(stage->Round, 1) << c.name << ": no further round";
+            EXPECT_EQ(ends, std::vector<bool>{c.won}) << c.name << ": the end is raised once, won or lost";
         } else {
             EXPECT_EQ(battle->CurrentStep, Step::PlayerLink) << c.name;
             EXPECT_EQ(stage->Round, 2) << c.name;
             EXPECT_FALSE(anim->GetTrigger("Die")) << c.name;
+            EXPECT_TRUE(ends.empty()) << c.name;
         }
     }
 }

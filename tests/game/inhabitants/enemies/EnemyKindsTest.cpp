@@ -3,7 +3,7 @@
 #include "engine/platform/Log.h"
 #include "game/inhabitants/enemies/AncientSlimManager.h"
 #include "game/inhabitants/enemies/SlimCaveManager.h"
-#include "game/inhabitants/enemies/SmallSlimManager.h"
+#include "game/inhabitants/enemies/SlimManager.h"
 #include "tests/game/inhabitants/enemies/EnemyKit.h"
 
 namespace {
@@ -59,10 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- slime cave --------------------------------------------------------------------
 
+bool IsSmallSlime(const ObjectBase* o) { return dynamic_cast<const SlimManager*>(o) && o->TypeName() == "SmallSlimManager"; }
+
 int SmallSlimes(const BattleGemManager* board) {
     int n = 0;
     for (auto& r : board->ObjList())
-        if (dynamic_cast<SmallSlimManager*>(r.Get())) ++n;
+        if (IsSmallSlime(r.Get())) ++n;
     return n;
 }
 
@@ -81,7 +83,7 @@ TEST_F(EnemyFixture, TheCaveHatchesInItsSecondTurnAndEveryThirdAfter) {
         counts.push_back(SmallSlimes(board));
         if (turn == 2)
             for (auto& r : board->ObjList())
-                if (dynamic_cast<SmallSlimManager*>(r.Get())) firstHatch = r, hatchedAt = r->BattlePos;
+                if (IsSmallSlime(r.Get())) firstHatch = r, hatchedAt = r->BattlePos;
         if (turn == 3) {
             ASSERT_TRUE(firstHatch);
             EXPECT_NE(firstHatch->BattlePos, hatchedAt) << "a hatched slime acts in the very next turn";
@@ -111,7 +113,7 @@ TEST_F(EnemyFixture, ABoxedInCaveWaitsReadyUntilAGemIsFree) {
     board->genrateObj(*Tpl("Test/BlueGem").tpl, 4, 4);
     ASSERT_TRUE(Turn());
     EXPECT_EQ(cave->currentCD, 1);
-    ASSERT_TRUE(Monster<SmallSlimManager>(4, 4)) << "hatched onto the free gem";
+    ASSERT_TRUE(IsSmallSlime(At(4, 4))) << "hatched onto the free gem";
     EXPECT_EQ(Kind(2, 2), 'B') << "the locked gem is left alone";
 }
 
