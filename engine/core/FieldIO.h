@@ -206,6 +206,10 @@ private:
     std::set<std::string> visited_;
 };
 
+// The largest number a template may hold: no designer needs more, and sums
+// of such numbers over a board stay far from any overflow.
+inline constexpr double kTemplateNumberLimit = 1e6;
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const nlohmann::json& j, T& v, LoadContext& ctx, const std::string& f) {
@@ -213,6 +217,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
         if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer()) ctx.Fail(f, "expected a whole number");
         }
+        const double n = j.get<double>();
+        if (!(n >= (std::is_unsigned_v<T> ? 0.0 : -kTemplateNumberLimit) && n <= kTemplateNumberLimit))
+            ctx.Fail(f, std::is_unsigned_v<T> ? "expected a number from 0 to 1000000"
+                                              : "expected a number from -1000000 to 1000000");
         v = j.get<T>();
     }
     static void Write(nlohmann::json& j, const T& v, LoadContext&) { j = v; }
