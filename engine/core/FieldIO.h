@@ -55,6 +55,9 @@ struct LoadContext {
     std::string component;
     GameObject* root = nullptr;
     std::vector<std::function<void()>> fixups;
+    // Objects whose reading failed part way: kept alive until the context
+    // ends, since fixups registered for their components still point at them.
+    std::vector<std::shared_ptr<GameObject>> discarded;
     // Set while a compiled template is copied: references inside the tree
     // are written as [object, component] positions in depth-first order
     // (component -1 for the object itself) instead of child paths, so that

@@ -127,6 +127,12 @@ TEST_F(TemplateTest, BadTemplatesAreRejectedNamingFileObjectAndField) {
          {"'hpMax'", "from -1000000 to 1000000"}},
         {R"({"name": "X", "components": [{"type": "TestCreature", "speed": -1e300}]})", {"'speed'", "from -1000000"}},
         {R"({"name": "X", "components": [{"type": "TestCreature", "mood": "Sleepy"}]})", {"'mood'", "Calm, Angry"}},
+        // Objects whose reading stopped part way, with references still to resolve (found by fuzzing).
+        {R"({"name": "X", "components": [{"type": "TestCreature", "status": "s"}], "children": 3})",
+         {"object 'X'", "'children'", "expected an array"}},
+        {R"({"name": "X", "children": [{"name": "kid", "components": [{"type": "TestCreature", "status": "s"}],
+             "children": {"a": 1}}]})",
+         {"object 'X/kid'", "'children'", "expected an array"}},
         {R"({"name": "X", "components": [{"type": "NoSuchKind"}]})", {"unknown component type 'NoSuchKind'"}},
         {R"({"name": "X", "components": [{"type": "TestCreature", "status": "missing/child"}]})",
          {"'status'", "no child 'missing/child'"}},
