@@ -29,6 +29,10 @@ public:
     int height() const { return height_; }
 
     void Render(const RenderList& list) override;
+    // Draws `now` over the picture of `before` (the list rendered last),
+    // changing only the pixels where the two differ; false when it drew the
+    // whole picture instead. The window draws its frames this way.
+    bool RenderChanges(const RenderList& now, const RenderList& before);
     // The colour of a pixel of the last picture (origin top-left).
     Color PixelAt(int x, int y) const;
     bool SavePng(const std::filesystem::path& file, std::string* error) const override;
