@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/progress/RecordIO.h"
+#include "game/progress/RecordJson.h"
 
 // A save file that could not be read; what() is the message the loaders
 // expect, Reason() says why, for the log.
@@ -78,13 +79,13 @@ public:
 
     template <SaveRecord T>
     static std::string SerializeObject(const T& pObject) {
-        return RecordIO::ToJson(pObject).dump(-1, ' ', false, RecordIO::Json::error_handler_t::replace);
+        return RecordJson::ToJson(pObject).dump(-1, ' ', false, RecordJson::Json::error_handler_t::replace);
     }
     // Any failure is raised as a plain failure without a message.
     template <SaveRecord T>
     static T DeserializeObject(const std::string& pString) {
         try {
-            return RecordIO::FromJson<T>(RecordIO::Json::parse(pString));
+            return RecordJson::FromJson<T>(RecordJson::Json::parse(pString));
         } catch (const std::exception&) {
             throw std::runtime_error("");
         }
@@ -111,8 +112,9 @@ public:
     // None; WrongForm: the stored key is not 32 digits and lower-case letters
     // (or not a text); Unreadable: the settings file cannot be read; Lost: no
     // key anywhere while saves or damaged settings exist; NotStored: a new key
-    // could not be written.
-    enum class KeyIssue { None, WrongForm, Unreadable, Lost, NotStored };
+    // could not be written; CannotLook: no key stored and the folders that
+    // would say whether saves exist cannot be listed.
+    enum class KeyIssue { None, WrongForm, Unreadable, Lost, NotStored, CannotLook };
     static KeyIssue KeyProblemKind();
     // The save key in what is left of a damaged settings file, found by
     // reading what still parses; nothing when none of the right form is there.
