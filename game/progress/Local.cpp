@@ -149,6 +149,10 @@ const Entry<UIText> kUITexts[] = {
     {UIText::StageLoadFailedInfo, "StageLoadFailedInfo", "这一关的内容读取失败，战斗无法开始。请返回地图，稍后再试。"},
     {UIText::BoardReshuffle, "BoardReshuffle", "无路可走，宝石重新洗牌"},
     {UIText::BoardCrumble, "BoardCrumble", "四周的障碍崩塌了"},
+    {UIText::HeartsLeft, "HeartsLeft", "剩余生命"},
+    {UIText::GoToCabin, "GoToCabin", "去疗愈中心"},
+    {UIText::CabinHeld, "CabinHeld", "持有"},
+    {UIText::CabinNotBuilt, "CabinNotBuilt", "疗愈中心还没有建成"},
 };
 
 const Entry<ItemText> kItemTexts[] = {

@@ -129,6 +129,10 @@ enum class UIText : std::int32_t {
     StageLoadFailedInfo = 601,
     BoardReshuffle = 602,
     BoardCrumble = 603,
+    HeartsLeft = 720,
+    GoToCabin = 721,
+    CabinHeld = 722,
+    CabinNotBuilt = 723,
 };
 
 enum class ItemText : std::int32_t {
