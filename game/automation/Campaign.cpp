@@ -223,10 +223,15 @@ void MakeAndWear(CampManager& camp) {
 void Heal(CampManager& camp, const BattleBot& bot, CampaignResult& r) {
     auto& basic = GameManager::Instance().PlayerBasic;
     if (!bot.WantsHeal(basic.HP, basic.HPMax)) return;
-    auto* place = BuiltPlace<CabinplaceScript>(camp);
-    if (!place || !Press(place->btnSelect.Get())) return;
-    Wait(0.6);
-    if (auto* dialog = FindInScene<CabinDialogScript>()) {
+    // Open already when the lose screen sent the player here.
+    auto* dialog = FindInScene<CabinDialogScript>();
+    if (!dialog) {
+        auto* place = BuiltPlace<CabinplaceScript>(camp);
+        if (!place || !Press(place->btnSelect.Get())) return;
+        Wait(0.6);
+        dialog = FindInScene<CabinDialogScript>();
+    }
+    if (dialog) {
         while (bot.WantsHeal(basic.HP, basic.HPMax) && Usable(dialog->btnHeal.Get())) {
             int before = basic.HP;
             Press(dialog->btnHeal.Get());
@@ -239,13 +244,13 @@ void Heal(CampManager& camp, const BattleBot& bot, CampaignResult& r) {
     }
 }
 
-// In the camp: build, make and wear, heal; then back to the map.
+// In the camp: heal, build, make and wear; then back to the map.
 bool CampVisit(const BattleBot& bot, CampaignResult& r) {
     auto* camp = CampManager::Find();
     if (!camp) return false;
+    Heal(*camp, bot, r);
     BuildWhatCanBeBuilt(*camp);
     MakeAndWear(*camp);
-    Heal(*camp, bot, r);
     if (!Press(camp->btnEnterCave.Get())) return false;
     return ReachMap();
 }
@@ -402,7 +407,19 @@ CampaignResult Campaign::Play(std::uint64_t seed, const std::string& botName, in
                     return screen && screen->ConfirmPressable();
                 },
                 30) ||
-            !Press(screen->btnConfirm.Get()) || !ReachMap()) {
+            !screen) {
+            r.error = key + ": the result screen did not let the player go on";
+            break;
+        }
+        // A lost battle offers the cabin; a player who wants to heal goes there at once.
+        if (!s.won && bot->WantsHeal(basic.HP, basic.HPMax) && Usable(screen->btnCabin.Get())) {
+            if (!Press(screen->btnCabin.Get()) || !ReachCamp() || !CampVisit(*bot, r)) {
+                r.error = key + ": the lose screen's way to the cabin did not lead back to the map";
+                break;
+            }
+            continue;
+        }
+        if (!Press(screen->btnConfirm.Get()) || !ReachMap()) {
             r.error = key + ": the result screen did not lead back to the map";
             break;
         }
