@@ -242,8 +242,15 @@ int RunBattleTools(const Options& o) {
         eng::DataFolder::SetConfigOverride(scratch / "config");
         eng::Settings::Reset();
     }
-    auto& engine = eng::Engine::Instance();
     bool window = (!o.replay.empty() && !o.headless) || (!o.record.empty() && o.play);
+    // A battle writes into its data folder as the game does: one copy per folder.
+    eng::InstanceLock lock;
+    if (lock.Acquire(eng::DataFolder::Data()) == eng::InstanceLock::Result::HeldElsewhere) {
+        Options shown = o;
+        shown.headless = !window;
+        return AlreadyRunning(shown, eng::DataFolder::Data());
+    }
+    auto& engine = eng::Engine::Instance();
     std::string why;
     eng::BackendOptions bo;
     bo.title = "琉岩秘窟";

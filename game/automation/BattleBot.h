@@ -7,6 +7,7 @@
 #include "game/battle/BattleEnums.h"
 
 class BattleManager;
+class EnemyBase;
 class ObjectBase;
 
 // One legal chain of this turn, with what its walk is expected to do.
@@ -67,3 +68,9 @@ struct Threat {
     int near = 0;
 };
 Threat CountThreats(BattleManager& battle, BattleIntPair cell, const std::vector<ObjectBase*>& killed);
+// The same against `strikers` from Strikers(), gathered once for the many
+// cells of one turn.
+Threat CountThreats(const std::vector<EnemyBase*>& strikers, BattleIntPair cell,
+                    const std::vector<ObjectBase*>& killed);
+// The monsters that may strike this turn, in the board's order.
+std::vector<EnemyBase*> Strikers(BattleManager& battle);

@@ -40,13 +40,11 @@ BattleManager* FindBattle() {
     return nullptr;
 }
 
-// A button waiting for the player on a dialog over the board (a fountain's).
+// A button waiting for the player on a dialog over the board (a fountain's):
+// only an open dialog can hold one, so the scene is never searched.
 eng::Button* DialogButton() {
-    auto* scene = eng::World::ActiveScene();
-    if (!scene) return nullptr;
-    for (auto& root : scene->Roots())
-        for (auto* d : root->GetComponentsInChildren<FountianDialogScript>())
-            if (auto* b = d->btnDrink.Get(); b && b->isActiveAndEnabled() && b->interactable) return b;
+    for (auto* d : FountianDialogScript::Open())
+        if (auto* b = d->btnDrink.Get(); b && b->isActiveAndEnabled() && b->interactable) return b;
     return nullptr;
 }
 
