@@ -50,6 +50,8 @@
 #include "game/items/Building.h"
 #include "game/items/BuildingBlueprintItem.h"
 #include "game/items/EquipmentBlueprintItem.h"
+#include "game/presentation/BattleUIManager.h"
+#include "game/presentation/ConfigDialogScript.h"
 #include "game/progress/ItemBase.h"
 #include "game/results/LoseResultScript.h"
 #include "game/results/ResultScreenBase.h"
@@ -255,6 +257,17 @@ bool CampVisit(const BattleBot& bot, CampaignResult& r) {
     return ReachMap();
 }
 
+bool GiveUp() {
+    auto* ui = FindInScene<BattleUIManager>();
+    if (!ui || !Press(ui->btnConfig.Get())) return false;
+    Wait(0.6);
+    auto* dialog = FindInScene<ConfigDialogScript>();
+    if (!dialog || !Press(dialog->btnquit.Get())) return false;
+    Wait(0.4);
+    if (!Press(dialog->btnconfirm.Get())) return false;
+    return ReachMap();
+}
+
 // ---- Shared memory between the workers and the parent ----
 
 constexpr int kMaxStages = 64;
@@ -384,8 +397,8 @@ CampaignResult Campaign::Play(std::uint64_t seed, const std::string& botName, in
         }
         Replay replay;
         BattleSummary s = BattleSession::PlayBotOnLoaded(*bot, replay);
-        if (!s.error.empty() || s.stuck) {
-            r.error = key + ": " + (s.stuck ? std::string("the battle got stuck") : s.error);
+        if (!s.error.empty()) {
+            r.error = key + ": " + s.error;
             break;
         }
         auto& st = r.stages[key];
@@ -395,6 +408,15 @@ CampaignResult Campaign::Play(std::uint64_t seed, const std::string& botName, in
         if (!s.won) {
             ++r.losses;
             ++st.losses;
+        }
+        // A battle that goes nowhere is given up as a player would: the
+        // battle's dialog, quit, confirmed; the hearts stay as they were.
+        if (s.stuck) {
+            if (!GiveUp()) {
+                r.error = key + ": a stuck battle could not be given up";
+                break;
+            }
+            continue;
         }
         ResultScreenBase* screen = nullptr;
         if (!WaitUntil(
@@ -545,7 +567,7 @@ int Campaign::Run(const CampaignOptions& o) {
     std::string firstError;
     std::ostringstream csv;
     csv << "finished,battles,losses,heals,below_full_share,seed,full_heart_battles\n";
-    for (int k = 0; k < runs; ++k) {
+    for (size_t k = 0; k < static_cast<size_t>(runs); ++k) {
         const SharedRun& r = shared->runs[2 * k];
         const SharedRun& full = shared->runs[2 * k + 1];
         const auto seed = o.firstSeed + static_cast<std::uint64_t>(k);
