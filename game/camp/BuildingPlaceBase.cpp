@@ -34,6 +34,13 @@ void BuildingPlaceBase::Init() {
     if (built) WireSelect();
 }
 
+bool BuildingPlaceBase::OpenIfBuilt() {
+    Start();
+    if (!IsBuilt()) return false;
+    Select();
+    return true;
+}
+
 void BuildingPlaceBase::WireSelect() {
     if (wired_) return;
     wired_ = true;

@@ -27,6 +27,8 @@ public:
     void Start() override;
     // Turns the lot into the building, with a cross-fade.
     virtual void Build();
+    // Opens the building's dialog as a tap on it does; false while only the lot stands.
+    bool OpenIfBuilt();
     void ShowMask();
     void HideMask();
 

@@ -169,6 +169,10 @@ const Entry<UIText> kUITexts[] = {
     {UIText::LotNeedsBlueprint, "LotNeedsBlueprint", "需要{0}，可在关卡 {1} 获得"},
     {UIText::LotNeedsMaterials, "LotNeedsMaterials", "材料：{0}"},
     {UIText::WarehouseEmpty, "WarehouseEmpty", "还没有材料。打倒怪物、打碎障碍，战斗胜利后都能获得材料"},
+    {UIText::HeartsLeft, "HeartsLeft", "剩余生命"},
+    {UIText::GoToCabin, "GoToCabin", "去疗愈中心"},
+    {UIText::CabinHeld, "CabinHeld", "持有"},
+    {UIText::CabinNotBuilt, "CabinNotBuilt", "疗愈中心还没有建成"},
 };
 
 const Entry<ItemText> kItemTexts[] = {

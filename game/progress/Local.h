@@ -148,6 +148,10 @@ enum class UIText : std::int32_t {
     LotNeedsBlueprint = 754,
     LotNeedsMaterials = 755,
     WarehouseEmpty = 756,
+    HeartsLeft = 720,
+    GoToCabin = 721,
+    CabinHeld = 722,
+    CabinNotBuilt = 723,
 };
 
 enum class ItemText : std::int32_t {

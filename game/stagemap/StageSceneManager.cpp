@@ -46,6 +46,7 @@ void StageSceneManager::Start() {
         if (auto* gate = GateToShow()) cam->FocusOn(gate->transform().position());
     if (auto* b = btnCamp.Get()) b->AddListener([this] { JumpCamp(); }, this);
     if (auto* b = btnBack.Get()) b->AddListener([this] { Back(); }, this);
+    if (auto* b = btnHearts.Get()) b->AddListener([this] { JumpCabin(); }, this);
     if (auto* r = redPoint.Get())
         r->gameObject()->SetActive(GameManager::Instance().CheckPointByType(ItemType::BuildingBlueprint));
     // Escape and the back key: back to the start screen, as the back button.
@@ -126,6 +127,12 @@ void StageSceneManager::JumpCamp() {
     if (auto* back = MainBackHelper::GetMainBack()) back->Jump(SceneHelper::CampSceneName);
 }
 
+void StageSceneManager::JumpCabin() {
+    if (!CanOperat) return;
+    GameManager::Instance().OpenCabinInCamp = true;
+    JumpCamp();
+}
+
 void StageSceneManager::Back() {
     if (!CanOperat) return;
     CanOperat = false;
@@ -134,7 +141,7 @@ void StageSceneManager::Back() {
 }
 
 void StageSceneManager::Fields(eng::FieldIO& io) {
-    io("heartPlate", heartPlate);
+    io("heartPlate", heartPlate)("btnHearts", btnHearts);
     io("heartContainer", heartContainer)("heartPrefab", heartPrefab)("btnCamp", btnCamp)("btnBack", btnBack)(
         "CameraManager", CameraManager)("redPoint", redPoint);
 }

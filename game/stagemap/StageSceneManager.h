@@ -25,6 +25,8 @@ public:
     // PlayerHeartScript template.
     eng::TemplateRef<PlayerHeartScript> heartPrefab;
     eng::Ref<eng::Button> btnCamp;
+    // Optional: the hearts' plate as a button to the camp's cabin.
+    eng::Ref<eng::Button> btnHearts;
     eng::Ref<eng::Button> btnBack;
     // False for good once a scene change has started from this map.
     bool CanOperat = true;
@@ -45,6 +47,8 @@ public:
     void StageSelect(StageGateBase* sender);
     void ConfirmPos(StageGateBase* sender);
     void JumpCamp();
+    // The camp, with its cabin open when it stands.
+    void JumpCabin();
     void Back();
 
     // The gate the map opens at: the one just played, or the one its first

@@ -25,6 +25,7 @@
 #include "game/camp/materialScript.h"
 #include "game/items/BuildingBlueprintItem.h"
 #include "game/presentation/PlayerHeartScript.h"
+#include "game/presentation/PriceText.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "game/progress/UserData.h"
@@ -439,6 +440,26 @@ TEST_P(CabinButtonTest, HealButtonNeedsThePriceAndMissingHitPoints) {
     EXPECT_EQ(cabin->btnHeal->interactable, GetParam().enabled);
     EXPECT_EQ(cabin->consumeTxt->GetText(), "20");
     EXPECT_EQ(cabin->healTxt->GetText(), "+1");
+    // Red only while the price is not held, whatever the hearts.
+    EXPECT_EQ(cabin->consumeTxt->color == PriceText::Unpayable(), GetParam().mucus < 20);
+}
+
+// The lose screen and the map's hearts send the player here to heal: the
+// cabin opens by itself when it stands, and the request is used up either way.
+TEST_F(CampSceneTest, SentToHealTheCampOpensItsCabinWhenItStands) {
+    auto& gm = GameManager::Instance();
+    gm.OpenCabinInCamp = true;
+    LoadCamp();
+    EXPECT_EQ(Object("Canvas/CabinDialog"), nullptr) << "only the lot stands";
+    EXPECT_FALSE(gm.OpenCabinInCamp);
+
+    Built("Cabin");
+    gm.OpenCabinInCamp = true;
+    LoadCamp();
+    EXPECT_NE(Get<CabinDialogScript>("Canvas/CabinDialog"), nullptr);
+    EXPECT_FALSE(gm.OpenCabinInCamp);
+    LoadCamp();
+    EXPECT_EQ(Object("Canvas/CabinDialog"), nullptr) << "an ordinary visit opens nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Camp, CabinButtonTest,

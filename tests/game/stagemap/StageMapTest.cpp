@@ -317,6 +317,19 @@ TEST_F(StageMapTest, CampButtonGoesToTheCamp) {
     EXPECT_EQ(eng::World::ActiveScene()->name(), "Camp");
 }
 
+TEST_F(StageMapTest, TheHeartsPlateGoesToTheCampAskingForTheCabin) {
+    WriteAsset("Scenes/Camp.json", R"({"objects": [{"name": "CampRoot"}]})");
+    LoadMap();
+    auto* m = StageSceneManager::Find();
+    ASSERT_NE(m->btnHearts.Get(), nullptr);
+    EXPECT_FALSE(GameManager::Instance().OpenCabinInCamp);
+    ASSERT_TRUE(m->btnHearts->Click());
+    EXPECT_FALSE(m->CanOperat);
+    EXPECT_TRUE(GameManager::Instance().OpenCabinInCamp);
+    eng::Engine::Instance().Advance(1.0, 0.02);
+    EXPECT_EQ(eng::World::ActiveScene()->name(), "Camp");
+}
+
 TEST_F(StageMapTest, CampStandInReturnsToTheMapOnce) {
     auto* canvas = eng::GameObject::Create("Canvas");
     auto* btn = eng::GameObject::Create("btnBack", canvas);
