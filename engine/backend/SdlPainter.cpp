@@ -117,6 +117,13 @@ bool SdlPainter::Damage(const RenderList& now, const RenderList& before, int x, 
     }
     SDL_Rect picture{x, y, w, h};
     if (!SDL_IntersectRect(&area, &picture, &area)) area = {x, y, 0, 0};
+    // Under the canvas (a dialog's mask, the UI) a redraw clipped to the
+    // area does not come out as a whole one: draw those frames whole.
+    for (const DrawCmd& c : now.commands) {
+        if (!c.canvas) continue;
+        SDL_Rect b = Bounds(c, t);
+        if (SDL_HasIntersection(&b, &area)) return false;
+    }
     return true;
 }
 

@@ -32,7 +32,8 @@ public:
     // The output pixels where `now` and `before`, drawn as Draw would draw
     // them, can differ: the places, old and new, of every command that
     // changed, as one rectangle. False when the lists cannot be paired
-    // command by command (the camera moved, commands came or went).
+    // command by command (the camera moved, commands came or went) or the
+    // canvas draws over that rectangle.
     bool Damage(const RenderList& now, const RenderList& before, int x, int y, int w, int h, SDL_Rect& area) const;
 
     PictureCache& Pictures() { return pictures_; }
