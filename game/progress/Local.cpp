@@ -152,6 +152,10 @@ const Entry<UIText> kUITexts[] = {
     {UIText::StageLoadFailedInfo, "StageLoadFailedInfo", "这一关的内容读取失败，战斗无法开始。请返回地图，稍后再试。"},
     {UIText::BoardReshuffle, "BoardReshuffle", "无路可走，宝石重新洗牌"},
     {UIText::BoardCrumble, "BoardCrumble", "四周的障碍崩塌了"},
+    {UIText::HeartsLeft, "HeartsLeft", "剩余生命"},
+    {UIText::GoToCabin, "GoToCabin", "去疗愈中心"},
+    {UIText::CabinHeld, "CabinHeld", "持有"},
+    {UIText::CabinNotBuilt, "CabinNotBuilt", "疗愈中心还没有建成"},
     {UIText::WoundFromSide, "WoundFromSide", "只有从{0}连线才能伤害它"},
     {UIText::WoundFromSideColour, "WoundFromSideColour", "只有从{0}连着{1}才能伤害它"},
     {UIText::SideUp, "SideUp", "上方"},
@@ -169,10 +173,6 @@ const Entry<UIText> kUITexts[] = {
     {UIText::LotNeedsBlueprint, "LotNeedsBlueprint", "需要{0}，可在关卡 {1} 获得"},
     {UIText::LotNeedsMaterials, "LotNeedsMaterials", "材料：{0}"},
     {UIText::WarehouseEmpty, "WarehouseEmpty", "还没有材料。打倒怪物、打碎障碍，战斗胜利后都能获得材料"},
-    {UIText::HeartsLeft, "HeartsLeft", "剩余生命"},
-    {UIText::GoToCabin, "GoToCabin", "去疗愈中心"},
-    {UIText::CabinHeld, "CabinHeld", "持有"},
-    {UIText::CabinNotBuilt, "CabinNotBuilt", "疗愈中心还没有建成"},
 };
 
 const Entry<ItemText> kItemTexts[] = {

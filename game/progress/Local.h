@@ -131,6 +131,10 @@ enum class UIText : std::int32_t {
     StageLoadFailedInfo = 601,
     BoardReshuffle = 602,
     BoardCrumble = 603,
+    HeartsLeft = 720,
+    GoToCabin = 721,
+    CabinHeld = 722,
+    CabinNotBuilt = 723,
     WoundFromSide = 740,
     WoundFromSideColour = 741,
     SideUp = 742,
@@ -148,10 +152,6 @@ enum class UIText : std::int32_t {
     LotNeedsBlueprint = 754,
     LotNeedsMaterials = 755,
     WarehouseEmpty = 756,
-    HeartsLeft = 720,
-    GoToCabin = 721,
-    CabinHeld = 722,
-    CabinNotBuilt = 723,
 };
 
 enum class ItemText : std::int32_t {
