@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <functional>
 
 #include "engine/assets/Resources.h"
@@ -25,6 +26,9 @@ public:
     bool IsBuilt() const;
 
     void Start() override;
+    // What an empty lot says when tapped: what builds there and what it
+    // takes (the blueprint while it is not held, and the materials).
+    std::string LotHint() const;
     // Turns the lot into the building, with a cross-fade.
     virtual void Build();
     void ShowMask();
@@ -47,6 +51,8 @@ protected:
     void WireSelect();
 
 private:
+    void ShowLotHint();
     bool wired_ = false;
+    bool lotWired_ = false;
     bool started_ = false;
 };
