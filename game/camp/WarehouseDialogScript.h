@@ -8,6 +8,7 @@ class WarehouseItemScript;
 
 namespace eng {
 class Button;
+class Text;
 }
 
 // The warehouse: every material held, with its count.
@@ -16,6 +17,8 @@ public:
     eng::TemplateRef<WarehouseItemScript> itemPrefab;
     eng::Ref<eng::GameObject> itemContainer;
     eng::Ref<eng::Button> btnClose;
+    // Optional: shown instead of the grid when no material is held.
+    eng::Ref<eng::Text> emptyText;
     std::function<void()> closeAction;
 
     void Init(std::function<void()> closeaction);

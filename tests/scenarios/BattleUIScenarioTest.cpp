@@ -203,7 +203,7 @@ TEST_F(BattleSceneTest, DroppedMaterialsShowOnePopUpEach) {
 // away after 1.5 s and is gone at 2 s.
 TEST_F(BattleSceneTest, MaterialPopUpFadesInSwellsAndGoes) {
     OpenBattle(30);
-    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
+    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
     auto wood = UserData::LoadSingleItemData("Wood", ItemType::Material);
     ASSERT_TRUE(wood);
     eng::Log::Clear();
