@@ -155,12 +155,11 @@ TEST_F(StageMapTest, TheMapOpensAtTheGateThePlayerIsAt) {
         SCOPED_TRACE(c.name);
         GameManager::Reset();
         eng::World::Reset();
-        // Records as a run of first wins leaves them, over what the save holds.
-        GameManager::Instance().EnsureLoaded();
+        // Loaded as the start screen loads it; the wins are saved through it.
+        GameManager::Instance().Init();
         if (c.wonUpTo2 > 0) {
-            for (int s = 1; s <= 21; ++s) Record(1, s, StageStatus::Finished);
-            for (int s = 1; s <= c.wonUpTo2; ++s) Record(2, s, StageStatus::Finished);
-            Record(2, c.wonUpTo2 + 1, StageStatus::Unlocked);
+            for (int s = 1; s <= 21; ++s) WinStage(1, s);
+            for (int s = 1; s <= c.wonUpTo2; ++s) WinStage(2, s);
         }
         GameManager::Instance().CurrentBattleStage = c.played;
         LoadMap();
