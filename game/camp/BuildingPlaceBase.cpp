@@ -73,8 +73,8 @@ std::string BuildingPlaceBase::LotHint() const {
             auto stages = StageDropHelper::StagesDropping(print);
             std::string where;
             for (auto& st : stages) where += (where.empty() ? "" : "、") + st;
-            out += "\n" + fill(UIText::LotNeedsBlueprint, {Local::GetItemLocal(tpl->DisplayName),
-                                                            where.empty() ? "?" : where});
+            out += "\n" + fill(UIText::LotNeedsBlueprint,
+                               {Local::GetItemLocal(tpl->DisplayName), where.empty() ? "?" : where});
         }
     std::string list;
     for (auto& m : b->materials) {

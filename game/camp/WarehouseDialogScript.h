@@ -9,7 +9,7 @@ class WarehouseItemScript;
 namespace eng {
 class Button;
 class Text;
-}
+}  // namespace eng
 
 // The warehouse: every material held, with its count.
 class WarehouseDialogScript : public eng::Component {

@@ -134,8 +134,8 @@ void StageSceneManager::Update() {
                 auto* rect = gate->gameObject()->GetComponent<eng::UIRect>();
                 if (!rect || LockedHint(gate).empty()) continue;
                 eng::Vec2 at = eng::UI::WorldToScreenPoint(gate->transform().position());
-                eng::Vec2 corner =
-                    eng::UI::WorldToScreenPoint(gate->transform().TransformPoint({rect->size.x / 2, rect->size.y / 2, 0}));
+                eng::Vec2 corner = eng::UI::WorldToScreenPoint(
+                    gate->transform().TransformPoint({rect->size.x / 2, rect->size.y / 2, 0}));
                 eng::Vec2 half{std::fabs(corner.x - at.x), std::fabs(corner.y - at.y)};
                 if (std::fabs(t.position.x - at.x) <= half.x && std::fabs(t.position.y - at.y) <= half.y) {
                     ShowHint(gate);
