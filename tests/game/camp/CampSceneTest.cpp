@@ -513,6 +513,21 @@ TEST_F(CampSceneTest, TappingAnEmptyLotSaysWhatBuildsThere) {
     EXPECT_EQ(lot->LotHint(), "这里可以建造疗愈中心\n材料：木头×5、石块×3");
 }
 
+// The gear button is greyed out and does nothing while a dialog is open over the camp.
+TEST_F(CampSceneTest, TheGearButtonRestsWhileADialogIsOpen) {
+    LoadCamp();
+    auto* gear = Get<eng::Button>("Canvas/btnSettings");
+    ASSERT_NE(gear, nullptr);
+    EXPECT_TRUE(gear->interactable);
+    Click("Canvas/Places/Warehouse");
+    Frames(1);
+    EXPECT_FALSE(gear->interactable);
+    EXPECT_FALSE(gear->Click()) << "no settings over the warehouse";
+    Click("Canvas/WarehouseDialog/border/btnClose");
+    Run(0.5);
+    EXPECT_TRUE(gear->interactable);
+}
+
 TEST_F(CampSceneTest, EmptyWarehouseOpensOnAFreshSave) {
     LoadCamp();
     Click("Canvas/Places/Warehouse");
