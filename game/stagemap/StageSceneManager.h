@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -11,6 +12,7 @@ class StageGateBase;
 namespace eng {
 class Button;
 class Image;
+class Text;
 class UIRect;
 }  // namespace eng
 
@@ -40,6 +42,12 @@ public:
     // The progress is loaded before anything of the scene reads it.
     void Awake() override;
     void Start() override;
+    // A tap on a locked gate says which win opens it.
+    void Update() override;
+    // The hint a locked gate shows when tapped ("" for an open one).
+    static std::string LockedHint(const StageGateBase* gate);
+    // The hint on show now, or null.
+    eng::Text* ShownHint() const;
 
     // Lays out HPMax hearts, the first HP of them full.
     void RefreshHp();
@@ -58,5 +66,8 @@ public:
     void Fields(eng::FieldIO& io) override;
 
 private:
+    void ShowHint(StageGateBase* gate);
     bool started_ = false;
+    eng::Vec2 pressedAt_;
+    bool pressed_ = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIRect.h"
 #include "game/battle/ILife.h"
 #include "game/battle/StageBase.h"
@@ -192,6 +193,14 @@ TEST_F(ResultScreenTest, FirstWinHandsTheAdvanceRewardOverAndShowsEveryTile) {
     EXPECT_TRUE(win->extrarewardText->activeSelf());
     EXPECT_EQ(TileTexts(win->ExtraRewardContainer.Get()), (std::vector<std::string>{"+3", "疗愈中心图纸"}));
     EXPECT_EQ(TileBorder(win->ExtraRewardContainer.Get(), 1), "Sprites/UI/RewardBorderLegendary");
+    // The blueprint's name stands under its tile, as a material's does, and not inside it.
+    EXPECT_EQ(TileNames(win->ExtraRewardContainer.Get()), (std::vector<std::string>{"木头", "疗愈中心图纸"}));
+    auto* print = win->ExtraRewardContainer->Children().at(1).get();
+    EXPECT_FALSE(print->Find("num")->activeSelf());
+    auto* name = print->Find("name")->GetComponent<eng::Text>();
+    EXPECT_GE(name->ShownFontSize(), 24) << "still readable";
+    EXPECT_LE(eng::TextMetrics::Measure(name->text, name->ShownFontSize(), 0).x,
+              name->gameObject()->GetComponent<eng::UIRect>()->size.x + 0.5f);
     // The entrance ends with everything shown and the cover gone.
     EXPECT_FLOAT_EQ(win->Banner->color.a, 1);
     EXPECT_FLOAT_EQ(win->Crown->color.a, 1);
