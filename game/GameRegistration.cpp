@@ -1,12 +1,14 @@
 #include "game/GameRegistration.h"
 
 #include "engine/app/Validator.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/RenderList.h"
 #include "game/automation/BattleCommands.h"
 #include "game/automation/CampCommands.h"
 #include "game/automation/ProgressCommands.h"
 #include "game/camp/CampContentCheck.h"
 #include "game/progress/Local.h"
+#include "game/progress/SaveNotices.h"
 #include "game/stagemap/StageMapContentCheck.h"
 
 namespace game {
@@ -21,6 +23,8 @@ void RegisterGame() {
     RegisterBattleCommands();
     RegisterProgressCommands();
     RegisterCampCommands();
+    // A settings change that did not reach the disk is told like a failed save.
+    eng::Settings::OnWriteFailed([] { SaveNotices::Tell(SaveNotices::Problem::SettingsNotWritten); });
     eng::AddContentCheck([](const auto& templates, const auto&) { return CampContentCheck::CheckCosts(templates); });
     eng::AddContentCheck([](const auto&, const auto& scenes) { return StageMapContentCheck::CheckGates(scenes); });
 }
