@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
@@ -17,9 +18,9 @@ Color ColorRange::Draw() const {
     return Color::Lerp(min, max, Random::Range(0.f, 1.f));
 }
 
-void FieldCodec<FloatRange>::Read(const nlohmann::json& j, FloatRange& v, LoadContext& ctx, const std::string& f) {
-    if (j.is_number()) {
-        v = FloatRange(j.get<float>());
+void FieldCodec<FloatRange>::Read(FieldReader j, FloatRange& v, LoadContext& ctx, const std::string& f) {
+    if (j.IsNumber()) {
+        v = FloatRange(j.Number<float>());
         return;
     }
     float a[2] = {0, 0};
@@ -27,16 +28,16 @@ void FieldCodec<FloatRange>::Read(const nlohmann::json& j, FloatRange& v, LoadCo
     if (a[1] < a[0]) ctx.Fail(f, "the range's minimum is above its maximum");
     v = FloatRange(a[0], a[1]);
 }
-void FieldCodec<FloatRange>::Write(nlohmann::json& j, const FloatRange& v, LoadContext&) {
+void FieldCodec<FloatRange>::Write(FieldWriter j, const FloatRange& v, LoadContext&) {
     if (v.min == v.max)
-        j = v.min;
+        j.Set(v.min);
     else
-        j = {v.min, v.max};
+        j.SetNumbers(v.min, v.max);
 }
 
-void FieldCodec<ColorRange>::Read(const nlohmann::json& j, ColorRange& v, LoadContext& ctx, const std::string& f) {
+void FieldCodec<ColorRange>::Read(FieldReader j, ColorRange& v, LoadContext& ctx, const std::string& f) {
     // Two colours: an array whose members are colours themselves.
-    if (j.is_array() && j.size() == 2 && !j[0].is_number()) {
+    if (j.IsArray() && j.Size() == 2 && !j[0].IsNumber()) {
         FieldCodec<Color>::Read(j[0], v.min, ctx, f + "[0]");
         FieldCodec<Color>::Read(j[1], v.max, ctx, f + "[1]");
         return;
@@ -45,15 +46,14 @@ void FieldCodec<ColorRange>::Read(const nlohmann::json& j, ColorRange& v, LoadCo
     FieldCodec<Color>::Read(j, c, ctx, f);
     v = ColorRange(c);
 }
-void FieldCodec<ColorRange>::Write(nlohmann::json& j, const ColorRange& v, LoadContext& ctx) {
+void FieldCodec<ColorRange>::Write(FieldWriter j, const ColorRange& v, LoadContext& ctx) {
     if (v.min == v.max) {
         FieldCodec<Color>::Write(j, v.min, ctx);
         return;
     }
-    nlohmann::json a, b;
-    FieldCodec<Color>::Write(a, v.min, ctx);
-    FieldCodec<Color>::Write(b, v.max, ctx);
-    j = {a, b};
+    j.SetArray();
+    FieldCodec<Color>::Write(j.Append(), v.min, ctx);
+    FieldCodec<Color>::Write(j.Append(), v.max, ctx);
 }
 
 void ParticleBurst::Fields(FieldIO& io) { io("time", time)("count", count); }
@@ -79,6 +79,10 @@ void ParticleSystem::Stop(bool clear) {
 void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
+    // Room for a burst at once, not one growth after another.
+    size_t need = std::min(particles_.size() + static_cast<size_t>(std::max(0, count)),
+                           static_cast<size_t>(std::max(0, maxParticles)));
+    if (need > particles_.capacity()) particles_.reserve(std::max(need, particles_.capacity() * 2));
     for (int i = 0; i < count; ++i) Spawn();
 }
 
@@ -185,8 +189,7 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::Submit(RenderList& list) {
     if (list.raycastOnly || particles_.empty() || !isActiveAndEnabled()) return;
-    DrawCmd cmd;
-    cmd.kind = DrawCmd::Kind::Geometry;
+    DrawCmd& cmd = list.AddGeometry();
     cmd.sortingLayer = SortingLayers::IndexOf(sortingLayer);
     cmd.order = sortingOrder;
     cmd.sprite = sprite_;
@@ -207,7 +210,6 @@ void ParticleSystem::Submit(RenderList& list) {
         }
         for (int i : {0, 1, 2, 0, 2, 3}) cmd.indices.push_back(base + i);
     }
-    list.Add(std::move(cmd));
 }
 
 void ParticleSystem::Fields(FieldIO& io) {

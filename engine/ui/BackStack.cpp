@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 
@@ -52,6 +54,11 @@ bool BackStack::Back() {
         if (it->onBack()) return true;
     }
     return false;
+}
+
+bool BackStack::DialogOpen() {
+    auto& v = S().entries;
+    return std::any_of(v.begin(), v.end(), [](auto& e) { return e.level == DialogLevel && Usable(e); });
 }
 
 size_t BackStack::Count() {

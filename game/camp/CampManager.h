@@ -57,8 +57,5 @@ public:
     void Fields(eng::FieldIO& io) override;
 
 private:
-    using BlueprintEvent = eng::Event<CampBlueprintScript*, Blueprint>;
-    std::vector<BlueprintEvent::Connection> blueprintLinks_;
-    std::vector<eng::Event<BuildDialogScript*, Blueprint>::Connection> dialogLinks_;
     bool started_ = false;
 };

@@ -10,7 +10,6 @@
 #include "game/progress/PlayerMaterialListModel.h"
 #include "game/progress/SaveStore.h"
 #include "game/progress/UserData.h"
-#include "game/state/MainBackBase.h"
 
 namespace {
 
@@ -58,8 +57,7 @@ GameManager& GameManager::Instance() {
 
 void GameManager::Reset() { Slot().reset(); }
 
-void GameManager::Init(MainBackBase* mainback) {
-    MainBack = mainback;
+void GameManager::Init() {
     LoadModel();
 }
 
@@ -192,7 +190,7 @@ bool GameManager::ConsumeMaterial(const std::string& key, std::int32_t num) {
                              [&](const PlayerItemModel& p) { return p.Item && p.Item->ItemKey == key; });
     if (held != PlayerItems.end()) {
         held->Num = std::max(0, held->Num - num);
-        if (MainBack) MainBack->ConsumeMaterial(held->Item->ShowSprite, num);
+        OnMaterialConsumed.Invoke(held->Item->ShowSprite, num);
     }
     return UserData::SavePlayerItem(PlayerItems);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/progress/BuildingListModel.h"
 #include "game/progress/EquipmentsModel.h"
@@ -12,7 +13,6 @@
 #include "game/progress/RedPointsModel.h"
 #include "game/progress/StagesRecordModel.h"
 
-class MainBackBase;
 struct RewardItemModel;
 
 // What the after-battle update reads of the battle: the player's hit points
@@ -41,8 +41,8 @@ public:
     // Throws the state away so the next Instance() starts afresh (tests, tools).
     static void Reset();
 
-    // Stores the background, then loads every record.
-    void Init(MainBackBase* mainback);
+    // Loads every record.
+    void Init();
     // Replaces all six records by fresh loads, stage records first.
     void LoadModel();
     // Loads the records unless they are loaded or set by hand: every scene
@@ -70,8 +70,9 @@ public:
     void AbandonBattle();
     // Records a building once; false when the file was not written.
     bool Build(const std::string& buildkey);
-    // Spends from the first held item with this key (never below 0) and shows
-    // the spent count; the items file is written even when nothing matched.
+    // Spends from the first held item with this key (never below 0) and
+    // raises OnMaterialConsumed; the items file is written even when nothing
+    // matched.
     bool ConsumeMaterial(const std::string& key, std::int32_t num);
     // HP grows by `heal`, up to HPMax.
     bool HealPlayer(std::int32_t heal);
@@ -95,7 +96,9 @@ public:
     // Key of the battle to open ("1-10") and the gate's tag handed to its stage.
     std::string CurrentBattleStage;
     std::string CurrentBattleStageTag;
-    eng::Ref<MainBackBase> MainBack;
+    // A held material was spent: its picture (resource path) and the count
+    // (the persistent background shows it).
+    eng::Event<const std::string&, std::int32_t> OnMaterialConsumed;
 
 private:
     GameManager() = default;

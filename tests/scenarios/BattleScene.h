@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
         // The progress as the start screen loads it, from the test's own folder.
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
     }
     void TearDown() override {
         errors_.Check();

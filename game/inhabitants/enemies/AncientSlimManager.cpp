@@ -1,6 +1,8 @@
 #include "game/inhabitants/enemies/AncientSlimManager.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -41,11 +43,11 @@ void AncientSlimManager::Init() {
     waitWoundAnimation = true;
 }
 
-AttackResult AncientSlimManager::DirectDamage(ObjectBase*, ObjectTypeEnum, const BattleActiveResult& AR,
+AttackResult AncientSlimManager::DirectDamage(ObjectBase*, ObjectTypeEnum sourceType, const BattleActiveResult& AR,
                                               bool IgnoreSource) {
     AttackResult result;
     result.AnimStatus = LiveAnimStatus::NormalAttack;
-    if (!IgnoreSource && ObjectHelper::IsGemType(woundType) && woundType != CurrentLinkType()) return result;
+    if (!IgnoreSource && ObjectHelper::IsGemType(woundType) && woundType != sourceType) return result;
     if (AR.Damage < hp) {
         SetHP(hp - AR.Damage);
         result.Damage = AR.Damage;

@@ -1,7 +1,9 @@
 #include "game/inhabitants/nature/FountainManager.h"
 
 #include "engine/core/Bind.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -35,9 +37,9 @@ void FountainManager::confirmDrink() {
         .SetEase(eng::EaseType::OutBack);
 }
 
-BattleActiveResult FountainManager::ActiveTest(bool& iskill) {
+BattleActiveResult FountainManager::ActiveTest(ObjectTypeEnum currentType, bool& iskill) {
     if (StageTag().empty()) AnimationHelper::Show(healIcon.Get(), 0.1f, 0);
-    return NatureBase::ActiveTest(iskill);
+    return NatureBase::ActiveTest(currentType, iskill);
 }
 
 void FountainManager::FinishLink() {

@@ -4,8 +4,12 @@
 #include <filesystem>
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/core/World.h"
 #include "tests/support/EngineFixture.h"
 

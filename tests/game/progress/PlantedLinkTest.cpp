@@ -82,7 +82,7 @@ TEST_F(PlantedLinkTest, ALinkWhereATemporaryShouldBeIsNeverWrittenThrough) {
         NewProcess();
         if (c.beforeFirstStart) Plant(c.where());
         auto& gm = GameManager::Instance();
-        gm.Init(nullptr);
+        gm.Init();
         if (!c.beforeFirstStart) Plant(c.where());
         eng::Settings::Set("musicVolume", 0.25);
         EXPECT_TRUE(eng::Settings::Save());
@@ -104,7 +104,7 @@ TEST_F(PlantedLinkTest, ALinkWhereATemporaryShouldBeIsNeverWrittenThrough) {
 // A link where a save or the settings should be is refused and reported: it
 // is not read, not replaced, not moved, and saving stays off for it.
 TEST_F(PlantedLinkTest, ALinkWhereASaveOrTheSettingsShouldBeIsRefusedAndReported) {
-    GameManager::Instance().Init(nullptr);
+    GameManager::Instance().Init();
     struct Case {
         const char* name;
         std::function<fs::path()> where;
@@ -119,7 +119,7 @@ TEST_F(PlantedLinkTest, ALinkWhereASaveOrTheSettingsShouldBeIsRefusedAndReported
         const std::string real = ReadRaw(c.where().string());
         Plant(c.where());
         NewProcess();
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
         ASSERT_TRUE(NoticeBoard::HasPending());
         EXPECT_EQ(NoticeBoard::Take().Title, Local::GetUILocal(c.notice));
         eng::Settings::Set("musicVolume", 0.5);
@@ -131,7 +131,7 @@ TEST_F(PlantedLinkTest, ALinkWhereASaveOrTheSettingsShouldBeIsRefusedAndReported
         WriteRaw(c.where().string(), real);
         fs::permissions(c.where(), fs::perms::owner_read | fs::perms::owner_write);
         NewProcess();
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
         EXPECT_FALSE(NoticeBoard::HasPending());
     }
 }
@@ -159,7 +159,7 @@ TEST_F(PlantedLinkTest, StaleTemporariesInTheSettingsFolderGoAtStart) {
 // user's only, and so is every file holding the key, damaged copies too.
 TEST_F(PlantedLinkTest, FoldersAreTheUsersOnlyAndEveryCopyOfTheKeyToo) {
     const mode_t before = ::umask(0);
-    GameManager::Instance().Init(nullptr);
+    GameManager::Instance().Init();
     ::umask(before);
     for (const fs::path& p : {tmp_ / "data", fs::path(UserData::DirPath()), tmp_ / "config"})
         EXPECT_EQ(ModeOf(p), 0700u) << p;
@@ -174,7 +174,7 @@ TEST_F(PlantedLinkTest, FoldersAreTheUsersOnlyAndEveryCopyOfTheKeyToo) {
     WriteRaw(PathOf("/main2.mm"), "damaged");
     fs::permissions(PathOf("/main2.mm"), fs::perms(0644));
     NewProcess();
-    GameManager::Instance().Init(nullptr);
+    GameManager::Instance().Init();
     std::vector<fs::path> copies;
     for (const fs::path& folder : {eng::Settings::FilePath().parent_path(), fs::path(UserData::DirPath())})
         for (auto& e : fs::directory_iterator(folder))

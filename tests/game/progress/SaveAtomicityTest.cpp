@@ -7,6 +7,7 @@
 #include "game/common/NoticeBoard.h"
 #include "game/items/RewardItemModel.h"
 #include "game/progress/Local.h"
+#include "game/progress/RecordJson.h"
 #include "game/progress/SaveStore.h"
 #include "game/state/GameManager.h"
 #include "tests/game/progress/SaveFixture.h"
@@ -51,7 +52,7 @@ protected:
         SaveFixture::SetUp();
         NoticeBoard::Reset();
         GameManager::Reset();
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
         // Progress to lose: one battle won, a blueprint and wood held.
         const std::vector<RewardItemModel> first = {Reward("Wood", ItemType::Material, 5),
                                                     Reward("CabinBlueprint", ItemType::BuildingBlueprint, 1)};
@@ -59,7 +60,7 @@ protected:
         snapshot_ = tmp_ / "snapshot";
         fs::copy(UserData::DirPath(), snapshot_, fs::copy_options::recursive);
         oldRecords_ = FreshRead();
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
     }
     void TearDown() override {
         eng::FileSystem::Use(nullptr);
@@ -116,7 +117,7 @@ protected:
     void CheckEveryCut(const std::function<bool()>& action, const std::vector<std::string>& changed,
                        bool loaded = true) {
         Restart(true);
-        if (loaded) GameManager::Instance().Init(nullptr);
+        if (loaded) GameManager::Instance().Init();
         auto counter = std::make_shared<FaultyFileSystem>();
         eng::FileSystem::Use(counter);
         ASSERT_TRUE(action());
@@ -135,7 +136,7 @@ protected:
                 SCOPED_TRACE(std::string(crash ? "crash" : "I/O error") + " at operation " + std::to_string(n) + ": " +
                              trace[n - 1]);
                 Restart(true);
-                if (loaded) GameManager::Instance().Init(nullptr);
+                if (loaded) GameManager::Instance().Init();
                 eng::FileSystem::Use(std::make_shared<FaultyFileSystem>(fault, n));
                 const bool reported = action();
                 const bool noticed = NoticeBoard::HasPending();
@@ -217,7 +218,7 @@ TEST_F(SaveAtomicityTest, AFailedSaveKeepsTheGameInMemoryAndTheNextSaveStoresIt)
     EXPECT_EQ(FreshRead(), oldRecords_);
 
     Restart(false);
-    GameManager::Instance().Init(nullptr);
+    GameManager::Instance().Init();
     eng::FileSystem::Use(std::make_shared<FaultyFileSystem>(FaultyFileSystem::Fault::Full, 1));
     EXPECT_FALSE(gm().SavePlayerAfterBattle(true, Won(1, 2), &gems, nullptr, nullptr));
     eng::FileSystem::Use(nullptr);
@@ -245,7 +246,7 @@ TEST_F(SaveAtomicityTest, TheJournalIsOursAndTheSixFilesKeepTheirFormat) {
     }
     ASSERT_GT(journalRename, 0);
     Restart(true);
-    GameManager::Instance().Init(nullptr);
+    GameManager::Instance().Init();
     eng::FileSystem::Use(std::make_shared<FaultyFileSystem>(FaultyFileSystem::Fault::Crash, journalRename + 5));
     {
         SaveAction action;
@@ -261,7 +262,7 @@ TEST_F(SaveAtomicityTest, TheJournalIsOursAndTheSixFilesKeepTheirFormat) {
         SCOPED_TRACE(f);
         std::string raw = ReadRaw(PathOf(f));
         EXPECT_EQ(raw.find('\n'), std::string::npos);
-        EXPECT_NO_THROW(RecordIO::Json::parse(Plain(PathOf(f))));
+        EXPECT_NO_THROW(RecordJson::Json::parse(Plain(PathOf(f))));
     }
     Records after = FreshRead();
     EXPECT_TRUE(eng::Log::Contains("an interrupted save was finished"));
@@ -290,7 +291,7 @@ TEST_F(SaveAtomicityTest, AJournalNamingAnythingButTheSaveFilesIsKeptAsideAndSav
         SCOPED_TRACE(what);
         Restart(true);
         WriteRaw(PathOf(SaveStore::JournalFile), text);
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
         ASSERT_TRUE(NoticeBoard::HasPending());
         EXPECT_EQ(NoticeBoard::Take().Title, Local::GetUILocal(UIText::SaveJournalTitle));
         EXPECT_FALSE(fs::exists(PathOf(SaveStore::JournalFile)));
@@ -302,7 +303,7 @@ TEST_F(SaveAtomicityTest, AJournalNamingAnythingButTheSaveFilesIsKeptAsideAndSav
         EXPECT_EQ(FreshRead(), oldRecords_);
         // Saving goes on.
         Restart(false);
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
         EXPECT_TRUE(gm().SavePlayerAfterBattle(true, Won(1, 2), nullptr, nullptr, nullptr));
         EXPECT_NE(FreshRead()[UserData::stageRecordFile], oldRecords_[UserData::stageRecordFile]);
     }

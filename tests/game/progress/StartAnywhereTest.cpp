@@ -25,7 +25,7 @@ protected:
         game::RegisterGame();
         // An earlier run got this far: 1-1 and 1-2 won, HPMax 5, four wood.
         auto& gm = GameManager::Instance();
-        gm.Init(nullptr);
+        gm.Init();
         gm.PlayerBasic.HPMax = 5;
         std::vector<RewardItemModel> wood{{UserData::LoadSingleItemData("Wood", ItemType::Material), 4, 0}};
         ASSERT_TRUE(wood[0].Item);
@@ -52,7 +52,7 @@ protected:
     static void ExpectEarlierProgress(int stagesFinished) {
         NewProcess();
         auto& gm = GameManager::Instance();
-        gm.Init(nullptr);
+        gm.Init();
         EXPECT_EQ(gm.PlayerBasic.HPMax, 5);
         ASSERT_EQ(gm.StagesRecord.AreaList().size(), 1u);
         int finished = 0;
