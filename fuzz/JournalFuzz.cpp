@@ -36,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     eng::FileSystem::Use(fs);
     SaveStore::Prepare(kDir);
     eng::FileSystem::Use(nullptr);
-    if (fs->files.count(kDir + SaveStore::JournalFile) && !SaveStore::IsReadOnly("/main1.mm") &&
-        !SaveStore::IsReadOnly("/main2.mm"))
-        __builtin_trap();  // a journal left in place must hold its files back
+    // A journal left in place must hold its files back.
+    bool heldBack = false;
+    for (int i = 1; i <= 6; ++i) heldBack |= SaveStore::IsReadOnly("/main" + std::to_string(i) + ".mm");
+    if (fs->files.count(kDir + SaveStore::JournalFile) && !heldBack) __builtin_trap();
     return 0;
 }

@@ -60,7 +60,7 @@ public:
             throw SaveFileError("open file: " + fileName + " error", e.what());
         }
         try {
-            return RecordIO::FromJson<T>(RecordIO::Json::parse(plain));
+            return RecordJson::FromJson<T>(RecordJson::Json::parse(plain));
         } catch (const RecordError& e) {
             // Names the member out of its range or of the wrong type.
             throw SaveFileError("open file: " + fileName + " error", e.what());

@@ -47,10 +47,10 @@ public:
     // A whole number that must lie in [min, max] to be read: outside it the
     // record is damaged, and the error names the member.
     RecordIO& operator()(const char* name, std::int32_t& value, std::int32_t min, std::int32_t max) {
-        if (in_) {
-            auto it = in_->find(name);
-            if (it == in_->end()) return *this;
-            const std::int32_t v = ReadInt(*it, where_ + name);
+        if (reading_) {
+            eng::FieldReader member = in_.Find(name);
+            if (!member.Exists()) return *this;
+            const std::int32_t v = ReadInt(member, where_ + name);
             if (v < min || v > max)
                 throw RecordError("member '" + where_ + name + "' is " + std::to_string(v) + ", not " +
                                   std::to_string(min) + " to " + std::to_string(max));
