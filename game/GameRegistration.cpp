@@ -1,6 +1,7 @@
 #include "game/GameRegistration.h"
 
 #include "engine/app/Validator.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/RenderList.h"
 #include "game/automation/BattleCommands.h"
 #include "game/automation/CampCommands.h"
@@ -8,6 +9,7 @@
 #include "game/camp/CampContentCheck.h"
 #include "game/flow/AlreadyRunningScript.h"
 #include "game/progress/Local.h"
+#include "game/progress/SaveNotices.h"
 #include "game/stagemap/StageMapContentCheck.h"
 
 namespace game {
@@ -22,6 +24,8 @@ void RegisterGame() {
     RegisterBattleCommands();
     RegisterProgressCommands();
     RegisterCampCommands();
+    // A settings change that did not reach the disk is told like a failed save.
+    eng::Settings::OnWriteFailed([] { SaveNotices::Tell(SaveNotices::Problem::SettingsNotWritten); });
     eng::AddContentCheck([](const auto& templates, const auto&) { return CampContentCheck::CheckCosts(templates); });
     eng::AddContentCheck([](const auto&, const auto& scenes) { return StageMapContentCheck::CheckGates(scenes); });
 }

@@ -5,7 +5,8 @@
 # first every time).
 #   bash scripts/fuzz.sh            # the smoke run of the test command
 #   bash scripts/fuzz.sh 600        # ten minutes each
-#   bash scripts/fuzz.sh 600 save   # one target: save, template or script
+#   bash scripts/fuzz.sh 600 save   # one target: save, template, script,
+#                                   # replay, hero, journal, settings, play
 # New inputs found are kept in build/fuzz/work/<target>; a crash leaves its
 # input as build/fuzz/crash-* and the script fails.
 set -euo pipefail
@@ -16,7 +17,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)"
 python3 fuzz/make_corpus.py build/fuzz/corpus
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
-for target in save template script; do
+for target in save template script replay hero journal settings play; do
   [ -n "$only" ] && [ "$only" != "$target" ] && continue
   mkdir -p "build/fuzz/work/$target"
   kept=()

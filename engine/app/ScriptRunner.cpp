@@ -349,16 +349,23 @@ GameObject* ScriptRunner::FindObject(const std::string& path) {
 bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
     error_.clear();
     line_ = 0;
+    // A few bad lines are named, the rest only counted: a long script of
+    // garbage gives a short message.
+    int bad = 0;
     auto fail = [&](int number, const std::string& why, const std::string& line) {
+        if (++bad > kMaxListedErrors) return;
         if (!error_.empty()) error_ += "\n";
-        std::string e = source + ":" + std::to_string(number) + ": " + why + " (\"" + line + "\")";
+        const std::string shown = line.size() > 80 ? line.substr(0, 80) + "..." : line;
+        std::string e = source + ":" + std::to_string(number) + ": " + why + " (\"" + shown + "\")";
         Log::Error("script stopped: " + e);
         error_ += e;
     };
+    bool knownListed = false;
 
-    // Every line is read and checked before the first one runs.
+    // Every line is read and checked before the first one runs. A byte-order
+    // mark at the start is the editor's, not the script's.
     std::vector<ParsedLine> lines;
-    std::istringstream in(text);
+    std::istringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
     int number = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++number;
@@ -372,9 +379,14 @@ bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
         auto& table = Commands().commands;
         auto it = table.find(l.name);
         if (it == table.end()) {
-            std::string known;
-            for (auto& [name, c] : table) known += (known.empty() ? "" : ", ") + name;
-            fail(number, "unknown command '" + l.name + "'; known: " + known, line);
+            std::string why = "unknown command '" + (l.name.size() > 40 ? l.name.substr(0, 40) + "..." : l.name) + "'";
+            if (!knownListed && bad < kMaxListedErrors) {
+                knownListed = true;
+                std::string known;
+                for (auto& [name, c] : table) known += (known.empty() ? "" : ", ") + name;
+                why += "; known: " + known;
+            }
+            fail(number, why, line);
             continue;
         }
         std::string why;
@@ -390,6 +402,11 @@ bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
         // A copy: a command may register or unregister others while the script runs.
         l.run = it->second.run;
         lines.push_back(std::move(l));
+    }
+    if (bad > kMaxListedErrors) {
+        const std::string more = std::to_string(bad - kMaxListedErrors) + " more bad line(s) not listed";
+        Log::Error("script stopped: " + source + ": " + more);
+        error_ += "\n" + source + ": " + more;
     }
     if (!error_.empty()) return false;
     if (checkOnly_) return true;

@@ -106,6 +106,8 @@ public:
     // The longest a line may wait, in seconds of game time, and the farthest
     // a point may lie from the origin: a script always comes to an end.
     static constexpr double kMaxSeconds = 600;
+    // Bad lines named in full before the rest are only counted.
+    static constexpr int kMaxListedErrors = 5;
     static constexpr double kMaxCoordinate = 100000;
     // Seconds of a wait as a script gives them: a number from 0 to kMaxSeconds.
     static bool ParseSeconds(const std::string& s, double& out);

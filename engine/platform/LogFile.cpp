@@ -4,6 +4,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/platform/FileSystem.h"
+
 namespace eng {
 
 LogFile::~LogFile() { Close(); }
@@ -12,7 +14,8 @@ bool LogFile::Open(const std::filesystem::path& folder, std::string* error, int 
     Close();
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    // The user's own folder, as the saves' (no one else can plant a link in it).
+    FileSystem::Current().CreateFolder(folder);
     auto nth = [&](int i) {
         return folder / (i == 0 ? std::string("liuyan.log") : "liuyan." + std::to_string(i) + ".log");
     };
@@ -21,6 +24,8 @@ bool LogFile::Open(const std::filesystem::path& folder, std::string* error, int 
     for (int i = keep - 2; i >= 0; --i)
         if (fs::exists(nth(i), ec)) fs::rename(nth(i), nth(i + 1), ec);
     path_ = nth(0);
+    // Anything still there was put there, a link perhaps: never written through.
+    fs::remove(path_, ec);
     out_.open(path_, std::ios::out | std::ios::trunc);
     if (!out_) {
         if (error) *error = "cannot write the log file " + path_.string();

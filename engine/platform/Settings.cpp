@@ -1,6 +1,8 @@
 #include "engine/platform/Settings.h"
 
+#include <cctype>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -14,6 +16,7 @@ namespace {
 struct SettingsState {
     bool loaded = false;
     bool writable = true;
+    std::function<void()> onWriteFailed;
     Settings::FileState file = Settings::FileState::Missing;
     nlohmann::json values = nlohmann::json::object();
 };
@@ -31,6 +34,50 @@ void RemoveStaleTemporaries(FileSystem& fs) {
     for (auto& n : names)
         if (n.rfind(prefix, 0) == 0 && n.ends_with(".tmp")) fs.Remove(folder / n);
 }
+// The JSON string that starts at text[i] (a quote), unescaped; i moves past
+// it. Nothing when it is cut off or badly escaped.
+std::optional<std::string> StringToken(const std::string& text, size_t& i) {
+    size_t j = i + 1;
+    while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+    if (j >= text.size()) {
+        i = text.size();
+        return std::nullopt;
+    }
+    std::string token = text.substr(i, j - i + 1);
+    i = j + 1;
+    try {
+        return nlohmann::json::parse(token).get<std::string>();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Every "name": "text" pair still whole in a damaged file (the last one of a
+// name wins, as in an object), but the save key: the save layer takes that
+// back itself, checking its form.
+nlohmann::json SalvageTexts(const std::string& text) {
+    nlohmann::json out = nlohmann::json::object();
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '"') {
+            ++i;
+            continue;
+        }
+        auto name = StringToken(text, i);
+        if (!name) continue;
+        size_t k = i;
+        while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+        if (k >= text.size() || text[k] != ':') continue;
+        ++k;
+        while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+        if (k >= text.size() || text[k] != '"') continue;
+        auto value = StringToken(text, k);
+        i = k;
+        if (value && *name != "saveKey") out[*name] = *value;
+    }
+    return out;
+}
+
 void EnsureLoaded() {
     if (!State().loaded) Settings::Reload();
 }
@@ -97,6 +144,7 @@ void Settings::Reload() {
     }
     fs.SyncFolder(FilePath().parent_path());
     s.file = FileState::Damaged;
+    s.values = SalvageTexts(text);
     Log::Warning("settings file " + FilePath().string() + " is " + reason + "; kept aside as " +
                  aside.filename().string());
 }
@@ -146,11 +194,13 @@ bool Settings::Save() {
     std::string err;
     if (!WriteFileAtomic(FilePath(), State().values.dump(2) + "\n", true, &err)) {
         Log::Error("settings not saved: " + err);
+        if (State().onWriteFailed) State().onWriteFailed();
         return false;
     }
     return true;
 }
 void Settings::SetWritable(bool on) { State().writable = on; }
+void Settings::OnWriteFailed(std::function<void()> handler) { State().onWriteFailed = std::move(handler); }
 void Settings::Reset() {
     State().loaded = false;
     State().file = FileState::Missing;

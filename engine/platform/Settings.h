@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,9 @@ class Settings {
 public:
     static std::filesystem::path FilePath();
     // Missing: no file (a fresh start). Read: read and parsed. Damaged: it did
-    // not parse and was kept aside as settings.json.damaged-<time>.
+    // not parse and was kept aside as settings.json.damaged-<time>; the texts
+    // still readable in it (all but the save key, which the save layer looks
+    // for itself) are kept.
     // Unreadable: it could not be read (or a damaged one not moved): it is
     // left alone and Save() refuses to write over it this run.
     enum class FileState { Missing, Read, Damaged, Unreadable };
@@ -37,6 +40,9 @@ public:
     // A copy that must leave the files alone (another copy holds the data
     // folder) turns writing off; Save then does nothing and returns false.
     static void SetWritable(bool on);
+    // Called when writing the file failed (a full disk, a denied write), so
+    // the player can be told; the values stay in memory for the next save.
+    static void OnWriteFailed(std::function<void()> handler);
 };
 
 }  // namespace eng

@@ -494,9 +494,13 @@ int Campaign::Run(const CampaignOptions& o) {
         }
         // The worker: its own engine and a scratch data folder it holds the lock of.
         eng::Log::SetEcho(false);
-        auto dataDir = std::filesystem::temp_directory_path() / ("liuyan-campaign-" + std::to_string(getpid()));
+        // Made afresh (mkdtemp): never a folder or link someone put in its place.
+        auto dataDir = eng::DataFolder::MakeScratch("liuyan-campaign-");
+        if (dataDir.empty()) {
+            std::fprintf(stderr, "liuyan: a worker cannot make a scratch folder for its saves\n");
+            _exit(1);
+        }
         std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
         eng::DataFolder::SetDataOverride(dataDir);
         eng::DataFolder::SetConfigOverride(dataDir / "config");
         eng::Settings::Reset();

@@ -54,6 +54,8 @@ enum class UIText : std::int32_t {
     SaveKeyStoreInfo = 515,
     SaveJournalTitle = 516,
     SaveJournalInfo = 517,
+    SettingsWriteTitle = 518,
+    SettingsWriteInfo = 519,
     Toturial1 = 201,
     Toturial2 = 202,
     Toturial3 = 203,

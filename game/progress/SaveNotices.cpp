@@ -38,11 +38,14 @@ void SaveNotices::Tell(Problem problem) {
         case Problem::JournalDamaged:
             t = {UIText::SaveJournalTitle, UIText::SaveJournalInfo, "save-journal"};
             break;
+        case Problem::SettingsNotWritten:
+            t = {UIText::SettingsWriteTitle, UIText::SettingsWriteInfo, "settings-write"};
+            break;
     }
     Notice n;
     n.Title = Local::GetUILocal(t.title);
     n.Message = Local::GetUILocal(t.info);
     n.Cause = t.cause;
-    n.OncePerRun = problem != Problem::CannotWrite;
+    n.OncePerRun = problem != Problem::CannotWrite && problem != Problem::SettingsNotWritten;
     NoticeBoard::Post(std::move(n));
 }

@@ -118,6 +118,27 @@ TEST_F(ScriptRunnerTest, ABadLineAnywhereStopsTheScriptBeforeAnythingRuns) {
     EXPECT_NE(runner.Error().find(":4: expected: wait SECONDS"), std::string::npos) << "every bad line is named";
 }
 
+// A long script of garbage gives a short message: a few lines named, the
+// known commands listed once, the rest counted.
+TEST_F(ScriptRunnerTest, ManyBadLinesAreNamedAFewAndCounted) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "bogus " + std::string(200, 'x') + "\n";
+    EXPECT_FALSE(runner.CheckText(text, "garbage.txt"));
+    const std::string& e = runner.Error();
+    EXPECT_LT(e.size(), 2000u) << e;
+    EXPECT_NE(e.find("garbage.txt:1: unknown command 'bogus'; known: click"), std::string::npos) << e;
+    EXPECT_EQ(e.find("known:", e.find("known:") + 1), std::string::npos) << "the commands are listed once";
+    EXPECT_NE(e.find("garbage.txt:5:"), std::string::npos) << e;
+    EXPECT_EQ(e.find("garbage.txt:6:"), std::string::npos) << e;
+    EXPECT_NE(e.find("19995 more bad line(s) not listed"), std::string::npos) << e;
+}
+
+TEST_F(ScriptRunnerTest, AByteOrderMarkAtTheStartIsTheEditorsNotTheScripts) {
+    EXPECT_TRUE(runner.RunText("\xEF\xBB\xBFwait 0.25\n", "bom.txt")) << runner.Error();
+    EXPECT_NEAR(Time::time(), 0.25, 1e-9);
+    EXPECT_FALSE(runner.CheckText("wait 0\n\xEF\xBB\xBFwait 0\n")) << "only at the start";
+}
+
 TEST_F(ScriptRunnerTest, CheckingAScriptReadsEveryLineAndRunsNone) {
     EXPECT_TRUE(runner.CheckText("wait 0.5\nup\n# note\n"));
     EXPECT_EQ(Time::time(), 0.0) << "nothing ran";

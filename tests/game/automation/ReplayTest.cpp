@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "engine/input/Input.h"
@@ -10,6 +11,7 @@
 #include "game/common/Global.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FaultyFileSystem.h"
 
 namespace {
 
@@ -54,6 +56,34 @@ TEST_F(ReplayTest, RecordedBattlesReplayToTheirHashes) {
     }
     EXPECT_TRUE(outcomes.count("win") && outcomes.count("loss"));
     EXPECT_TRUE(stages.count("1-1") && stages.count("1-20"));
+}
+
+// What --record and --replay play goes nowhere near the saves: no operation
+// on a save file and no write of any file, so no cut or I/O error at any
+// point of such a battle can touch the player's progress; and a file system
+// that fails from the first operation on changes nothing of the battle.
+TEST_F(ReplayTest, MeasuredBattlesMakeNoFileOperationAndSurviveAFailingDisk) {
+    Replay replay;
+    std::string why;
+    ASSERT_TRUE(Replay::Load(std::filesystem::path(LIUYAN_FIXTURE_DIR) / "replays" / "win-1-8.json", replay, why));
+    for (auto fault : {FaultyFileSystem::Fault::None, FaultyFileSystem::Fault::Crash, FaultyFileSystem::Fault::Full}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        auto fs = std::make_shared<FaultyFileSystem>(fault, 1);
+        eng::FileSystem::Use(fs);
+        std::string mismatch;
+        BattleSummary r = BattleSession::PlayReplay(replay, false, mismatch);
+        Replay recorded;
+        auto bot = BattleBot::Make("careful", 3);
+        BattleSession::PlayBot("1-3", 3, HeroRecord{}, *bot, recorded);
+        eng::FileSystem::Use(nullptr);
+        EXPECT_EQ(mismatch, "");
+        EXPECT_TRUE(r.won);
+        for (auto& op : fs->Trace()) {
+            EXPECT_EQ(op.find(".mm"), std::string::npos) << op;
+            EXPECT_TRUE(op.starts_with("read ") || op.starts_with("list ") || op.starts_with("stat ")) << op;
+        }
+        EXPECT_FALSE(std::filesystem::exists(tmp_ / "data" / "Processes"));
+    }
 }
 
 TEST_F(ReplayTest, AReplayThatPartsFromItsRecordNamesTheRound) {

@@ -111,10 +111,13 @@ protected:
     }
 
     // Runs `action` once without faults to learn its operations and result,
-    // then once per operation with that operation failing or crashing.
-    void CheckEveryCut(const std::function<bool()>& action, const std::vector<std::string>& changed) {
+    // then once per operation with that operation failing or crashing. With
+    // `loaded` false the action starts in a fresh process that never showed
+    // the start screen, so its own loading of the saves is cut too.
+    void CheckEveryCut(const std::function<bool()>& action, const std::vector<std::string>& changed,
+                       bool loaded = true) {
         Restart(true);
-        GameManager::Instance().Init();
+        if (loaded) GameManager::Instance().Init();
         auto counter = std::make_shared<FaultyFileSystem>();
         eng::FileSystem::Use(counter);
         ASSERT_TRUE(action());
@@ -133,7 +136,7 @@ protected:
                 SCOPED_TRACE(std::string(crash ? "crash" : "I/O error") + " at operation " + std::to_string(n) + ": " +
                              trace[n - 1]);
                 Restart(true);
-                GameManager::Instance().Init();
+                if (loaded) GameManager::Instance().Init();
                 eng::FileSystem::Use(std::make_shared<FaultyFileSystem>(fault, n));
                 const bool reported = action();
                 const bool noticed = NoticeBoard::HasPending();
@@ -175,6 +178,19 @@ TEST_F(SaveAtomicityTest, ABattlesSaveIsAllOldOrAllNewAfterACutAtEveryOperation)
             return gm().SavePlayerAfterBattle(true, Won(1, 2), &gems, &normal, nullptr);
         },
         {UserData::stageRecordFile, UserData::playerBaiscFile, UserData::playerMaterialFile, UserData::redPointFile});
+}
+
+// A battle opened first (a script's "scene Battle"): the scene loads the saves
+// itself, then its end saves; a cut anywhere in both loses nothing.
+TEST_F(SaveAtomicityTest, ABattleOpenedWithoutTheStartScreenIsAllOldOrAllNewAfterACutAtEveryOperation) {
+    CheckEveryCut(
+        [] {
+            // What the battle scene does as it opens.
+            gm().EnsureLoaded();
+            const std::vector<RewardItemModel> gems = {Reward("Wood", ItemType::Material, 3)};
+            return gm().SavePlayerAfterBattle(true, Won(1, 2), &gems, nullptr, nullptr);
+        },
+        {UserData::stageRecordFile, UserData::playerBaiscFile, UserData::playerMaterialFile}, false);
 }
 
 TEST_F(SaveAtomicityTest, ABuildingsSaveIsAllOldOrAllNewAfterACutAtEveryOperation) {
