@@ -58,6 +58,7 @@ public:
     FsResult Status(const Path& path) override;
     FsResult List(const Path& folder, std::vector<std::string>& names) override;
     bool Settled() override { return !inFlight_ && pending_.empty(); }
+    bool InFlight() const { return inFlight_; }
 
     // Sends what changed since the last batch, if nothing is in flight.
     void Flush();
