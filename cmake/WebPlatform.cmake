@@ -53,3 +53,17 @@ function(liuyan_web_platform_tests)
   find_program(LIUYAN_NODE node REQUIRED)
   add_test(NAME WebPlatformTests COMMAND "${LIUYAN_NODE}" "$<TARGET_FILE:liuyan_web_platform_tests>")
 endfunction()
+
+# liuyan_web_offline(<out dir> <targets>...): the last step of the page's
+# build: home-screen icons, the web app manifest and the service worker that
+# caches every file in <out dir> under a version made from their contents.
+function(liuyan_web_offline out)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_custom_target(liuyan_web_offline ALL
+    COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/weboffline/make_offline.py"
+            --source "${CMAKE_SOURCE_DIR}" --out "${out}"
+    COMMENT "Making the page installable and offline" VERBATIM)
+  if(ARGN)
+    add_dependencies(liuyan_web_offline ${ARGN})
+  endif()
+endfunction()
