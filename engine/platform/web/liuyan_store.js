@@ -26,6 +26,8 @@
     release: null,
   };
   Module['liuyanStore'] = store;
+  // The page's scripts and its tests reach it here too.
+  globalThis.liuyanStore = store;
 
   function request(req) {
     return new Promise((resolve, reject) => {
@@ -136,6 +138,45 @@
         else setTimeout(check, 5);
       };
       check();
+    });
+  };
+
+  // What IndexedDB itself holds (not the game's copy in memory), as
+  // {path: Base64 of the bytes} of every file: to take saves elsewhere.
+  store.exportFiles = async function () {
+    if (!store.db) throw new Error(store.error || 'no save database');
+    const os = store.db.transaction(STORE, 'readonly').objectStore(STORE);
+    const [keys, values] = await Promise.all([request(os.getAllKeys()), request(os.getAll())]);
+    const out = {};
+    keys.forEach((k, i) => {
+      const v = values[i];
+      if (v && !v.folder && v.data instanceof Uint8Array) {
+        let s = '';
+        for (const b of v.data) s += String.fromCharCode(b);
+        out[String(k)] = btoa(s);
+      }
+    });
+    return out;
+  };
+
+  // Puts files ({path: Base64}, their folders made) into IndexedDB for the
+  // next start: the page must be reloaded at once, before the game saves.
+  store.importFiles = function (files) {
+    if (!store.db) return Promise.reject(new Error(store.error || 'no save database'));
+    return new Promise((resolve, reject) => {
+      const tx = store.db.transaction(STORE, 'readwrite', { durability: 'strict' });
+      const os = tx.objectStore(STORE);
+      for (const [path, b64] of Object.entries(files)) {
+        const parts = path.split('/').filter((p) => p);
+        for (let i = 1; i < parts.length; i++) os.put({ folder: true }, '/' + parts.slice(0, i).join('/'));
+        const raw = atob(b64);
+        const data = new Uint8Array(raw.length);
+        for (let i = 0; i < raw.length; i++) data[i] = raw.charCodeAt(i);
+        os.put({ folder: false, data: data }, path);
+      }
+      tx.oncomplete = () => resolve();
+      tx.onerror = () => reject(tx.error);
+      tx.onabort = () => reject(tx.error);
     });
   };
 
