@@ -2,7 +2,7 @@
 # Installs the Debian packages the game builds and runs with (only those missing).
 set -euo pipefail
 packages=(build-essential cmake pkg-config python3 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libssl-dev clang-tidy fonts-wqy-microhei libgtest-dev googletest libbenchmark-dev
+  nlohmann-json3-dev libssl-dev clang-tidy clang-format fonts-wqy-microhei libgtest-dev googletest libbenchmark-dev
   clang-16 libclang-rt-16-dev librsvg2-bin)
 # node and npm: Debian's, unless the machine has its own.
 command -v node >/dev/null || packages+=(nodejs)

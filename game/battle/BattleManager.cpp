@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Freeze.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"

@@ -8,6 +8,8 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Bind.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/RefCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,7 @@
 #include "game/stages/scripts/Stage_1_20Script.h"
 
 #include "engine/core/Bind.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/ILife.h"

@@ -1,5 +1,6 @@
 #include "tests/game/battle/BattleTestKit.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "game/battle/ObjectHelper.h"
 

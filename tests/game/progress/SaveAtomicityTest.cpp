@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/items/RewardItemModel.h"
 #include "game/common/NoticeBoard.h"
+#include "game/items/RewardItemModel.h"
 #include "game/progress/SaveStore.h"
 #include "game/state/GameManager.h"
 #include "tests/game/progress/SaveFixture.h"
