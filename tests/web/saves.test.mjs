@@ -52,6 +52,10 @@ test('a win saved in the page survives a reload, and a save made there reads on 
     assert.equal(run.ok, true, run.error);
     const saved = await page.evaluate(() => window.liuyanStore.saved());
     assert.deepEqual(saved, { ok: true, error: '' });
+    // What blocking a frame on each transaction would have cost.
+    const times = (await page.evaluate(() => window.liuyanStore.commitTimes)).sort((a, b) => a - b);
+    console.log(`benchmark: IndexedDB commit of a save batch: median ${times[times.length >> 1].toFixed(1)} ms, ` +
+                `worst ${times[times.length - 1].toFixed(1)} ms over ${times.length} transactions`);
     const held = await page.evaluate(() => window.liuyanStore.exportFiles());
     assert.ok(Object.keys(held).some((k) => k.endsWith('/Processes/main1.mm')), Object.keys(held).join(' '));
 

@@ -23,6 +23,8 @@
     db: null,
     inFlight: 0,
     lastError: '',
+    // How long each transaction took to commit, in ms (what waiting for it would cost a frame).
+    commitTimes: [],
     release: null,
   };
   Module['liuyanStore'] = store;
@@ -103,12 +105,14 @@
       return;
     }
     store.inFlight++;
+    const started = performance.now();
     let finished = false;
     const finish = (ok, error) => {
       if (finished) return;
       finished = true;
       store.inFlight--;
       store.lastError = ok ? '' : error;
+      if (ok && store.commitTimes.length < 1000) store.commitTimes.push(performance.now() - started);
       done(ok, error);
     };
     try {
