@@ -74,7 +74,8 @@ export async function runSaveTests({browser, base, report, desktop, openGame, se
         const dir = path.join(work, 'from-page');
         writeDesktopFolder(held, dir);
         const script = path.join(work, 'dump.txt');
-        writeFileSync(script, `dump ${path.join(work, 'desktop.json')}\n`);
+        // The start screen signs in, then loads the saves.
+        writeFileSync(script, `wait 1\ndump ${path.join(work, 'desktop.json')}\n`);
         execFileSync(desktop, ['--headless', '--data', dir, '--scene', 'Logo', '--script', script],
           {stdio: ['ignore', 'ignore', 'pipe'], env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}});
         const desk = JSON.parse(readFileSync(path.join(work, 'desktop.json'), 'utf8'));

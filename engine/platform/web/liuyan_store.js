@@ -170,14 +170,16 @@
     return new Promise((resolve, reject) => {
       const tx = store.db.transaction(STORE, 'readwrite', { durability: 'strict' });
       const os = tx.objectStore(STORE);
-      for (const [path, b64] of Object.entries(files)) {
+      // No destructuring here: emscripten 3.1.6's minifier breaks it in for-of.
+      Object.keys(files).forEach((path) => {
+        const b64 = files[path];
         const parts = path.split('/').filter((p) => p);
         for (let i = 1; i < parts.length; i++) os.put({ folder: true }, '/' + parts.slice(0, i).join('/'));
         const raw = atob(b64);
         const data = new Uint8Array(raw.length);
         for (let i = 0; i < raw.length; i++) data[i] = raw.charCodeAt(i);
         os.put({ folder: false, data: data }, path);
-      }
+      });
       tx.oncomplete = () => resolve();
       tx.onerror = () => reject(tx.error);
       tx.onabort = () => reject(tx.error);
