@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config python3 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libssl-dev clang-tidy fonts-wqy-microhei libgtest-dev googletest libbenchmark-dev
-  clang-16 libclang-rt-16-dev)
+  clang-16 libclang-rt-16-dev
+  emscripten chromium python3-fonttools python3-brotli)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
