@@ -2,8 +2,8 @@
 # Installs the Debian packages the game builds and runs with (only those missing).
 set -euo pipefail
 packages=(build-essential cmake pkg-config python3 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libssl-dev clang-tidy fonts-wqy-microhei libgtest-dev googletest libbenchmark-dev
-  clang-16 libclang-rt-16-dev
+  nlohmann-json3-dev libssl-dev clang-tidy clang-format fonts-wqy-microhei libgtest-dev googletest libbenchmark-dev
+  clang-16 libclang-rt-16-dev ninja-build
   emscripten chromium python3-fonttools python3-brotli)
 missing=()
 for p in "${packages[@]}"; do

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/LineRenderer.h"

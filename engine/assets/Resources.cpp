@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace eng {

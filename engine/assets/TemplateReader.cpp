@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectFactory.h"
 

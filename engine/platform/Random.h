@@ -18,6 +18,11 @@ public:
     // 128-bit identifier, lower-case 8-4-4-4-12.
     static std::string NewGuid();
     static std::mt19937_64& Engine();
+    // Uniform whole number in [0, span) from a 64-bit generator, span > 0.
+    // The standard distributions may use a different algorithm in each
+    // standard library; this one gives the same numbers on every platform,
+    // so a replay recorded on one plays back on another.
+    static uint64_t Below(std::mt19937_64& engine, uint64_t span);
 
     // Shuffle by sorting on a fresh identifier per element.
     template <class T>

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 

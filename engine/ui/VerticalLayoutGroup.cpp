@@ -1,5 +1,6 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {

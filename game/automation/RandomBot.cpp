@@ -1,8 +1,9 @@
 #include "game/automation/RandomBot.h"
 
+#include "engine/platform/Random.h"
+
 ChainOption RandomBot::Choose(BattleManager& battle) {
     auto options = EnumerateChains(battle, 4000);
     if (options.empty()) return {};
-    std::uniform_int_distribution<size_t> pick(0, options.size() - 1);
-    return options[pick(rng_)];
+    return options[static_cast<size_t>(eng::Random::Below(rng_, options.size()))];
 }

@@ -1,5 +1,6 @@
 #include "game/battle/BattleStageManager.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleUIBase.h"

@@ -1,5 +1,6 @@
 #include "game/battle/GemController.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/ObjectBase.h"
 

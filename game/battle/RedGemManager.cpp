@@ -1,5 +1,6 @@
 #include "game/battle/RedGemManager.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/battle/EffectBase.h"
 #include "game/progress/Local.h"
 

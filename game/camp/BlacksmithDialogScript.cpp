@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/Bind.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
@@ -12,7 +14,6 @@
 #include "game/common/AnimationHelper.h"
 #include "game/inhabitants/equipment/EquipmentBase.h"
 #include "game/items/EquipmentBlueprintItem.h"
-#include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -130,7 +131,7 @@ void BlacksmithDialogScript::detailAction(const EquipmentTemplate& equipment, in
     for (auto& cell : equipmentList)
         if (cell) cell->RefreshCheck();
     LoadSkill();
-    UserData::SaveEquipmentList(record);
+    gm.SaveEquipments();
 }
 
 void BlacksmithDialogScript::Fields(eng::FieldIO& io) {

@@ -1,6 +1,7 @@
 #include "game/camp/CabinplaceScript.h"
 
 #include "engine/core/Bind.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/camp/CabinDialogScript.h"
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,7 +13,6 @@
 #include "game/progress/ItemBase.h"
 #include "game/progress/Local.h"
 #include "game/progress/SaveStore.h"
-#include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -101,7 +102,7 @@ void SelectedDetailScript::make() {
         made.ActiveNum = 0;
         gm.Equipments.List().push_back(std::move(made));
     }
-    UserData::SaveEquipmentList(gm.Equipments);
+    gm.SaveEquipments();
     action.Commit();
     SetShown(btnMake.Get(), false);
     if (auto* c = baseMakeMaterialContainer.Get()) c->SetActive(false);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/ui/Button.h"
 #include "game/camp/WarehouseItemScript.h"
 #include "game/progress/ItemBase.h"

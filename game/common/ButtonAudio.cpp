@@ -1,7 +1,9 @@
 #include "game/common/ButtonAudio.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/ui/Button.h"
 #include "game/common/Global.h"
 #include "game/common/ObjectAudioHelper.h"

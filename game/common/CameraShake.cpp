@@ -1,6 +1,7 @@
 #include "game/common/CameraShake.h"
 
 #include "engine/app/PlayerSettings.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"

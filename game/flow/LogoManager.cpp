@@ -8,6 +8,8 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Bind.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/RefCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -80,7 +82,8 @@ eng::Routine LogoManager::StartUp() {
     SetShown(btnStart, true);
 
     try {
-        GameManager::Instance().Init(MainBackHelper::GetMainBack());
+        if (auto* back = MainBackHelper::GetMainBack()) back->Follow(GameManager::Instance());
+        GameManager::Instance().Init();
         GameManager::Instance().DevelopVersion = DevelopVersion;
         if (auto* back = MainBackHelper::GetMainBack()) back->PlayMain();
     } catch (const std::exception&) {

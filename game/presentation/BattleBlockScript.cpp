@@ -1,7 +1,9 @@
 #include "game/presentation/BattleBlockScript.h"
 
 #include "engine/core/Bind.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/ui/Text.h"
 
 void CountBarManager::SetCD(int cd) {

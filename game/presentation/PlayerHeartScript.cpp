@@ -1,6 +1,8 @@
 #include "game/presentation/PlayerHeartScript.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/ui/Image.h"
 
 void PlayerHeartScript::Init(bool hasHP, bool hasShield) { Refresh(hasHP, hasShield); }

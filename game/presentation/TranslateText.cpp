@@ -1,5 +1,6 @@
 #include "game/presentation/TranslateText.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 

@@ -1,7 +1,9 @@
 #include "game/presentation/VsShowScript.h"
 
 #include "engine/core/Bind.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,8 @@
 #include "game/stagemap/CampPlaceholderScript.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/ui/Button.h"
 #include "game/common/SceneHelper.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/core/World.h"
 #include "engine/ui/BackStack.h"
 #include "engine/ui/Button.h"
@@ -25,6 +27,8 @@ StageSceneManager* StageSceneManager::Find() {
         if (auto* m = root->GetComponentInChildren<StageSceneManager>(true)) return m;
     return nullptr;
 }
+
+void StageSceneManager::Awake() { GameManager::Instance().EnsureLoaded(); }
 
 void StageSceneManager::Start() {
     if (started_) return;

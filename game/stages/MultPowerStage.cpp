@@ -1,5 +1,6 @@
 #include "game/stages/MultPowerStage.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/platform/Random.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/battle/ProgressBarBase.h"

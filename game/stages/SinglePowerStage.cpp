@@ -1,5 +1,6 @@
 #include "game/stages/SinglePowerStage.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/battle/ProgressBarBase.h"

@@ -1,6 +1,8 @@
 #include "game/inhabitants/enemies/BlueSlimManager.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/render/Animator.h"
 #include "game/battle/BattleManager.h"
 

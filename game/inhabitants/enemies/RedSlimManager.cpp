@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/render/Animator.h"
 #include "game/battle/BattleManager.h"
 

@@ -1,5 +1,6 @@
 #include "game/inhabitants/equipment/EquipmentBase.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/inhabitants/equipment/ShieldBase.h"
 #include "game/inhabitants/equipment/WeaponBase.h"

@@ -1,7 +1,9 @@
 #include "game/inhabitants/nature/FountainManager.h"
 
 #include "engine/core/Bind.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"

@@ -1,6 +1,8 @@
 #include "game/inhabitants/nature/IronMineManager.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/common/AnimationHelper.h"

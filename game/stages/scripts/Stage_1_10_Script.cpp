@@ -1,5 +1,6 @@
 #include "game/stages/scripts/Stage_1_10_Script.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/battle/ObjectBase.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/core/Bind.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,6 @@
 #include "game/stages/scripts/Stage_1_21_Script.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/platform/Random.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 

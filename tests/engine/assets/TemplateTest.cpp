@@ -5,7 +5,9 @@
 #include <type_traits>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefCodec.h"
 #include "engine/core/World.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,5 +1,6 @@
 #include "tests/game/battle/BattleTestKit.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "game/battle/ObjectHelper.h"
 
@@ -54,6 +55,8 @@ void BattleFixture::SetUp() {
     EngineFixture::SetUp();
     Global::ResetToDefaults();
     GameManager::Reset();
+    // The hero below is the test's own: no save is read over it.
+    GameManager::Instance().KeepOffSaves("the test's own hero");
     GameManager::Instance().PlayerBasic.Attack = 1;
     GameManager::Instance().PlayerBasic.HP = 5;
     GameManager::Instance().PlayerBasic.HPMax = 5;
