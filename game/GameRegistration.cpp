@@ -29,5 +29,7 @@ void RegisterGame() {
 const char* StartScene() { return "Logo"; }
 const char* AlreadyRunningScene() { return "AlreadyRunning"; }
 std::string AlreadyRunningText() { return Local::GetUILocal(UIText::AlreadyRunning); }
+const char* AlreadyRunningInTabScene() { return "AlreadyRunningInTab"; }
+std::string AlreadyRunningInTabText() { return Local::GetUILocal(UIText::AlreadyRunningInTab); }
 
 }  // namespace game

@@ -14,5 +14,8 @@ const char* StartScene();
 // and its message.
 const char* AlreadyRunningScene();
 std::string AlreadyRunningText();
+// The same in a browser, where the other copy is another tab of the page.
+const char* AlreadyRunningInTabScene();
+std::string AlreadyRunningInTabText();
 
 }  // namespace game
