@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config python3 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libssl-dev clang-tidy clang-format fonts-wqy-microhei libgtest-dev googletest libbenchmark-dev
-  clang-16 libclang-rt-16-dev librsvg2-bin)
+  clang-16 libclang-rt-16-dev ninja-build librsvg2-bin
+  emscripten chromium python3-fonttools python3-brotli)
 # node and npm: Debian's, unless the machine has its own.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

@@ -68,13 +68,14 @@ Vec2 Point(const ScriptRunner::Args& a, size_t i) {
 }
 
 // One line of the script, read and checked.
-struct ParsedLine {
+}  // namespace
+
+struct ScriptRunner::ParsedLine {
     int number;
     std::string text, name, rest;
     ScriptRunner::Args args;
     ScriptRunner::Run run;
 };
-}  // namespace
 
 // Defined with the dump, which knows the drawing and UI components.
 std::string ClickButton(ScriptRunner& runner, const std::string& path);
@@ -139,7 +140,11 @@ std::vector<ScriptRunner::Command> ScriptRunner::BuiltIns() {
          [](ScriptRunner& r, const Args& a) -> std::string {
              double s = 0;
              ParseDouble(a[0], s);
-             r.Wait(s);
+             // A script run step by step waits across its host's frames.
+             if (r.stepping_)
+                 r.waitUntil_ = Time::time() + s;
+             else
+                 r.Wait(s);
              return "";
          }},
         {"down", "down X Y",
@@ -337,18 +342,18 @@ GameObject* ScriptRunner::FindObject(const std::string& path) {
     return nullptr;
 }
 
-bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
+void ScriptRunner::Fail(int number, const std::string& why, const std::string& line) {
+    if (!error_.empty()) error_ += "\n";
+    std::string e = source_ + ":" + std::to_string(number) + ": " + why + " (\"" + line + "\")";
+    Log::Error("script stopped: " + e);
+    error_ += e;
+}
+
+bool ScriptRunner::Read(const std::string& text, const std::string& source, std::vector<ParsedLine>& lines) {
     error_.clear();
     line_ = 0;
-    auto fail = [&](int number, const std::string& why, const std::string& line) {
-        if (!error_.empty()) error_ += "\n";
-        std::string e = source + ":" + std::to_string(number) + ": " + why + " (\"" + line + "\")";
-        Log::Error("script stopped: " + e);
-        error_ += e;
-    };
-
+    source_ = source;
     // Every line is read and checked before the first one runs.
-    std::vector<ParsedLine> lines;
     std::istringstream in(text);
     int number = 0;
     for (std::string raw; std::getline(in, raw);) {
@@ -365,7 +370,7 @@ bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
         if (it == table.end()) {
             std::string known;
             for (auto& [name, c] : table) known += (known.empty() ? "" : ", ") + name;
-            fail(number, "unknown command '" + l.name + "'; known: " + known, line);
+            Fail(number, "unknown command '" + l.name + "'; known: " + known, line);
             continue;
         }
         std::string why;
@@ -375,29 +380,73 @@ bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
             why = std::string("failed: ") + e.what();
         }
         if (!why.empty()) {
-            fail(number, "expected: " + it->second.usage + " (" + why + ")", line);
+            Fail(number, "expected: " + it->second.usage + " (" + why + ")", line);
             continue;
         }
         // A copy: a command may register or unregister others while the script runs.
         l.run = it->second.run;
         lines.push_back(std::move(l));
     }
-    if (!error_.empty()) return false;
-    if (checkOnly_) return true;
+    return error_.empty();
+}
 
-    for (auto& l : lines) {
-        line_ = l.number;
-        rest_ = l.rest;
-        std::string why;
-        try {
-            why = l.run(*this, l.args);
-        } catch (const std::exception& e) {
-            why = std::string("failed: ") + e.what();
+bool ScriptRunner::RunLine(const ParsedLine& l) {
+    line_ = l.number;
+    rest_ = l.rest;
+    std::string why;
+    try {
+        why = l.run(*this, l.args);
+    } catch (const std::exception& e) {
+        why = std::string("failed: ") + e.what();
+    }
+    if (!why.empty()) {
+        Fail(l.number, why, l.text);
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
+    std::vector<ParsedLine> lines;
+    if (!Read(text, source, lines)) return false;
+    if (checkOnly_) return true;
+    for (auto& l : lines)
+        if (!RunLine(l)) return false;
+    return true;
+}
+
+bool ScriptRunner::Start(const std::string& text, const std::string& source) {
+    steps_ = std::make_shared<std::vector<ParsedLine>>();
+    next_ = 0;
+    waitUntil_ = -1;
+    stepping_ = true;
+    if (!Read(text, source, *steps_)) {
+        steps_.reset();
+        stepping_ = false;
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::Step() {
+    if (!steps_) return false;
+    // Lines run until one has run a frame of the game or started a wait.
+    long long frame = Time::frameCount();
+    while (Time::frameCount() == frame) {
+        if (waitUntil_ >= 0) {
+            if (Time::time() < waitUntil_ - 1e-9) {
+                // The last frame is shortened so the clock lands on the target, as in Wait.
+                Engine::Instance().Frame(std::min(FrameTime(), waitUntil_ - Time::time()));
+                return true;
+            }
+            waitUntil_ = -1;
         }
-        if (!why.empty()) {
-            fail(l.number, why, l.text);
+        if (next_ >= steps_->size() || !RunLine((*steps_)[next_++])) {
+            steps_.reset();
+            stepping_ = false;
             return false;
         }
+        if (waitUntil_ >= 0) frame = -1;  // the wait's first frame is the next step's
     }
     return true;
 }

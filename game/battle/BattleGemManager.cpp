@@ -8,7 +8,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/BattleDisplayBase.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePlayerBase.h"
 #include "game/battle/BoardMoveHelper.h"
@@ -200,12 +199,7 @@ float BattleGemManager::SetObj() {
         if (i < answer.size() && answer[i]) {
             ObjectBase* born = bornEnemy(*answer[i].tpl, x, y);
             if (born && (born->EnemyLevel() == EnemyLevel::Elite || born->EnemyLevel() == EnemyLevel::Boss)) {
-                BattleDisplayBase* ui = BATTLE_MANAGER ? BATTLE_MANAGER->_battleUiManager.Get() : nullptr;
-                if (ui) {
-                    eng::GameObject* one = Player ? Player->VsShowObject(Global::BattleEffectLayer, 10) : nullptr;
-                    eng::GameObject* other = born->VsShowObject(Global::BattleEffectLayer, 10);
-                    d += ui->ShowVsAnimation(one, other);
-                }
+                if (BATTLE_MANAGER) d += BATTLE_MANAGER->ShowVsAnimation(Player.Get(), born);
             }
         } else if (const eng::Template* gem = RandomGem()) {
             genrateObj(*gem, x, y);

@@ -41,12 +41,28 @@
 
 eng::Button* BattleUIManager::BtnConfirmLink() const { return btnConfirm.Get(); }
 
+void BattleUIManager::Awake() {
+    auto* bm = gameObject()->GetComponent<BattleManager>();
+    if (!bm) return;
+    bm->ShowOn(mainCanvas.Get(), btnConfirm.Get());
+    bm->OnBattleStart.Subscribe(this, &BattleUIManager::Init);
+    bm->OnLinkChanged.Subscribe(this, &BattleUIManager::ShowLinkChange);
+    bm->OnLinkCancelled.Subscribe(this, &BattleUIManager::ShowLinkCancel);
+    bm->OnLinkLineHidden.Subscribe(this, &BattleUIManager::HideLinkLine);
+    bm->OnLinkTargetHidden.Subscribe(this, &BattleUIManager::HideLinkTarget);
+    bm->OnInfoShown.Subscribe(this, &BattleUIManager::ShowInfoPlate);
+    bm->OnInfoCleared.Subscribe(this, &BattleUIManager::ClearShowInfo);
+    bm->OnAttackMapShown.Subscribe(this, &BattleUIManager::ShowAttackMap);
+    bm->OnDamageShown.Subscribe(this, &BattleUIManager::ShowDamage);
+    bm->OnPlayerStatusChanged.Subscribe(this, &BattleUIManager::RefreshPlayerStatus);
+    bm->OnBlocked.Subscribe(this, &BattleUIManager::ShowBlock);
+    bm->OnItemsDropped.Subscribe(this, &BattleUIManager::AddItem);
+    bm->OnDuel.Subscribe(this, &BattleUIManager::ShowDuel);
+}
+
 void BattleUIManager::Init(BattleManager* battleManager) {
     BATTLE_MANAGER = battleManager;
     InitUI();
-    if (battleManager) {
-        infoConnection_ = battleManager->OnInfoShown.Subscribe(eng::Bind(this, &BattleUIManager::ShowInfoPlate));
-    }
     if (auto* b = btnConfig.Get()) {
         b->AddListener([this] { ShowConfig(); }, this);
     }
@@ -64,10 +80,8 @@ void BattleUIManager::Init(BattleManager* battleManager) {
 }
 
 void BattleUIManager::InitUI() {
-    if (BATTLE_MANAGER && BATTLE_MANAGER->_battleStageManager) {
-        const auto& back = BATTLE_MANAGER->_battleStageManager->BackPrefab;
-        if (back.tpl) eng::GameObject::Instantiate(*back.tpl)->transform().SetPosition({0, 0, 0});
-    }
+    if (const eng::Template* back = BATTLE_MANAGER ? BATTLE_MANAGER->BackPrefab() : nullptr)
+        eng::GameObject::Instantiate(*back)->transform().SetPosition({0, 0, 0});
     if (linkLinePrefab.tpl) {
         auto* line = eng::GameObject::Instantiate(*linkLinePrefab.tpl);
         linkLine = line->GetComponent<LinkLineScript>();
@@ -258,6 +272,31 @@ float BattleUIManager::ShowVsAnimation(eng::GameObject* one, eng::GameObject* ot
     auto* show = eng::GameObject::Instantiate(*VsShowPrefab.tpl, mainCanvas.Get());
     auto* vs = show->GetComponent<VsShowScript>();
     return vs ? vs->Init(one, other) : 0;
+}
+
+void BattleUIManager::ShowDuel(BattlePlayerBase* player, ObjectBase* born, float& seconds) {
+    eng::GameObject* one = player ? player->VsShowObject(Global::BattleEffectLayer, 10) : nullptr;
+    eng::GameObject* other = born ? born->VsShowObject(Global::BattleEffectLayer, 10) : nullptr;
+    seconds += ShowVsAnimation(one, other);
+}
+
+void BattleUIManager::ShowLinkChange(LinkResult result, ObjectBase* obj) {
+    switch (result) {
+        case LinkResult::NewWithPlayer:
+            ShowNewLinkWithPlayer(obj);
+            break;
+        case LinkResult::NewWithObj:
+            ShowNewLinkWithObj(obj);
+            break;
+        case LinkResult::Increase:
+            ShowLinkIncrease(obj);
+            break;
+        case LinkResult::Decrease:
+            ShowLinkDecrease(obj);
+            break;
+        default:
+            break;
+    }
 }
 
 void BattleUIManager::ShowNewLinkWithPlayer(ObjectBase* obj) {

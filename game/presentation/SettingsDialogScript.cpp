@@ -66,11 +66,11 @@ void SettingsDialogScript::Init(std::function<void()> closeAction) {
     auto volume = [this](eng::Slider* s, const eng::Ref<eng::Text>& label, bool music) {
         if (!s) return;
         // While dragging only the music follows; the file is written when the drag ends.
-        connections_.push_back(s->OnValueChanged.Subscribe([label, music](float v) {
+        s->OnValueChanged.Subscribe(this, [label, music](float v) {
             if (music) eng::PlayerSettings::PreviewMusicVolume(static_cast<int>(std::lround(v)));
             if (eng::Text* t = label.Get()) t->SetText(std::to_string(std::lround(v)));
-        }));
-        connections_.push_back(s->OnRelease.Subscribe(eng::Bind(this, [this, music](float v) {
+        });
+        s->OnRelease.Subscribe(this, [this, music](float v) {
             int percent = static_cast<int>(std::lround(v));
             if (music) {
                 eng::PlayerSettings::SetMusicVolume(percent);
@@ -78,7 +78,7 @@ void SettingsDialogScript::Init(std::function<void()> closeAction) {
                 eng::PlayerSettings::SetEffectVolume(percent);
                 eng::AudioSource::PlayClipOneShot(gameObject(), clip);
             }
-        })));
+        });
     };
     volume(musicSlider.Get(), musicValue, true);
     volume(effectSlider.Get(), effectValue, false);

@@ -51,7 +51,6 @@ public:
 private:
     std::function<void()> closeAction_;
     bool closing_ = false;
-    std::vector<eng::Event<float>::Connection> connections_;
 };
 
 // A gear button that opens the settings dialog on its canvas.

@@ -52,6 +52,8 @@ enum class UIText : std::int32_t {
     SaveKeyLostInfo = 513,
     SaveKeyStoreTitle = 514,
     SaveKeyStoreInfo = 515,
+    SaveJournalTitle = 516,
+    SaveJournalInfo = 517,
     Toturial1 = 201,
     Toturial2 = 202,
     Toturial3 = 203,

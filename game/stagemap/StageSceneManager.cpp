@@ -28,6 +28,8 @@ StageSceneManager* StageSceneManager::Find() {
     return nullptr;
 }
 
+void StageSceneManager::Awake() { GameManager::Instance().EnsureLoaded(); }
+
 void StageSceneManager::Start() {
     if (started_) return;
     started_ = true;

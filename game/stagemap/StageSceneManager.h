@@ -35,6 +35,8 @@ public:
     // The manager of the map scene now active, or null.
     static StageSceneManager* Find();
 
+    // The progress is loaded before anything of the scene reads it.
+    void Awake() override;
     void Start() override;
 
     // Lays out HPMax hearts, the first HP of them full.

@@ -29,7 +29,7 @@ int CountOf(const PowerColorCounts& colors, CollectPowerColor c) {
 TEST_F(BattleSceneTest, LinkedChainShowsLineMarkerAndDamageOnOffer) {
     OpenBattle(30);
     ASSERT_EQ(battle_->CurrentStep, Step::PlayerLink);
-    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
+    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
     ASSERT_NE(ui, nullptr);
     EXPECT_FALSE(ui->BtnConfirmLink()->interactable);
 

@@ -50,7 +50,8 @@ TEST_F(BattleSceneTest, AFastDragLinksEveryCellItCrossesInOneStep) {
     auto* controller = battle_->_battleControllerManager.Get();
     ASSERT_NE(controller, nullptr);
     int offers = 0;
-    auto counting = controller->OnLink.Subscribe([&](ObjectBase*) { ++offers; });
+    eng::Object listener;
+    controller->OnLink.Subscribe(&listener, [&](ObjectBase*) { ++offers; });
     auto canvasAt = [&](int x, int y) {
         return eng::ScriptRunner::WorldToCanvas(At(x, y)->transform().position().xy());
     };
@@ -104,7 +105,7 @@ TEST_F(BattleSceneTest, TappingAFarMonsterShowsItsPlateAndASecondTapHidesIt) {
     EXPECT_EQ(j["infoPlate"],
               nlohmann::json::array({"史莱姆", "生命 3/3", "任何连线都能伤害它", "向你靠近，攻击上下左右相邻的格子"}));
     // The plate stands clear of the monster it describes.
-    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
+    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
     ASSERT_NE(ui, nullptr);
     auto* plate = ui->currentInfoPlate.Get();
     ASSERT_NE(plate, nullptr);
@@ -182,7 +183,7 @@ TEST_F(BattleSceneTest, TheTutorialBubbleStandsClearOfWhatItExplains) {
 // the middle stands on its object.
 TEST_F(BattleSceneTest, DropCountsStayInsideTheBoard) {
     OpenBattle(30);
-    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
+    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
     ASSERT_NE(ui, nullptr);
     auto screenOf = [](ObjectBase* o) { return eng::ScriptRunner::WorldToCanvas(o->transform().position().xy()); };
     eng::Vec2 lo = screenOf(At(0, 0)), hi = screenOf(At(8, 8));

@@ -24,10 +24,11 @@ TEST_F(BattleSceneTest, HeartsFollowTheSavedHitPoints) {
     const Case cases[] = {{5, 3, 0.7f, 470}, {6, 6, 0.6f, 550}};
     for (auto& c : cases) {
         GameManager::Reset();
+        GameManager::Instance().Init();
         GameManager::Instance().PlayerBasic.HPMax = c.hpMax;
         GameManager::Instance().PlayerBasic.HP = c.hp;
         OpenBattle(30);
-        auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
+        auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
         ASSERT_EQ(ui->playerHearts.size(), static_cast<size_t>(c.hpMax));
         EXPECT_FLOAT_EQ(ui->heartContainer->size.x, c.width);
         EXPECT_FLOAT_EQ(ui->heartContainer->size.y, 240);
@@ -46,7 +47,7 @@ TEST_F(BattleSceneTest, HeartsFollowTheSavedHitPoints) {
 
 TEST_F(BattleSceneTest, ConfirmButtonTurnsItsSwordsAndGuardsTheChain) {
     OpenBattle(30);
-    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
+    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
     auto* button = ui->BtnConfirmLink();
     auto angles = [&] {
         return std::pair(ui->confirmSword1->transform().localRotation(),
@@ -77,7 +78,7 @@ TEST_F(BattleSceneTest, ConfirmButtonTurnsItsSwordsAndGuardsTheChain) {
 
 TEST_F(BattleSceneTest, SettingsButtonOpensOneDialogAtATime) {
     OpenBattle(30);
-    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
+    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
     ui->btnConfig->Click();
     EXPECT_TRUE(battle_->Pause);
     size_t objects = eng::World::Instance().ObjectCount();
@@ -141,7 +142,7 @@ namespace {
 
 TEST_F(BattleSceneTest, DamageNumberFloatsOverItsTargetAndGoes) {
     OpenBattle(30);
-    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
+    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
     ObjectBase* target = At(5, 5);
     ASSERT_NE(target, nullptr);
     double t0 = eng::Time::time();
@@ -171,7 +172,7 @@ TEST_F(BattleSceneTest, DamageNumberFloatsOverItsTargetAndGoes) {
 
 TEST_F(BattleSceneTest, DroppedMaterialsShowOnePopUpEach) {
     OpenBattle(30);
-    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
+    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
     ObjectBase* obj = At(4, 4);
     auto popUps = [&] {
         size_t n = 0;

@@ -55,6 +55,8 @@ void BattleFixture::SetUp() {
     EngineFixture::SetUp();
     Global::ResetToDefaults();
     GameManager::Reset();
+    // The hero below is the test's own: no save is read over it.
+    GameManager::Instance().KeepOffSaves("the test's own hero");
     GameManager::Instance().PlayerBasic.Attack = 1;
     GameManager::Instance().PlayerBasic.HP = 5;
     GameManager::Instance().PlayerBasic.HPMax = 5;

@@ -212,7 +212,8 @@ TEST_F(BattleFixture, AFingerHeldOnOneGemLinksItOnce) {
     Build({"PBB"});
     bm->CurrentStep = BattleManager::Step::PlayerLink;
     int links = 0;
-    auto counter = input->OnLink.Subscribe([&links](ObjectBase*) { ++links; });
+    eng::Object listener;
+    input->OnLink.Subscribe(&listener, [&links](ObjectBase*) { ++links; });
     Run(0.4);  // the appear animation has grown the touch targets
     // Without a camera the touch is read in world units.
     eng::Vec3 cell = At(1, 0)->transform().position();

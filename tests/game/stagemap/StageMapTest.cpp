@@ -56,6 +56,8 @@ protected:
         // The save folder is looked up once; each test has its own.
         UserData::Reset();
         ComplianceService::Reset();
+        // The progress as the start screen loads it, from the test's own folder.
+        GameManager::Instance().Init();
     }
     void TearDown() override {
         GameManager::Reset();

@@ -85,8 +85,9 @@ TEST_F(EnemyFixture, TheHitPointDisplayChangesOnlyWhenRefreshed) {
     BuildWith({"Pn"}, {{'n', "NormalSlime"}});
     EnemyBase* slime = Monster(1, 0);
     std::vector<int> changed, viewed;
-    auto c1 = slime->OnHpChanged.Subscribe([&](int v) { changed.push_back(v); });
-    auto c2 = slime->OnHpViewChanged.Subscribe([&](int v) { viewed.push_back(v); });
+    eng::Object listener;
+    slime->OnHpChanged.Subscribe(&listener, [&](int v) { changed.push_back(v); });
+    slime->OnHpViewChanged.Subscribe(&listener, [&](int v) { viewed.push_back(v); });
     BattleActiveResult ar;
     ar.Damage = 1;
     slime->DirectDamage(nullptr, ObjectTypeEnum::None, ar, false);
