@@ -47,8 +47,8 @@ int main() {
     if (liuyan_web_refused()) {
         // Another tab holds the saves: this one says so and writes nothing.
         eng::Settings::SetWritable(false);
-        eng::Log::Warning(game::AlreadyRunningText());
-        eng::World::LoadScene(game::AlreadyRunningScene());
+        eng::Log::Warning(game::AlreadyRunningInTabText());
+        eng::World::LoadScene(game::AlreadyRunningInTabScene());
     } else {
         eng::World::LoadScene(game::StartScene());
     }
