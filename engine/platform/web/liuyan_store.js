@@ -82,7 +82,9 @@
       const db = await openDatabase();
       const tx = db.transaction(STORE, 'readonly');
       const os = tx.objectStore(STORE);
-      const [keys, values] = await Promise.all([request(os.getAllKeys()), request(os.getAll())]);
+      // No destructuring: emscripten's minifier of this version drops it.
+      const both = await Promise.all([request(os.getAllKeys()), request(os.getAll())]);
+      const keys = both[0], values = both[1];
       store.entries = keys.map((k, i) => [String(k), values[i]]);
       store.db = db;
       store.state = 'ready';
@@ -150,7 +152,8 @@
   store.exportFiles = async function () {
     if (!store.db) throw new Error(store.error || 'no save database');
     const os = store.db.transaction(STORE, 'readonly').objectStore(STORE);
-    const [keys, values] = await Promise.all([request(os.getAllKeys()), request(os.getAll())]);
+    const both = await Promise.all([request(os.getAllKeys()), request(os.getAll())]);
+    const keys = both[0], values = both[1];
     const out = {};
     keys.forEach((k, i) => {
       const v = values[i];
@@ -170,7 +173,8 @@
     return new Promise((resolve, reject) => {
       const tx = store.db.transaction(STORE, 'readwrite', { durability: 'strict' });
       const os = tx.objectStore(STORE);
-      for (const [path, b64] of Object.entries(files)) {
+      for (const entry of Object.entries(files)) {
+        const path = entry[0], b64 = entry[1];
         const parts = path.split('/').filter((p) => p);
         for (let i = 1; i < parts.length; i++) os.put({ folder: true }, '/' + parts.slice(0, i).join('/'));
         const raw = atob(b64);
