@@ -11,8 +11,8 @@
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/Audio.h"
-#include "engine/backend/web/WebAudioDevice.h"
 #include "engine/backend/CreateBackend.h"
+#include "engine/backend/web/WebAudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -47,8 +47,8 @@ int main() {
     if (liuyan_web_refused()) {
         // Another tab holds the saves: this one says so and writes nothing.
         eng::Settings::SetWritable(false);
-        eng::Log::Warning(game::AlreadyRunningText());
-        eng::World::LoadScene(game::AlreadyRunningScene());
+        eng::Log::Warning(game::AlreadyRunningInTabText());
+        eng::World::LoadScene(game::AlreadyRunningInTabScene());
     } else {
         eng::World::LoadScene(game::StartScene());
     }

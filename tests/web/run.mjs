@@ -3,6 +3,7 @@
 //   - every fixture script that takes screenshots runs in the page (liuyan.run), and each picture
 //     matches the desktop's headless picture of the same script within the tolerance below;
 //   - a drag of real touch events links a chain of three and the confirm button plays the turn;
+//   - the saves, the one-tab guard and the offline start (saves.mjs);
 //   - benchmarks: first frame, battle frame script time, page memory, bytes downloaded.
 // Ends with one summary line; exits 1 when a test failed.
 //
@@ -14,6 +15,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {Browser} from './cdp.mjs';
 import {decodePng, comparePictures} from './png.mjs';
+import {runSaveTests} from './saves.mjs';
 import {serve} from '../../tools/webserve/serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -180,6 +182,9 @@ if (want('touch')) {
   }
   await page.close();
 }
+
+// ---- Saves, the one-tab guard and the offline start (tests/web/saves.mjs) ----
+if (want('saves')) await runSaveTests({browser, base, report, desktop, openGame, server});
 
 // ---- Benchmarks (figures, not tests) ----
 if (want('bench')) {
