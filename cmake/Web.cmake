@@ -25,23 +25,15 @@ endif()
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${json_root}")
 
-# liuyan_web_engine_sources(<list var>): the engine's sources for the browser:
-# a platform service's browser form (engine/<folder>/web/) in place of its
-# desktop one (*OpenSsl.cpp).
-function(liuyan_web_engine_sources var)
-  set(sources ${${var}})
-  list(FILTER sources EXCLUDE REGEX "OpenSsl\\.cpp$")
-  file(GLOB_RECURSE web CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/engine/*/web/*.cpp")
-  list(FILTER web EXCLUDE REGEX "engine/backend/web/")
-  list(APPEND sources ${web})
-  set(${var} ${sources} PARENT_SCOPE)
-endfunction()
+# The browser's platform services (saves, the single-tab guard, AES).
+include(cmake/WebPlatform.cmake)
 
 # liuyan_web_page(): the game as a page in LIUYAN_WEB_OUT.
 function(liuyan_web_page)
   add_executable(liuyan app/web/WebMain.cpp)
   target_include_directories(liuyan PRIVATE ${CMAKE_SOURCE_DIR})
   liuyan_link_game(liuyan)
+  liuyan_web_platform(liuyan)
   set_target_properties(liuyan PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${LIUYAN_WEB_OUT}" SUFFIX ".js")
 
   # The game's font, cut down to the characters its texts use.
@@ -81,4 +73,8 @@ function(liuyan_web_page)
     "-sEXPORTED_FUNCTIONS=['_main','_liuyan_frame','_liuyan_run_start','_liuyan_run_step','_liuyan_dump','_liuyan_replay','_free','_malloc']"
     "-sEXPORTED_RUNTIME_METHODS=['ccall','callMain','HEAPU8','UTF8ToString','stringToUTF8','lengthBytesUTF8','FS']"
     -sEXIT_RUNTIME=0)
+
+  # Last: icons, the manifest and the service worker over every file of the page.
+  liuyan_web_offline("${LIUYAN_WEB_OUT}" liuyan liuyan_web_font liuyan_web_files)
+  liuyan_web_platform_tests()
 endfunction()

@@ -3,9 +3,7 @@
 //   - every fixture script that takes screenshots runs in the page (liuyan.run), and each picture
 //     matches the desktop's headless picture of the same script within the tolerance below;
 //   - a drag of real touch events links a chain of three and the confirm button plays the turn;
-//   - saves (saves.mjs): a win kept over a reload and read by the desktop build, a desktop save read in
-//     the page, a second tab refused, a reload with the network off;
-//   - the WebAssembly build's platform tests under node (the desktop's AES vectors, the store);
+//   - the saves, the one-tab guard and the offline start (saves.mjs);
 //   - benchmarks: first frame, battle frame script time, page memory, bytes downloaded.
 // Ends with one summary line; exits 1 when a test failed.
 //
@@ -17,6 +15,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {Browser} from './cdp.mjs';
 import {decodePng, comparePictures} from './png.mjs';
+import {runSaveTests} from './saves.mjs';
 import {serve} from '../../tools/webserve/serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -184,24 +183,8 @@ if (want('touch')) {
   await page.close();
 }
 
-// ---- The platform tests of the WebAssembly build, under node ----
-if (want('platform')) {
-  const name = 'platform tests of the WebAssembly build under node (the desktop\'s AES vectors, the store)';
-  const file = path.join(root, 'build', 'web-cmake', 'liuyan_web_platform_tests.js');
-  try {
-    const out = execFileSync(process.execPath, [file], {encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe']});
-    const m = out.match(/\[  PASSED  \] (\d+) tests?\./);
-    report(name, !!m && !/\[  FAILED  \]/.test(out), m ? `${m[1]} passed` : out.slice(-400));
-  } catch (e) {
-    report(name, false, String(e.stdout || e.message).slice(-600));
-  }
-}
-
-// ---- Saves, the one-tab guard and the offline start (saves.mjs) ----
-if (want('saves')) {
-  const {runSaveTests} = await import('./saves.mjs');
-  await runSaveTests({browser, base, report, desktop, openGame, server});
-}
+// ---- Saves, the one-tab guard and the offline start (tests/web/saves.mjs) ----
+if (want('saves')) await runSaveTests({browser, base, report, desktop, openGame, server});
 
 // ---- Benchmarks (figures, not tests) ----
 if (want('bench')) {

@@ -10,9 +10,8 @@ extern "C" {
 // screenshot target. `place` is the output's width and height and the
 // picture's x, y, width and height in it: the output is cleared to black and
 // the picture to `background` (r, g, b) first.
-void liuyan_web_draw(int offscreen, const int* place, const float* background, const float* vertices,
-                     int vertexCount, const uint32_t* indices, int indexCount, const int32_t* batches,
-                     int batchCount);
+void liuyan_web_draw(int offscreen, const int* place, const float* background, const float* vertices, int vertexCount,
+                     const uint32_t* indices, int indexCount, const int32_t* batches, int batchCount);
 // The SVG picture at `file` (in the page's file system) rasterised at
 // `width` x `height`; 0 when it cannot be read.
 int liuyan_web_picture(const char* file, int width, int height);
