@@ -31,8 +31,6 @@ endfunction()
 # CryptoTest vectors, the store-backed file system) built for WebAssembly and
 # run under node, so both AES libraries are held to the same bytes.
 function(liuyan_web_platform_tests)
-  # The page's build returns before the desktop's tests: its own start here.
-  enable_testing()
   set(gtest_root /usr/src/googletest/googletest)
   add_library(liuyan_web_gtest STATIC "${gtest_root}/src/gtest-all.cc" "${gtest_root}/src/gtest_main.cc")
   target_include_directories(liuyan_web_gtest PUBLIC "${gtest_root}/include" PRIVATE "${gtest_root}")
