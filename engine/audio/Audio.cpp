@@ -4,6 +4,8 @@
 #include <atomic>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/Music.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"

@@ -90,7 +90,9 @@ public:
     virtual std::string GetName() = 0;
     virtual std::string GetDesc() = 0;
     virtual void Init() = 0;
-    virtual BattleActiveResult ActiveTest(bool& isKill) = 0;
+    // The change this member would make to the damage on offer; currentType
+    // is the chain's link type, as CheckNextLink is handed it.
+    virtual BattleActiveResult ActiveTest(ObjectTypeEnum currentType, bool& isKill) = 0;
     virtual BattleActiveResult Active() = 0;
     virtual void ActiveAnimation(int index) = 0;
     virtual bool ChangeLinkType(ObjectTypeEnum& type) = 0;

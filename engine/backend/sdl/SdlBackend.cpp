@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/backend/OffscreenRenderer.h"
