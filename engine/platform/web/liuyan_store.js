@@ -166,8 +166,9 @@
     return out;
   };
 
-  // Puts files ({path: Base64}, their folders made) into IndexedDB for the
-  // next start: the page must be reloaded at once, before the game saves.
+  // Puts files ({path: Base64}, their folders made; null removes the file)
+  // into IndexedDB for the next start: the page must be reloaded at once,
+  // before the game saves.
   store.importFiles = function (files) {
     if (!store.db) return Promise.reject(new Error(store.error || 'no save database'));
     return new Promise((resolve, reject) => {
@@ -175,6 +176,10 @@
       const os = tx.objectStore(STORE);
       for (const entry of Object.entries(files)) {
         const path = entry[0], b64 = entry[1];
+        if (b64 === null) {
+          os.delete(path);
+          continue;
+        }
         const parts = path.split('/').filter((p) => p);
         for (let i = 1; i < parts.length; i++) os.put({ folder: true }, '/' + parts.slice(0, i).join('/'));
         const raw = atob(b64);
