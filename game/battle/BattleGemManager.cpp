@@ -232,7 +232,7 @@ LinkResult BattleGemManager::Link(ObjectBase* obj) {
         StartLink();
         if (obj->objectType == ObjectTypeEnum::Player) {
             activeResult = BattleActiveResult();
-            activeResult.Damage += obj->ActiveTest(isKill).Damage;
+            activeResult.Damage += obj->ActiveTest(currentLinkType, isKill).Damage;
             linkList.emplace_back(obj);
             setLinkType(obj, false, 0);
             return LinkResult::NewWithPlayer;
@@ -241,9 +241,9 @@ LinkResult BattleGemManager::Link(ObjectBase* obj) {
         if (!player || !ObjectHelper::IsNearby(obj, player, 1)) return LinkResult::ShowInfo;
         if (!ObjectHelper::IsLinkable(obj)) return LinkResult::Nothing;
         activeResult = BattleActiveResult();
-        activeResult.Damage += player->ActiveTest(isKill).Damage;
+        activeResult.Damage += player->ActiveTest(currentLinkType, isKill).Damage;
         linkList.emplace_back(player);
-        activeResult.Damage += obj->ActiveTest(isKill).Damage;
+        activeResult.Damage += obj->ActiveTest(currentLinkType, isKill).Damage;
         linkList.emplace_back(obj);
         setLinkType(obj, false, 1);
         obj->ShowKillStatus(isKill);
@@ -265,7 +265,7 @@ LinkResult BattleGemManager::Link(ObjectBase* obj) {
         for (size_t i = k + 1; i < linkList.size(); ++i) {
             ObjectBase* m = linkList[i].Get();
             if (!m) continue;
-            activeResult.Damage -= m->ActiveTest(isKill).Damage;
+            activeResult.Damage -= m->ActiveTest(currentLinkType, isKill).Damage;
             m->ShowKillStatus(false);
             m->FinishLink();
         }
@@ -276,7 +276,7 @@ LinkResult BattleGemManager::Link(ObjectBase* obj) {
 
     ObjectBase* last = linkList.back().Get();
     if (!last || !last->CheckNextLink(currentLinkType, obj)) return LinkResult::Nothing;
-    activeResult.Damage += obj->ActiveTest(isKill).Damage;
+    activeResult.Damage += obj->ActiveTest(currentLinkType, isKill).Damage;
     linkList.emplace_back(obj);
     setLinkType(obj, false, static_cast<int>(linkList.size()));
     obj->ShowKillStatus(isKill);
@@ -448,7 +448,7 @@ bool BattleGemManager::HasUsefulMove() const {
     ObjectBase* piece = Player.Get();
     if (!piece) return true;
     bool isKill = false;
-    return BoardMoveHelper::HasUsefulMove(objList, piece, piece->ActiveTest(isKill).Damage);
+    return BoardMoveHelper::HasUsefulMove(objList, piece, piece->ActiveTest(currentLinkType, isKill).Damage);
 }
 
 bool BattleGemManager::Reshuffle() {

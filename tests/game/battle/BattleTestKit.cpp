@@ -16,12 +16,10 @@ bool TestEnemy::CheckNextLink(ObjectTypeEnum currentType, ObjectBase* next) {
     return ObjectHelper::CheckDistance(this, next, linkRange);
 }
 
-BattleActiveResult TestEnemy::ActiveTest(bool& isKill) {
+BattleActiveResult TestEnemy::ActiveTest(ObjectTypeEnum currentType, bool& isKill) {
     BattleActiveResult r;
     isKill = false;
-    if (static_cast<int>(woundType) < 100 && BATTLE_MANAGER &&
-        woundType != BATTLE_MANAGER->_battleGemManager->CurrentLinkType())
-        return r;
+    if (static_cast<int>(woundType) < 100 && BATTLE_MANAGER && woundType != currentType) return r;
     if (testDamage == -1) testDamage = BATTLE_MANAGER->ActiveResult().Damage;
     if (testDamage < hp) {
         r.Damage = -testDamage;

@@ -187,7 +187,7 @@ TEST_F(BattleFixture, PowerCountsObjectsPerColourAndSkipsPowerless) {
 TEST_F(BattleFixture, GemsPreviewOneDamageAndBurstBiggerDownTheChain) {
     Build({"PB"});
     bool kill = false;
-    EXPECT_EQ(At(1, 0)->ActiveTest(kill).Damage, 1);
+    EXPECT_EQ(At(1, 0)->ActiveTest(ObjectTypeEnum::BlueGem, kill).Damage, 1);
     EXPECT_TRUE(kill);
     EXPECT_EQ(At(1, 0)->LinkRange(), 1);
     for (auto [index, step] : std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}, {9, 2}})

@@ -72,12 +72,12 @@ TEST_F(EnemyFixture, ThePreviewRemembersTheChainsDamageUntilTheChainEnds) {
     for (int x = 1; x <= 2; ++x) Link(x, 0);
     bool kill = true;
     board->activeResult.Damage = 2;
-    EXPECT_EQ(slime->ActiveTest(kill).Damage, -2);
+    EXPECT_EQ(slime->ActiveTest(ObjectTypeEnum::None, kill).Damage, -2);
     EXPECT_FALSE(kill);
     board->activeResult.Damage = 7;
-    EXPECT_EQ(slime->ActiveTest(kill).Damage, -2) << "the first test's damage is kept";
+    EXPECT_EQ(slime->ActiveTest(ObjectTypeEnum::None, kill).Damage, -2) << "the first test's damage is kept";
     slime->FinishLink();
-    EXPECT_EQ(slime->ActiveTest(kill).Damage, -3);
+    EXPECT_EQ(slime->ActiveTest(ObjectTypeEnum::None, kill).Damage, -3);
     EXPECT_TRUE(kill);
 }
 

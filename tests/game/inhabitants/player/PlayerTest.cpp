@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/JsonFields.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -79,7 +80,7 @@ TEST_F(PlayerTest, TakesItsValuesFromTheSavedPlayerAndAddsEquipmentEffects) {
     EXPECT_EQ(player->Attack(), 3);
     EXPECT_FLOAT_EQ(player->BlockRate(), 0.25f);
     bool kill = true;
-    EXPECT_EQ(player->ActiveTest(kill).Damage, 3);
+    EXPECT_EQ(player->ActiveTest(ObjectTypeEnum::None, kill).Damage, 3);
     EXPECT_FALSE(kill);
     auto active = player->Active();
     EXPECT_EQ(active.Damage, 3);
@@ -243,7 +244,7 @@ TEST_F(PlayerTest, AStrikeThatKillsStepsIntoTheCell) {
 
 TEST_F(PlayerTest, AnimationStatusesSetTheAnimatorParameters) {
     auto* anim = unit->AddComponent<eng::Animator>();
-    anim->SetController(eng::AnimatorController::Parse(nlohmann::json::parse(kHeroController), "hero"));
+    anim->SetController(eng::AnimatorController::Parse(eng::ReadJson(nlohmann::json::parse(kHeroController)), "hero"));
     player->_anim = anim;
     struct Case {
         LiveAnimStatus status;
