@@ -9,10 +9,18 @@
 
 set(LIUYAN_WEB_OUT "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page is written")
 
-# C++ exceptions: see the README's platform section for why this way.
+# C++ exceptions are caught (the JSON and template readers throw): with
+# WebAssembly's own exception handling or emscripten's JavaScript-based
+# catching (the README's platform section has the figures of both).
+set(LIUYAN_WEB_EXCEPTIONS "js" CACHE STRING "How C++ exceptions are caught in the browser build: wasm or js")
+if(LIUYAN_WEB_EXCEPTIONS STREQUAL "wasm")
+  set(exceptions -fwasm-exceptions)
+else()
+  set(exceptions -fexceptions)
+endif()
 # clang 14 finds coroutines in std::experimental and says it will stop doing so in 15.
-add_compile_options(-mtail-call -fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-mtail-call -fexceptions)
+add_compile_options(-mtail-call ${exceptions} -Wno-deprecated-experimental-coroutine)
+add_link_options(-mtail-call ${exceptions})
 
 # The JSON reader is header-only: only its own folder of the host's headers
 # is exposed, so nothing else of the host leaks into the build.

@@ -101,7 +101,11 @@ export class Browser {
       this.child.kill('SIGKILL');
       await gone;
     }
-    rmSync(this.profile, {recursive: true, force: true, maxRetries: 5, retryDelay: 100});
+    try {
+      rmSync(this.profile, {recursive: true, force: true, maxRetries: 5, retryDelay: 200});
+    } catch (e) {
+      // A helper process of the browser may still be writing there; the folder is scratch.
+    }
   }
 }
 

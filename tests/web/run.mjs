@@ -9,7 +9,7 @@
 //
 //   node tests/web/run.mjs [--desktop build/release/liuyan] [--web build/web] [--only NAME]
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, readdirSync, readFileSync, rmSync, existsSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -35,7 +35,7 @@ const only = opt('--only', '');
 // desktop, Skia in the browser): edges and glyphs are anti-aliased apart, and
 // nothing else should differ.
 const MEAN_LIMIT = 4.0;
-const FAR_LIMIT = 0.03;
+const FAR_LIMIT = 0.02;
 
 let passed = 0, failed = 0;
 const results = [];
@@ -74,24 +74,43 @@ for (const f of readdirSync(replayDir).filter((n) => n.endsWith('.json')).sort()
   await page.close();
 }
 
+// A save folder made by tools/campsave, put into the page's saves; the page is reloaded on it.
+const campsave = path.join(path.dirname(desktop), 'tools', 'campsave', 'campsave');
+async function giveSaves(page, dir) {
+  execFileSync(campsave, [dir], {stdio: ['ignore', 'ignore', 'pipe']});
+  await page.eval('liuyanStore.saved()');
+  const keys = Object.keys(await page.eval('liuyanStore.exportFiles()'));
+  const data = keys.find((k) => k.endsWith('/Processes/main1.mm')).replace(/\/Processes\/main1\.mm$/, '');
+  const settings = keys.find((k) => k.endsWith('/liuyan/settings.json'));
+  const files = {[settings]: readFileSync(path.join(dir, 'config', 'settings.json')).toString('base64')};
+  // The page's own first files go: only the folder's are there, as on the desktop.
+  for (const k of keys) if (k.startsWith(`${data}/Processes/`)) files[k] = null;
+  for (const f of readdirSync(path.join(dir, 'Processes')))
+    files[`${data}/Processes/${f}`] = readFileSync(path.join(dir, 'Processes', f)).toString('base64');
+  await page.eval(`liuyanStore.importFiles(${JSON.stringify(files)})`);
+  await page.reload();
+  await page.eval('liuyan.ready', 60000);
+}
+
 // ---- Screenshot scripts: the page against the desktop's headless pictures ----
 const fixtures = path.join(root, 'tests/fixtures');
 const shotScripts = readdirSync(fixtures).filter((n) => n.endsWith('.txt')).sort()
   .filter((n) => /^\s*shot\s/m.test(readFileSync(path.join(fixtures, n), 'utf8')));
+
 for (const name of shotScripts) {
-  if (!want('shot')) break;
+  if (!want('shot') && !want(name)) continue;
   const text = readFileSync(path.join(fixtures, name), 'utf8');
-  // A script made for a prepared save folder (the camp's) needs its folder in the page's saves.
-  if (/campsave/.test(text.split('\n').filter((l) => l.startsWith('#')).join('\n'))) {
-    report(`shots ${name}`, true, 'skipped: needs the campsave folder, which the page cannot be given yet');
-    continue;
-  }
+  // A script made for a prepared save folder (the camp's) runs on one in both.
+  const camp = /campsave/.test(text.split('\n').filter((l) => l.startsWith('#')).join('\n'));
   const work = mkdtempSync(path.join(os.tmpdir(), 'liuyan-webshot-'));
   let page = null;
   try {
-    execFileSync(desktop, ['--headless', '--data', path.join(work, 'data'), '--script', path.join(fixtures, name)],
+    const data = path.join(work, 'data');
+    if (camp) execFileSync(campsave, [data], {stdio: ['ignore', 'ignore', 'pipe']});
+    execFileSync(desktop, ['--headless', '--data', data, '--script', path.join(fixtures, name)],
       {cwd: work, stdio: ['ignore', 'ignore', 'pipe'], env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}});
     page = await openGame();
+    if (camp) await giveSaves(page, path.join(work, 'page-data'));
     const r = await page.eval(`liuyan.run(${JSON.stringify(text)})`, 300000);
     if (!r.ok) throw new Error('the script failed in the page: ' + r.error);
     const shots = await page.eval('liuyan.shots');
@@ -105,7 +124,13 @@ for (const name of shotScripts) {
         worst.push(`${shot}: no picture`);
         continue;
       }
-      const web = decodePng(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
+      const png = Buffer.from(url.slice(url.indexOf(',') + 1), 'base64');
+      // LIUYAN_WEB_SHOTS=DIR keeps the page's pictures for a look.
+      if (process.env.LIUYAN_WEB_SHOTS) {
+        mkdirSync(process.env.LIUYAN_WEB_SHOTS, {recursive: true});
+        writeFileSync(path.join(process.env.LIUYAN_WEB_SHOTS, path.basename(shot)), png);
+      }
+      const web = decodePng(png);
       const desk = decodePng(readFileSync(path.join(work, shot)));
       const c = comparePictures(web, desk);
       const good = !c.sizeDiffers && c.mean <= MEAN_LIMIT && c.farShare <= FAR_LIMIT;
@@ -145,8 +170,21 @@ if (want('touch')) {
       if (!b || !o) throw new Error(`no cell ${x},${y} on the board`);
       return pagePoint(o.position);
     };
-    // The hero stands at 3,0; 4,1 and 5,1 are gems of one colour (stage 1-2, seed 7).
-    const chain = [cell(3, 0), cell(4, 1), cell(5, 1)];
+    // From the hero to a gem beside it and on to a gem of the same colour beside that one.
+    const board = dump.battle.board;
+    const at = (x, y) => board.find((e) => e.x === x && e.y === y);
+    const hero = board.find((e) => e.kind === 'Player');
+    const around = (e) => board.filter((o) => o !== e && Math.abs(o.x - e.x) <= 1 && Math.abs(o.y - e.y) <= 1);
+    let cells = null;
+    for (const a of around(hero).filter((o) => /Gem$/.test(o.kind))) {
+      const b = around(a).find((o) => o.kind === a.kind && o !== hero);
+      if (b) {
+        cells = [hero, a, b];
+        break;
+      }
+    }
+    if (!cells || !at(hero.x, hero.y)) throw new Error('no chain of three from the hero on this board');
+    const chain = cells.map((e) => cell(e.x, e.y));
     const round = dump.battle.Round;
     const pt = (p) => [{x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1}];
     await page.touch('touchStart', pt(chain[0]));
