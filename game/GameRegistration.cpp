@@ -35,5 +35,7 @@ const char* StartScene() { return "Logo"; }
 const char* AlreadyRunningScene() { return AlreadyRunningScript::SceneName; }
 void ShowAlreadyRunning() { AlreadyRunningScript::Show(); }
 std::string AlreadyRunningText() { return Local::GetUILocal(UIText::AlreadyRunning); }
+const char* AlreadyRunningInTabScene() { return "AlreadyRunningInTab"; }
+std::string AlreadyRunningInTabText() { return Local::GetUILocal(UIText::AlreadyRunningInTab); }
 
 }  // namespace game

@@ -17,5 +17,8 @@ std::string AlreadyRunningText();
 // Shows that scene on the engine's backend until it closes: by itself after a
 // few seconds, or on its button, a key or a tap.
 void ShowAlreadyRunning();
+// The same in a browser, where the other copy is another tab of the page.
+const char* AlreadyRunningInTabScene();
+std::string AlreadyRunningInTabText();
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine, builds and runs every test:
-# once as a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer,
-# then a short run of each fuzz target.
+# once as a normal build, then the browser build in headless Chromium, once with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -12,6 +12,13 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 cmake --preset release
 cmake --build --preset release -j"$jobs"
 ctest --preset release -j"$jobs"
+# The browser build, its platform tests under node, and its tests in headless
+# Chromium against the desktop build just made (tests/web/run.mjs).
+web_started=$SECONDS
+LIUYAN_JOBS="$jobs" bash scripts/web.sh
+ctest --test-dir build/web-cmake --output-on-failure
+node tests/web/run.mjs
+echo "browser build and tests: $((SECONDS - web_started)) s"
 cmake --preset asan
 cmake --build --preset asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j"$jobs"

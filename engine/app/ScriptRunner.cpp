@@ -69,13 +69,14 @@ Vec2 Point(const ScriptRunner::Args& a, size_t i) {
 }
 
 // One line of the script, read and checked.
-struct ParsedLine {
+}  // namespace
+
+struct ScriptRunner::ParsedLine {
     int number;
     std::string text, name, rest;
     ScriptRunner::Args args;
     ScriptRunner::Run run;
 };
-}  // namespace
 
 // Defined with the dump, which knows the drawing and UI components.
 std::string ClickButton(ScriptRunner& runner, const std::string& path);
@@ -140,7 +141,11 @@ std::vector<ScriptRunner::Command> ScriptRunner::BuiltIns() {
          [](ScriptRunner& r, const Args& a) -> std::string {
              double s = 0;
              ParseDouble(a[0], s);
-             r.Wait(s);
+             // A script run step by step waits across its host's frames.
+             if (r.stepping_)
+                 r.waitUntil_ = Time::time() + s;
+             else
+                 r.Wait(s);
              return "";
          }},
         {"down", "down X Y",
@@ -346,25 +351,25 @@ GameObject* ScriptRunner::FindObject(const std::string& path) {
     return nullptr;
 }
 
-bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
+void ScriptRunner::Fail(int number, const std::string& why, const std::string& line) {
+    if (++bad_ > kMaxListedErrors) return;
+    if (!error_.empty()) error_ += "\n";
+    const std::string shown = line.size() > 80 ? line.substr(0, 80) + "..." : line;
+    std::string e = source_ + ":" + std::to_string(number) + ": " + why + " (\"" + shown + "\")";
+    Log::Error("script stopped: " + e);
+    error_ += e;
+}
+
+bool ScriptRunner::Read(const std::string& text, const std::string& source, std::vector<ParsedLine>& lines) {
     error_.clear();
     line_ = 0;
     // A few bad lines are named, the rest only counted: a long script of
     // garbage gives a short message.
-    int bad = 0;
-    auto fail = [&](int number, const std::string& why, const std::string& line) {
-        if (++bad > kMaxListedErrors) return;
-        if (!error_.empty()) error_ += "\n";
-        const std::string shown = line.size() > 80 ? line.substr(0, 80) + "..." : line;
-        std::string e = source + ":" + std::to_string(number) + ": " + why + " (\"" + shown + "\")";
-        Log::Error("script stopped: " + e);
-        error_ += e;
-    };
+    bad_ = 0;
     bool knownListed = false;
-
+    source_ = source;
     // Every line is read and checked before the first one runs. A byte-order
     // mark at the start is the editor's, not the script's.
-    std::vector<ParsedLine> lines;
     std::istringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
     int number = 0;
     for (std::string raw; std::getline(in, raw);) {
@@ -380,13 +385,13 @@ bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
         auto it = table.find(l.name);
         if (it == table.end()) {
             std::string why = "unknown command '" + (l.name.size() > 40 ? l.name.substr(0, 40) + "..." : l.name) + "'";
-            if (!knownListed && bad < kMaxListedErrors) {
+            if (!knownListed && bad_ < kMaxListedErrors) {
                 knownListed = true;
                 std::string known;
                 for (auto& [name, c] : table) known += (known.empty() ? "" : ", ") + name;
                 why += "; known: " + known;
             }
-            fail(number, why, line);
+            Fail(number, why, line);
             continue;
         }
         std::string why;
@@ -396,34 +401,78 @@ bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
             why = std::string("failed: ") + e.what();
         }
         if (!why.empty()) {
-            fail(number, "expected: " + it->second.usage + " (" + why + ")", line);
+            Fail(number, "expected: " + it->second.usage + " (" + why + ")", line);
             continue;
         }
         // A copy: a command may register or unregister others while the script runs.
         l.run = it->second.run;
         lines.push_back(std::move(l));
     }
-    if (bad > kMaxListedErrors) {
-        const std::string more = std::to_string(bad - kMaxListedErrors) + " more bad line(s) not listed";
+    if (bad_ > kMaxListedErrors) {
+        const std::string more = std::to_string(bad_ - kMaxListedErrors) + " more bad line(s) not listed";
         Log::Error("script stopped: " + source + ": " + more);
         error_ += "\n" + source + ": " + more;
     }
-    if (!error_.empty()) return false;
-    if (checkOnly_) return true;
+    return error_.empty();
+}
 
-    for (auto& l : lines) {
-        line_ = l.number;
-        rest_ = l.rest;
-        std::string why;
-        try {
-            why = l.run(*this, l.args);
-        } catch (const std::exception& e) {
-            why = std::string("failed: ") + e.what();
+bool ScriptRunner::RunLine(const ParsedLine& l) {
+    line_ = l.number;
+    rest_ = l.rest;
+    std::string why;
+    try {
+        why = l.run(*this, l.args);
+    } catch (const std::exception& e) {
+        why = std::string("failed: ") + e.what();
+    }
+    if (!why.empty()) {
+        Fail(l.number, why, l.text);
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::RunText(const std::string& text, const std::string& source) {
+    std::vector<ParsedLine> lines;
+    if (!Read(text, source, lines)) return false;
+    if (checkOnly_) return true;
+    for (auto& l : lines)
+        if (!RunLine(l)) return false;
+    return true;
+}
+
+bool ScriptRunner::Start(const std::string& text, const std::string& source) {
+    steps_ = std::make_shared<std::vector<ParsedLine>>();
+    next_ = 0;
+    waitUntil_ = -1;
+    stepping_ = true;
+    if (!Read(text, source, *steps_)) {
+        steps_.reset();
+        stepping_ = false;
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::Step() {
+    if (!steps_) return false;
+    // Lines run until one has run a frame of the game or started a wait.
+    long long frame = Time::frameCount();
+    while (Time::frameCount() == frame) {
+        if (waitUntil_ >= 0) {
+            if (Time::time() < waitUntil_ - 1e-9) {
+                // The last frame is shortened so the clock lands on the target, as in Wait.
+                Engine::Instance().Frame(std::min(FrameTime(), waitUntil_ - Time::time()));
+                return true;
+            }
+            waitUntil_ = -1;
         }
-        if (!why.empty()) {
-            fail(l.number, why, l.text);
+        if (next_ >= steps_->size() || !RunLine((*steps_)[next_++])) {
+            steps_.reset();
+            stepping_ = false;
             return false;
         }
+        if (waitUntil_ >= 0) frame = -1;  // the wait's first frame is the next step's
     }
     return true;
 }

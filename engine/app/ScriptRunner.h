@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,16 @@ public:
     bool RunText(const std::string& text, const std::string& source = "script");
     // Reads and checks every line as RunText does first, and runs nothing.
     bool CheckText(const std::string& text, const std::string& source = "script");
+    // The same script a step at a time, for a host whose frames come from its
+    // own clock (a browser's animation frames): Start reads and checks every
+    // line as RunText does; each Step then runs what is due in one of the
+    // host's frames: one frame of a `wait` under way, else the next lines up
+    // to the first that runs a frame of the game or starts a wait (the frames
+    // inside a command, such as a drag's, run within its step). Step returns
+    // false once the script is over; Error() then says whether it failed.
+    bool Start(const std::string& text, const std::string& source = "script");
+    bool Step();
+    bool Running() const { return steps_ != nullptr; }
     const std::string& Error() const { return error_; }
 
     // ---- For commands ----
@@ -114,9 +125,20 @@ public:
 
 private:
     struct Table;
+    struct ParsedLine;
     static Table& Commands();
     static std::vector<Command> BuiltIns();
+    bool Read(const std::string& text, const std::string& source, std::vector<ParsedLine>& lines);
+    bool RunLine(const ParsedLine& line);
+    void Fail(int number, const std::string& why, const std::string& line);
     std::string error_;
+    std::string source_;
+    // Bad lines met while reading (or the failing line while running).
+    int bad_ = 0;
+    std::shared_ptr<std::vector<ParsedLine>> steps_;
+    size_t next_ = 0;
+    double waitUntil_ = -1;
+    bool stepping_ = false;
     bool checkOnly_ = false;
     int line_ = 0;
     std::string rest_;

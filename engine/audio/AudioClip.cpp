@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -86,7 +87,16 @@ std::vector<std::filesystem::path>& CachedRoots() {
     static std::vector<std::filesystem::path> r;
     return r;
 }
+AudioClip::Source& ClipSource() {
+    static AudioClip::Source s;
+    return s;
+}
 }  // namespace
+
+void AudioClip::SetSource(Source source) {
+    ClipSource() = std::move(source);
+    Cache().clear();
+}
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     auto& cache = Cache();
@@ -98,6 +108,16 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto file = Resources::Resolve(path, {".wav", ".ogg"});
     if (file.empty()) {
+        Facts facts;
+        if (ClipSource() && ClipSource()(path, facts)) {
+            auto made = std::make_shared<AudioClip>();
+            made->path_ = path;
+            made->length_ = facts.length;
+            made->frequency_ = facts.frequency;
+            made->channels_ = facts.channels;
+            cache[path] = made;
+            return made;
+        }
         Log::Error("audio: no sound '" + path + "'");
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,18 @@ public:
     // Cached by file; null when no such sound exists (the reason is logged).
     static std::shared_ptr<const AudioClip> Load(const std::string& path);
     static void ClearCache();
+
+    // Sounds without a file under the asset roots, made when first played
+    // (the browser build renders its sound bank so): a source says whether
+    // `path` is one and gives its length, rate and channels. Such a clip's
+    // File() is empty.
+    struct Facts {
+        float length = 0;
+        int frequency = 0;
+        int channels = 0;
+    };
+    using Source = std::function<bool(const std::string& path, Facts& facts)>;
+    static void SetSource(Source source);
 
 private:
     std::string path_;

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/backend/RasterWidth.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 
@@ -31,13 +32,7 @@ PictureCache::~PictureCache() {
 }
 
 int PictureCache::RasterWidth(float nw, float nh, float w, float h) {
-    if (nw <= 0 || nh <= 0) return 1;
-    float scale = std::max({w / nw, h / nh, 1e-3f});
-    // Steps of 2^(1/4): at most 19 % more pixels than drawn.
-    float stepped = std::exp2(std::ceil(std::log2(scale) * 4 - 1e-4f) / 4);
-    float limit = kMaxSide / std::max(nw, nh);
-    stepped = std::min(stepped, limit);
-    return std::max(1, static_cast<int>(std::lround(nw * stepped)));
+    return PictureRasterWidth(nw, nh, w, h, kMaxSide);
 }
 
 SDL_Texture* PictureCache::Get(const Sprite& sprite, float w, float h) {

@@ -1,9 +1,10 @@
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace eng {
 
@@ -16,15 +17,15 @@ struct RoutineTask;
 class Routine {
 public:
     struct promise_type {
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
         std::exception_ptr error;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
                 if (h.promise().continuation) return h.promise().continuation;
-                return std::noop_coroutine();
+                return coro::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -32,7 +33,7 @@ public:
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : h_(h) {}
@@ -52,7 +53,7 @@ public:
 
     // Awaiting a routine runs it to its end, then continues the awaiter.
     bool await_ready() const noexcept { return !h_ || h_.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
+    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> awaiting) noexcept {
         h_.promise().continuation = awaiting;
         return h_;
     }
@@ -94,14 +95,14 @@ struct WaitAwaiter {
     long long frame = 0;
     std::function<bool()>* predicate = nullptr;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h);
+    void await_suspend(coro::coroutine_handle<> h);
     void await_resume() const noexcept {}
 };
 
 namespace detail {
 // The task whose coroutine is running now (set by the scheduler).
 RoutineTask* CurrentTask();
-void Suspend(std::coroutine_handle<> leaf, WaitState wait);
+void Suspend(coro::coroutine_handle<> leaf, WaitState wait);
 WaitAwaiter MakeUntil(std::function<bool()>* predicate);
 }  // namespace detail
 

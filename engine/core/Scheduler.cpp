@@ -23,7 +23,7 @@ std::vector<double>& Cursors() {
 
 namespace detail {
 RoutineTask* CurrentTask() { return Stack().empty() ? nullptr : Stack().back(); }
-void Suspend(std::coroutine_handle<> leaf, WaitState wait) {
+void Suspend(coro::coroutine_handle<> leaf, WaitState wait) {
     RoutineTask* t = CurrentTask();
     if (!t) return;
     t->leaf = leaf;
@@ -32,7 +32,7 @@ void Suspend(std::coroutine_handle<> leaf, WaitState wait) {
 }
 }  // namespace detail
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
+void WaitAwaiter::await_suspend(coro::coroutine_handle<> h) {
     WaitState w;
     w.kind = kind;
     w.deadline = seconds;

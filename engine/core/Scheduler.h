@@ -9,7 +9,7 @@ namespace eng {
 
 struct RoutineTask {
     Routine::Handle root;
-    std::coroutine_handle<> leaf;
+    coro::coroutine_handle<> leaf;
     Ref<Component> owner;
     WaitState wait;
     double cursor = 0;  // the routine's own time: exact deadlines, not frame times

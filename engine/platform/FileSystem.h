@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ public:
     virtual FsResult Status(const Path& path) = 0;
     // Names of the entries of a folder.
     virtual FsResult List(const Path& folder, std::vector<std::string>& names) = 0;
+    // Whether everything written so far is stored for good. Where a flush
+    // returns before the data is stored (the browser's store commits in the
+    // background) this is false until it is.
+    virtual bool Settled() { return true; }
 
     // The one in use: the real one unless a test swapped another in.
     static FileSystem& Current();
@@ -49,6 +54,11 @@ public:
     static void Use(std::shared_ptr<FileSystem> fs);
     // The real file system of the machine.
     static std::shared_ptr<FileSystem> Real();
+
+    // A flush found to have failed after it had returned Ok: its writes stay
+    // queued for the next flush, and the handler tells the player.
+    static void SetLateFailureHandler(std::function<void(const std::string& what)> handler);
+    static void ReportLateFailure(const std::string& what);
 };
 
 // Writes a file so that a crash leaves either the old or the new content:

@@ -100,6 +100,8 @@ const Entry<UIText> kUITexts[] = {
     {UIText::ConfirmQuitGame, "ConfirmQuitGame", "是否退出游戏?"},
     {UIText::AlreadyRunning, "AlreadyRunning", "琉岩秘窟已在运行。同一份存档只能由一个游戏使用，请先关闭另一个窗口。"},
     {UIText::QuitGame, "QuitGame", "退出游戏"},
+    {UIText::AlreadyRunningInTab, "AlreadyRunningInTab",
+     "琉岩秘窟已在另一个标签页中运行。同一份存档只能由一个游戏使用，请先关闭另一个标签页。"},
     {UIText::RoundCount, "RoundCount", "第{0}回合"},
     {UIText::BossOnBar, "BossOnBar", "首领 {0}/{1}"},
     {UIText::InfoHp, "InfoHp", "生命 {0}/{1}"},

@@ -78,6 +78,7 @@ enum class UIText : std::int32_t {
     ConfirmQuitGame = 410,
     AlreadyRunning = 411,
     QuitGame = 412,
+    AlreadyRunningInTab = 413,
     RoundCount = 300,
     BossOnBar = 301,
     InfoHp = 302,

@@ -221,6 +221,12 @@ std::string SaveStore::Checksum(const std::string& content) {
 void SaveStore::Prepare(const std::string& dir) {
     auto& s = State();
     if (!s.prepared.insert(dir).second) return;
+    // A store that finishes its flushes after they returned (the browser's)
+    // reports a failure late: the player is told as for any failed save.
+    FileSystem::SetLateFailureHandler([](const std::string& what) {
+        eng::Log::Error("save failed: " + what);
+        SaveNotices::Tell(SaveNotices::Problem::CannotWrite);
+    });
     FileSystem& fs = FileSystem::Current();
     std::vector<std::string> unresolved;
     if (!ResolveJournal(dir, unresolved)) {

@@ -3,6 +3,7 @@ from backgrounds import gate_spots, CAMP_PLACES, BOSS_SPOTS, AREA1_GATES
 import os
 B = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites")
 D = {
+"App/Icon.svg": "the app icon for a phone's home screen: the blue gem before glazed crystals on the cave's blue-violet, full bleed, the figure inside the middle 80% every mask keeps",
 "Gems/BlueGem.svg": "blue gem, faceted hexagon",
 "Gems/GreenGem.svg": "green gem, faceted triangle",
 "Gems/RedGem.svg": "red gem, round cabochon",

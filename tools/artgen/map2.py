@@ -34,7 +34,7 @@ def glaze_band(rng, y, left):
     mid = (x0 + x1) / 2
     dd = f"M{x0} {f1(y - 30)} Q{f1(mid)} {f1(y - 70)} {f1(x1)} {f1(y)} Q{f1(mid)} {f1(y + 40)} {x0} {f1(y + 30)} Z"
     s = path(dd, "#5b4fa0", OL, 4)
-    s += path(f"M{x0} {f1(y - 18)} Q{f1(mid)} {f1(y - 50)} {f1(x1 - (12 if left else -12))} {f1(y - 2)}", "none", "#b08cff", 6, ' stroke-linecap="round" stroke-opacity="0.8"')
+    s += path(f"M{x0} {f1(y - 18)} Q{f1(mid)} {f1(y - 50)} {f1(x1 - (12 if left else -12))} {f1(y - 2)}", "none", "#b08cff", 6, ' stroke-opacity="0.8"')
     return s
 
 def map2_near():

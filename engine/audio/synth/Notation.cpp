@@ -1,5 +1,4 @@
 #include <cctype>
-#include <charconv>
 
 #include "engine/audio/synth/Synth.h"
 
@@ -128,12 +127,23 @@ private:
             ++pos_;
         if (pos_ == begin) throw NotationError(pos_, "a number is missing");
         const std::string_view digits = text_.substr(begin, pos_ - begin);
-        double value = 0;
-        // from_chars ignores the locale, so "0.5" reads the same everywhere.
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error != std::errc() || end != digits.data() + digits.size())
+        // Read by hand: no locale, and libc++ 14 has no from_chars for doubles.
+        // Digits as a whole number over a power of ten: one rounding, as
+        // from_chars would give for any number written with few digits.
+        double whole = 0, scale = 1;
+        int dots = 0, count = 0;
+        for (char c : digits) {
+            if (c == '.') {
+                ++dots;
+                continue;
+            }
+            whole = whole * 10 + (c - '0');
+            if (dots) scale *= 10;
+            ++count;
+        }
+        if (dots > 1 || count == 0 || count > 15)
             throw NotationError(begin, "'" + std::string(digits) + "' is not a number");
-        return value;
+        return whole / scale;
     }
 
     void SkipSpace() {

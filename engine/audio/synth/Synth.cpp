@@ -298,12 +298,9 @@ double MidiToHz(double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); }
 
 double DbToGain(double db) { return std::pow(10.0, db / 20.0); }
 
-Buffer Render(const Recipe& recipe) {
-    if (recipe.channels < 1 || recipe.channels > 2) throw RecipeError("channels must be 1 or 2");
-    if (!(recipe.tempo > 0)) throw RecipeError("tempo must be above 0");
-    const int channels = recipe.channels;
-    const std::vector<Tone> tones = TonesOf(recipe);
-
+namespace {
+// The length of a loop in seconds (0 for a sound that is no loop).
+double LoopSeconds(const Recipe& recipe) {
     double loopSeconds = 0.0;
     if (recipe.loop) {
         double beats = recipe.loopBeats;
@@ -317,6 +314,34 @@ Buffer Render(const Recipe& recipe) {
         loopSeconds = beats * 60.0 / recipe.tempo;
         if (loopSeconds <= 0) throw RecipeError("a loop needs loopBeats or a track with notes");
     }
+    return loopSeconds;
+}
+
+std::size_t NaturalFrames(const Recipe& recipe, const std::vector<Tone>& tones) {
+    double natural = 0.0;
+    for (const Tone& tone : tones) natural = std::max(natural, ToneSeconds(tone));
+    natural += EchoTail(recipe.echo);
+    return ToFrames(recipe.length > 0 ? recipe.length : natural);
+}
+
+void CheckRecipe(const Recipe& recipe) {
+    if (recipe.channels < 1 || recipe.channels > 2) throw RecipeError("channels must be 1 or 2");
+    if (!(recipe.tempo > 0)) throw RecipeError("tempo must be above 0");
+}
+}  // namespace
+
+std::size_t FrameCount(const Recipe& recipe) {
+    CheckRecipe(recipe);
+    const double loopSeconds = LoopSeconds(recipe);
+    if (recipe.loop) return std::max<std::size_t>(1, ToFrames(loopSeconds));
+    return NaturalFrames(recipe, TonesOf(recipe));
+}
+
+Buffer Render(const Recipe& recipe) {
+    CheckRecipe(recipe);
+    const int channels = recipe.channels;
+    const std::vector<Tone> tones = TonesOf(recipe);
+    const double loopSeconds = LoopSeconds(recipe);
 
     std::vector<double> mix;
     for (std::size_t i = 0; i < tones.size(); ++i) {
@@ -332,10 +357,7 @@ Buffer Render(const Recipe& recipe) {
         mix.swap(ring);
         if (recipe.echo.time > 0 && recipe.echo.mix > 0) ApplyEcho(mix, channels, recipe.echo, true);
     } else {
-        double natural = 0.0;
-        for (const Tone& tone : tones) natural = std::max(natural, ToneSeconds(tone));
-        natural += EchoTail(recipe.echo);
-        frames = ToFrames(recipe.length > 0 ? recipe.length : natural);
+        frames = NaturalFrames(recipe, tones);
         mix.resize(frames * channels, 0.0);
         if (recipe.echo.time > 0 && recipe.echo.mix > 0) ApplyEcho(mix, channels, recipe.echo, false);
     }

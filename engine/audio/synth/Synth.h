@@ -186,6 +186,8 @@ double DbToGain(double db);
 // Throws RecipeError for a recipe that cannot be rendered (unknown instrument,
 // a track longer than its loop, no channels).
 Buffer Render(const Recipe& recipe);
+// The frames Render gives the recipe, without rendering it (same errors).
+std::size_t FrameCount(const Recipe& recipe);
 Pcm ToPcm(const Buffer& buffer);
 std::vector<std::uint8_t> EncodeWav(const Pcm& pcm, int sampleRate = SampleRate);
 // Throws std::runtime_error when the file cannot be written.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,4 +59,30 @@ TEST(CryptoTest, RandomBytesFillTheWholeBuffer) {
     ASSERT_TRUE(eng::Crypto::RandomBytes(b.data(), b.size()));
     EXPECT_NE(a, b);
     EXPECT_NE(a, std::vector<unsigned char>(64, 0));
+}
+
+TEST(CryptoTest, EveryLengthAndKeyGivesTheBytesRecordedHere) {
+    // The browser build runs this file too, with another AES library: both must
+    // give these bytes, so a save written by either reads in the other.
+    std::uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<unsigned char>(seed >> 16);
+    };
+    std::uint64_t digest = 1469598103934665603ull;
+    for (int k = 0; k < 4; ++k) {
+        std::string key;
+        for (int i = 0; i < 32; ++i) key += "0123456789abcdefghijklmnopqrstuvwxyz"[next() % 36];
+        for (std::size_t size = 0; size <= 80; ++size) {
+            std::string plain;
+            for (std::size_t i = 0; i < size; ++i) plain += static_cast<char>(next());
+            auto cipher = eng::Crypto::Aes256EcbEncrypt(Data(plain), plain.size(), key);
+            ASSERT_EQ(cipher.size(), (size / 16 + 1) * 16) << size;
+            for (unsigned char c : cipher) digest = (digest ^ c) * 1099511628211ull;
+            ASSERT_EQ(Text(eng::Crypto::Aes256EcbDecrypt(cipher.data(), cipher.size(), key)), plain) << size;
+            // A cut ciphertext is never taken for a save.
+            EXPECT_THROW(eng::Crypto::Aes256EcbDecrypt(cipher.data(), cipher.size() - 1, key), std::runtime_error);
+        }
+    }
+    EXPECT_EQ(digest, 3550016192043333292ull);
 }

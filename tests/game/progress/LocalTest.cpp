@@ -85,6 +85,7 @@ const char* const kTables = R"json(
     ["ConfirmQuitGame", 410, "是否退出游戏?"],
     ["AlreadyRunning", 411, "琉岩秘窟已在运行。同一份存档只能由一个游戏使用，请先关闭另一个窗口。"],
     ["QuitGame", 412, "退出游戏"],
+    ["AlreadyRunningInTab", 413, "琉岩秘窟已在另一个标签页中运行。同一份存档只能由一个游戏使用，请先关闭另一个标签页。"],
     ["StageLoadFailedTitle", 600, "关卡无法载入"],
     ["StageLoadFailedInfo", 601, "这一关的内容读取失败，战斗无法开始。请返回地图，稍后再试。"],
     ["BoardReshuffle", 602, "无路可走，宝石重新洗牌"],

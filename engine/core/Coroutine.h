@@ -1,0 +1,20 @@
+#pragma once
+// The coroutine names from wherever the standard library keeps them: libc++
+// before 15 (the browser build's) has them only in <experimental/coroutine>.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace eng::coro {
+using std::coroutine_handle;
+using std::noop_coroutine;
+using std::suspend_always;
+using std::suspend_never;
+}  // namespace eng::coro
+#else
+#include <experimental/coroutine>
+namespace eng::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace eng::coro
+#endif

@@ -1,0 +1,201 @@
+// The machine's own file system, on the desktop.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "engine/platform/FileSystem.h"
+
+namespace eng {
+namespace {
+
+FsResult Errno() { return FsResult{errno ? errno : EIO}; }
+
+class PosixFileSystem : public FileSystem {
+public:
+    FsResult Read(const Path& path, std::string& out) override {
+        out.clear();
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) return Errno();
+        char buf[16384];
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                FsResult r = Errno();
+                ::close(fd);
+                out.clear();
+                return r;
+            }
+            if (n == 0) break;
+            out.append(buf, static_cast<size_t>(n));
+        }
+        ::close(fd);
+        return {};
+    }
+
+    FsResult Write(const Path& path, const std::string& content, bool privateToUser) override {
+        int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, privateToUser ? 0600 : 0644);
+        if (fd < 0) return Errno();
+        auto failed = [&] {
+            FsResult r = Errno();
+            ::close(fd);
+            return r;
+        };
+        if (privateToUser && ::fchmod(fd, 0600) != 0) return failed();
+        size_t done = 0;
+        while (done < content.size()) {
+            ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return failed();
+            }
+            done += static_cast<size_t>(n);
+        }
+        // The data and the size that finds it; times need no flush of their own.
+        if (::fdatasync(fd) != 0) return failed();
+        if (::close(fd) != 0) return Errno();
+        return {};
+    }
+
+    FsResult Rename(const Path& from, const Path& to) override {
+        return ::rename(from.c_str(), to.c_str()) == 0 ? FsResult{} : Errno();
+    }
+
+    FsResult Link(const Path& from, const Path& to) override {
+        return ::link(from.c_str(), to.c_str()) == 0 ? FsResult{} : Errno();
+    }
+
+    FsResult Remove(const Path& path) override { return ::unlink(path.c_str()) == 0 ? FsResult{} : Errno(); }
+
+    FsResult SyncFolder(const Path& folder) override {
+        int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return Errno();
+        if (::fsync(fd) != 0) {
+            FsResult r = Errno();
+            ::close(fd);
+            return r;
+        }
+        ::close(fd);
+        return {};
+    }
+
+    FsResult CreateFolder(const Path& folder) override {
+        if (folder.empty()) return {};
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? FsResult{} : FsResult{ENOTDIR};
+        if (folder.has_parent_path() && folder.parent_path() != folder) {
+            if (FsResult r = CreateFolder(folder.parent_path()); !r.Ok()) return r;
+        }
+        // Whatever the umask, no other user may plant files in a folder the game made.
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return Errno();
+        return {};
+    }
+
+    FsResult Status(const Path& path) override {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) == 0 ? FsResult{} : Errno();
+    }
+
+    FsResult List(const Path& folder, std::vector<std::string>& names) override {
+        names.clear();
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) return Errno();
+        errno = 0;
+        while (dirent* e = ::readdir(dir)) {
+            std::string name = e->d_name;
+            if (name != "." && name != "..") names.push_back(std::move(name));
+            errno = 0;
+        }
+        FsResult r{errno};
+        ::closedir(dir);
+        return r;
+    }
+};
+    }
+
+    FsResult Write(const Path& path, const std::string& content, bool privateToUser) override {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, privateToUser ? 0600 : 0644);
+        if (fd < 0) return Errno();
+        auto failed = [&] {
+            FsResult r = Errno();
+            ::close(fd);
+            return r;
+        };
+        if (privateToUser && ::fchmod(fd, 0600) != 0) return failed();
+        size_t done = 0;
+        while (done < content.size()) {
+            ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return failed();
+            }
+            done += static_cast<size_t>(n);
+        }
+        // The data and the size that finds it; times need no flush of their own.
+        if (::fdatasync(fd) != 0) return failed();
+        if (::close(fd) != 0) return Errno();
+        return {};
+    }
+
+    FsResult Rename(const Path& from, const Path& to) override {
+        return ::rename(from.c_str(), to.c_str()) == 0 ? FsResult{} : Errno();
+    }
+
+    FsResult Link(const Path& from, const Path& to) override {
+        return ::link(from.c_str(), to.c_str()) == 0 ? FsResult{} : Errno();
+    }
+
+    FsResult Remove(const Path& path) override { return ::unlink(path.c_str()) == 0 ? FsResult{} : Errno(); }
+
+    FsResult SyncFolder(const Path& folder) override {
+        int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return Errno();
+        if (::fsync(fd) != 0) {
+            FsResult r = Errno();
+            ::close(fd);
+            return r;
+        }
+        ::close(fd);
+        return {};
+    }
+
+    FsResult CreateFolder(const Path& folder) override {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) return FsResult{ec.value()};
+        return {};
+    }
+
+    FsResult Status(const Path& path) override {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) == 0 ? FsResult{} : Errno();
+    }
+
+    FsResult List(const Path& folder, std::vector<std::string>& names) override {
+        names.clear();
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) return Errno();
+        errno = 0;
+        while (dirent* e = ::readdir(dir)) {
+            std::string name = e->d_name;
+            if (name != "." && name != "..") names.push_back(std::move(name));
+            errno = 0;
+        }
+        FsResult r{errno};
+        ::closedir(dir);
+        return r;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<FileSystem> FileSystem::Real() {
+    static std::shared_ptr<FileSystem> real = std::make_shared<PosixFileSystem>();
+    return real;
+}
+
+}  // namespace eng
