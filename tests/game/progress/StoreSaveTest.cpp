@@ -70,7 +70,7 @@ protected:
         NoticeBoard::Reset();
         auto fs = std::make_shared<eng::StoreFileSystem>(entries, std::move(store));
         eng::FileSystem::Use(fs);
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
         return fs;
     }
     Records FreshRead(const Entries& entries) {
