@@ -456,7 +456,7 @@ bool ScriptRunner::Start(const std::string& text, const std::string& source) {
 
 bool ScriptRunner::Step() {
     if (!steps_) return false;
-    // Lines run until one has run a frame of the game or started a wait.
+    // Lines run until one has run a frame of the game; a wait started runs its first frame here.
     long long frame = Time::frameCount();
     while (Time::frameCount() == frame) {
         if (waitUntil_ >= 0) {
@@ -472,7 +472,6 @@ bool ScriptRunner::Step() {
             stepping_ = false;
             return false;
         }
-        if (waitUntil_ >= 0) frame = -1;  // the wait's first frame is the next step's
     }
     return true;
 }

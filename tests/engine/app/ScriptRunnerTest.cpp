@@ -166,6 +166,34 @@ TEST_F(ScriptRunnerTest, WaitAdvancesTheClockExactly) {
     }
 }
 
+// Step by step (a browser's frames): the same clock and frames as a whole
+// run, one frame of a wait a step, and a failing line stops it with its message.
+TEST_F(ScriptRunnerTest, AScriptRunStepByStepPlaysAsAWholeRun) {
+    const char* script = "seed 3\nwait 0.5\ndown 0 0\nmove 1 1\nup\nwait 0.123";
+    ASSERT_TRUE(runner.RunText(script)) << runner.Error();
+    double whole = Time::time();
+    long long wholeFrames = Time::frameCount();
+    Engine::Instance().Reset();
+    ASSERT_TRUE(runner.Start(script));
+    int steps = 0;
+    while (runner.Step()) ++steps;
+    EXPECT_TRUE(runner.Error().empty()) << runner.Error();
+    EXPECT_FALSE(runner.Running());
+    EXPECT_NEAR(Time::time(), whole, 1e-9);
+    EXPECT_EQ(Time::frameCount(), wholeFrames);
+    // Every frame of the waits (30 + 8) is a step of its own, and no step runs no frame.
+    EXPECT_GE(steps, 38);
+    EXPECT_LE(steps, wholeFrames);
+
+    Engine::Instance().Reset();
+    ASSERT_TRUE(runner.Start("wait 0.1\nup\nwait 5\n"));
+    while (runner.Step()) {}
+    EXPECT_NEAR(Time::time(), 0.1, 1e-9) << "nothing after the failing line ran";
+    EXPECT_NE(runner.Error().find(":2: up without down"), std::string::npos) << runner.Error();
+    EXPECT_FALSE(runner.Start("wait\n")) << "a bad line is found before anything runs";
+    EXPECT_FALSE(runner.Running());
+}
+
 TEST_F(ScriptRunnerTest, TouchCommandsGoThroughInputAsTheFirstTouch) {
     auto* log = GameObject::Create("watcher")->AddComponent<TouchLog>();
     ASSERT_TRUE(runner.RunText("down 0 0\nmove 1 0\nup\ndrag 0 0 1 1")) << runner.Error();

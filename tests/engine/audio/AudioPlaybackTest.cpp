@@ -56,6 +56,27 @@ TEST_F(AudioPlaybackTest, ClipKnowsItsPathAndLength) {
     EXPECT_TRUE(Log::Contains("Audio/Test/Missing"));
 }
 
+// A sound made when first played: its facts from the source, a file first.
+TEST_F(AudioPlaybackTest, ASourceGivesSoundsThatHaveNoFile) {
+    AudioClip::SetSource([](const std::string& path, AudioClip::Facts& facts) {
+        if (path != "Audio/Test/Made" && path != "Audio/Test/Hit") return false;
+        facts = {1.25f, 44100, 2};
+        return true;
+    });
+    auto made = AudioClip::Load("Audio/Test/Made");
+    auto file = AudioClip::Load("Audio/Test/Hit");
+    auto none = AudioClip::Load("Audio/Test/Missing");
+    AudioClip::SetSource(nullptr);
+    ASSERT_TRUE(made);
+    EXPECT_FLOAT_EQ(made->length(), 1.25f);
+    EXPECT_EQ(made->frequency(), 44100);
+    EXPECT_EQ(made->channels(), 2);
+    EXPECT_TRUE(made->File().empty());
+    ASSERT_TRUE(file);
+    EXPECT_FLOAT_EQ(file->length(), 0.5f) << "a file under the asset roots comes first";
+    EXPECT_EQ(none, nullptr);
+}
+
 TEST_F(AudioPlaybackTest, OneShotAddsOneSourceOnFirstUseAndRecordsEachPlay) {
     GameObject* bomb = GameObject::Create("bomb");
     GameObject::Create("child", bomb);

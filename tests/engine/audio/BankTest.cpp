@@ -81,6 +81,8 @@ TEST_P(BankSound, RendersAtItsLevelWithoutClicks) {
     const Buffer b = Render(entry.recipe);
     const bool music = entry.kind == "music";
     EXPECT_EQ(b.channels, music ? 2 : 1);
+    // The browser build counts a sound's length before it renders it.
+    EXPECT_EQ(FrameCount(entry.recipe), b.Frames());
     EXPECT_NEAR(ToDb(audiotest::Peak(b)), music ? -9.0 : -6.0, 0.1);
     EXPECT_GT(ToDb(audiotest::Rms(b)), !music              ? -36.0
                                        : entry.recipe.loop ? -26.0
