@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Random.h"

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/AnimationHelper.h"
