@@ -20,11 +20,13 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogFile.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "game/GameRegistration.h"
 #include "game/automation/BattleBot.h"
 #include "game/automation/BattleSession.h"
+#include "game/automation/Campaign.h"
 #include "game/automation/Simulator.h"
 #include "game/battle/StageBase.h"
 
@@ -32,7 +34,9 @@ namespace {
 
 const char* kUsage =
     "usage: liuyan [--headless] [--script FILE] [--scene NAME] [--data DIR] [--seed N] [--validate]\n"
-    "       liuyan --simulate STAGES [--seeds N] [--bot NAME] [--hero FILE] [--out FILE.csv] [--jobs N] [--check]\n"
+    "       liuyan --simulate STAGES [--seeds N] [--first-seed N] [--bot NAME] [--hero FILE] [--out FILE.csv]\n"
+    "                [--jobs N] [--check]\n"
+    "       liuyan --campaign [--bot NAME] [--runs N] [--first-seed N] [--out FILE.csv] [--jobs N] [--check]\n"
     "       liuyan --record FILE --stage KEY [--seed N] [--bot NAME | --play] [--hero FILE]\n"
     "       liuyan --replay FILE [--headless] [--dump FILE.json]\n"
     "  --headless      no window and no sound; a fixed frame time\n"
@@ -43,10 +47,13 @@ const char* kUsage =
     "  --validate      check every template and scene, then exit\n"
     "  --simulate S    play stages S (a key, a list like 1-1,1-2, or all) with a bot, print a table\n"
     "  --seeds N       battles a stage (50); --bot greedy, careful (the default) or random\n"
+    "  --first-seed N  the first seed played (1); seeds N, N+1, ... follow\n"
     "  --hero FILE     the hero's records for the run: {\"HPMax\":3,\"Weapon\":\"IronSword\",...}\n"
     "  --out FILE.csv  the table as CSV; replays of lost and stuck battles go beside it\n"
     "  --jobs N        worker processes (one per processor)\n"
     "  --check         exit 1 when a stage strays from its band in Balance/curve.json\n"
+    "  --campaign      play whole games from a fresh save (map, battles, camp) with a bot, print the figures\n"
+    "  --runs N        campaigns played (20)\n"
     "  --record FILE   play one battle of --stage with the bot (or yourself in the window with --play)\n"
     "                  and write its replay\n"
     "  --replay FILE   play a replay back (in the window unless --headless) and check its hashes\n"
@@ -62,9 +69,9 @@ struct Options {
     std::string script, scene, data;
     bool seeded = false;
     unsigned long long seed = 0;
-    bool simulate = false, check = false, play = false;
+    bool simulate = false, campaign = false, check = false, play = false;
     std::string stages, bot = "careful", hero, out, record, replay, stage, dump;
-    long long seeds = 50, jobs = 0;
+    long long seeds = 50, jobs = 0, firstSeed = 1, runs = 20;
 };
 
 bool WholeNumber(const std::string& s, long long min, long long& out) {
@@ -110,11 +117,20 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--simulate") {
             if (!value(o.stages)) return false;
             o.simulate = true;
-        } else if (a == "--seeds" || a == "--jobs") {
+        } else if (a == "--campaign") {
+            o.campaign = true;
+        } else if (a == "--seeds" || a == "--jobs" || a == "--runs") {
             std::string s;
             if (!value(s)) return false;
-            if (!WholeNumber(s, 1, a == "--seeds" ? o.seeds : o.jobs)) {
+            if (!WholeNumber(s, 1, a == "--seeds" ? o.seeds : a == "--jobs" ? o.jobs : o.runs)) {
                 error = a + " needs a whole number, 1 or more";
+                return false;
+            }
+        } else if (a == "--first-seed") {
+            std::string s;
+            if (!value(s)) return false;
+            if (!WholeNumber(s, 0, o.firstSeed)) {
+                error = a + " needs a whole number, 0 or more";
                 return false;
             }
         } else if (a == "--bot") {
@@ -162,15 +178,7 @@ int AlreadyRunning(const Options& opt, const std::filesystem::path& folder) {
     auto backend = eng::CreateBackend(false, bo, &why);
     if (!backend) return 3;
     engine.SetBackend(std::move(backend));
-    eng::World::LoadScene(game::AlreadyRunningScene());
-    // Until the player closes the window, presses a key or taps, at most 20 s.
-    for (double shown = 0; shown < 20 && engine.Frame();) {
-        shown += eng::Time::deltaTime();
-        bool pressed = eng::Input::GetMouseButtonDown() || eng::Input::GetKeyDown(eng::Key::Escape) ||
-                       eng::Input::GetKeyDown(eng::Key::Return) || eng::Input::GetKeyDown(eng::Key::Space) ||
-                       eng::Input::GetKeyDown(eng::Key::Back);
-        if (pressed && shown > 0.5) break;
-    }
+    game::ShowAlreadyRunning();
     engine.Reset();
     engine.SetBackend(nullptr);
     return 3;
@@ -193,10 +201,25 @@ int RunBattleTools(const Options& o) {
     eng::Log::SetEcho(false);
     std::optional<HeroRecord> hero;
     if (!LoadHero(o, hero)) return 2;
+    if (o.campaign) {
+        if (hero) {
+            std::cerr << "liuyan: a campaign starts from a fresh save; --hero is for --simulate and --record\n";
+            return 2;
+        }
+        CampaignOptions co;
+        co.bot = o.bot;
+        co.runs = static_cast<int>(o.runs);
+        co.firstSeed = static_cast<std::uint64_t>(o.firstSeed);
+        co.csv = o.out;
+        co.jobs = static_cast<int>(o.jobs);
+        co.check = o.check;
+        return Campaign::Run(co);
+    }
     if (o.simulate) {
         SimulationOptions so;
         so.stages = o.stages;
         so.seeds = static_cast<int>(o.seeds);
+        so.firstSeed = static_cast<std::uint64_t>(o.firstSeed);
         so.bot = o.bot;
         so.hero = hero;
         so.csv = o.out;
@@ -212,8 +235,15 @@ int RunBattleTools(const Options& o) {
         eng::DataFolder::SetConfigOverride(scratch / "config");
         eng::Settings::Reset();
     }
-    auto& engine = eng::Engine::Instance();
     bool window = (!o.replay.empty() && !o.headless) || (!o.record.empty() && o.play);
+    // A battle writes into its data folder as the game does: one copy per folder.
+    eng::InstanceLock lock;
+    if (lock.Acquire(eng::DataFolder::Data()) == eng::InstanceLock::Result::HeldElsewhere) {
+        Options shown = o;
+        shown.headless = !window;
+        return AlreadyRunning(shown, eng::DataFolder::Data());
+    }
+    auto& engine = eng::Engine::Instance();
     std::string why;
     eng::BackendOptions bo;
     bo.title = "琉岩秘窟";
@@ -307,7 +337,7 @@ int main(int argc, char** argv) {
                                        : "content: " + std::to_string(problems.size()) + " problem(s)\n");
         return problems.empty() ? 0 : 1;
     }
-    if (opt.simulate || !opt.record.empty() || !opt.replay.empty()) return RunBattleTools(opt);
+    if (opt.simulate || opt.campaign || !opt.record.empty() || !opt.replay.empty()) return RunBattleTools(opt);
     if (opt.headless && opt.script.empty()) {
         std::cerr << "liuyan: --headless needs --script FILE\n" << kUsage;
         return 2;
@@ -315,6 +345,7 @@ int main(int argc, char** argv) {
 
     // One copy per save folder. The lock goes with the process, however it ends.
     eng::InstanceLock lock;
+    eng::LogFile logFile;
     const auto folder = eng::DataFolder::Data();
     switch (lock.Acquire(folder)) {
         case eng::InstanceLock::Result::Taken:
@@ -326,6 +357,11 @@ int main(int argc, char** argv) {
             eng::Log::Info("no single-copy guard: " + lock.Error());
             break;
     }
+    // The game's own lines go to its log file; stderr keeps warnings and errors.
+    if (std::string logError; logFile.Open(folder / "logs", &logError))
+        eng::Log::SetEchoLevel(eng::LogLevel::Warning);
+    else
+        eng::Log::Warning(logError);
 
     auto& engine = eng::Engine::Instance();
     std::string why;

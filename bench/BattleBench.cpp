@@ -3,9 +3,12 @@
 // the canvas, built into a render list each frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "bench/AllocCounter.h"
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -13,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/render/FrameBuilder.h"
 #include "game/GameRegistration.h"
 #include "game/battle/BattleManager.h"
 #include "game/common/Global.h"
@@ -69,5 +73,41 @@ void BM_BattleLinkActiveFrame(benchmark::State& state) {
     engine.Reset();
 }
 BENCHMARK(BM_BattleLinkActiveFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frames of the walk with the render list a window draws, and the
+// heap allocations a frame makes (allocs, per frame over whole walks).
+void BM_LinkActivationFrame(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    game::RegisterGame();
+    auto& engine = eng::Engine::Instance();
+    engine.SetBackend(std::make_unique<eng::HeadlessBackend>());
+    BattleManager* battle = StartActivation();
+    if (!battle) {
+        state.SkipWithError("the battle did not reach link activation");
+        return;
+    }
+    eng::RenderList list;
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        uint64_t before = bench::AllocationCount();
+        engine.Frame(1.0 / 60);
+        eng::FrameBuilder::Build(list);
+        allocs += bench::AllocationCount() - before;
+        if (battle->CurrentStep != BattleManager::Step::LinkActive) {
+            state.PauseTiming();
+            battle = StartActivation();
+            state.ResumeTiming();
+            if (!battle) {
+                state.SkipWithError("the battle did not reach link activation");
+                break;
+            }
+        }
+    }
+    state.counters["allocs"] = static_cast<double>(allocs) /
+                               static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    engine.SetBackend(nullptr);
+    engine.Reset();
+}
+BENCHMARK(BM_LinkActivationFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

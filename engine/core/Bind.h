@@ -10,11 +10,10 @@ namespace eng {
 
 // Callbacks tied to their owner's lifetime: once the owner is destroyed the
 // callback does nothing (and a callback that answers answers a default
-// value). The one way to hand `this` to a button, an event, a tween or a
-// routine that may outlive it:
+// value). The one way to hand `this` to a tween, a routine or a callback
+// that may outlive it (an event takes its owner itself: `Event::Subscribe`):
 //
 //   button->AddListener(eng::Bind(this, &CampManager::enterCave));
-//   dialog->OnBuild.Subscribe(eng::Bind(this, &CampManager::BuildDialog_OnBuild));
 //   Fold(panel, 0.1f, eng::Bind(this, [this] { gameObject()->SetActive(false); }));
 //
 // A null owner counts as destroyed.

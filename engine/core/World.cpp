@@ -147,9 +147,12 @@ void World::ApplyDestroys(bool all) {
         v.erase(std::remove_if(v.begin(), v.end(), [&](auto& u) { return u.get() == c; }), v.end());
     }
     componentDestroys_.clear();
-    std::vector<PendingDestroy> keep;
-    auto pending = std::move(destroys_);
-    destroys_.clear();
+    // Those not due yet stay, ahead of any a destroy asked for meanwhile.
+    auto& pending = pendingScratch_;
+    auto& keep = keptScratch_;
+    pending.clear();
+    keep.clear();
+    pending.swap(destroys_);
     for (auto& d : pending) {
         if (!d.obj) continue;
         if (all || d.at <= now + 1e-6)
@@ -157,8 +160,10 @@ void World::ApplyDestroys(bool all) {
         else
             keep.push_back(d);
     }
-    for (auto& d : destroys_) keep.push_back(d);
-    destroys_ = std::move(keep);
+    pending.clear();
+    keep.insert(keep.end(), destroys_.begin(), destroys_.end());
+    destroys_.swap(keep);
+    keep.clear();
 }
 
 bool World::BuildScene(Scene& s, const std::string& name) {

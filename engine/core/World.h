@@ -73,6 +73,8 @@ private:
         double at;
     };
     std::vector<PendingDestroy> destroys_;
+    // Kept between frames so a frame with destroys pending allocates nothing.
+    std::vector<PendingDestroy> pendingScratch_, keptScratch_;
     std::vector<Ref<Component>> componentDestroys_;
     std::string pendingScene_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncOps_;

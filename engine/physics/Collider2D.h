@@ -31,6 +31,8 @@ public:
     // The colliders that are enabled on active objects, in no set order:
     // point queries look only at these instead of walking every scene.
     static const std::vector<Collider2D*>& Enabled();
+    // True while this one is among them.
+    bool Listed() const { return slot_ != kNoSlot; }
 
     const std::string& layerName() const { return layerName_; }
     void SetLayer(const std::string& name);

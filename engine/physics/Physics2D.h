@@ -19,6 +19,9 @@ public:
     static GameObject* OverlapPoint(Vec2 worldPoint, uint32_t layerMask = CollisionLayers::kAll);
     // The topmost collider itself.
     static Collider2D* OverlapCollider(Vec2 worldPoint, uint32_t layerMask = CollisionLayers::kAll);
+    // The topmost of `candidates` by the same rules, for a caller that knows
+    // which colliders can lie under the point (a board asks its cells').
+    static Collider2D* OverlapCollider(Vec2 worldPoint, uint32_t layerMask, const std::vector<Collider2D*>& candidates);
     // The objects of every collider under the point, topmost first, each once.
     static std::vector<GameObject*> OverlapPointAll(Vec2 worldPoint, const std::string& layerName);
     static std::vector<GameObject*> OverlapPointAll(Vec2 worldPoint, uint32_t layerMask = CollisionLayers::kAll);

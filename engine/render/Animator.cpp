@@ -16,18 +16,12 @@
 namespace eng {
 
 // Sprite frames go to the sprite renderer on the animated object, else to
-// whatever else shows a sprite there (a UI image).
+// whatever else shows a sprite there (a UI image); the rest pose's picture.
 namespace animator_sprites {
 std::shared_ptr<const Sprite> Get(const GameObject& g) {
     if (auto* r = g.GetComponent<SpriteRenderer>()) return r->sprite;
     if (auto* i = g.GetComponent<SpriteTarget>()) return i->GetSprite();
     return nullptr;
-}
-void Set(GameObject& g, const std::shared_ptr<const Sprite>& s) {
-    if (auto* r = g.GetComponent<SpriteRenderer>())
-        r->SetSprite(s);
-    else if (auto* i = g.GetComponent<SpriteTarget>())
-        i->SetSprite(s);
 }
 }  // namespace animator_sprites
 
@@ -91,6 +85,16 @@ const AnimatorParameterDef* AnimatorController::FindParameter(const std::string&
     for (auto& p : parameters)
         if (p.name == n) return &p;
     return nullptr;
+}
+int AnimatorController::StateIndex(const std::string& n) const {
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == n) return static_cast<int>(i);
+    return -1;
+}
+int AnimatorController::ParameterIndex(const std::string& n) const {
+    for (size_t i = 0; i < parameters.size(); ++i)
+        if (parameters[i].name == n) return static_cast<int>(i);
+    return -1;
 }
 
 namespace {
@@ -170,6 +174,44 @@ void AnimatorController::Validate(LoadContext& ctx) const {
     }
 }
 
+void AnimatorController::Compile() {
+    Compiled c;
+    c.defaultState = defaultState.empty() ? 0 : std::max(0, StateIndex(defaultState));
+    auto clipIndex = [&](const std::string& name) {
+        for (size_t i = 0; i < clips.size(); ++i)
+            if (clips[i].name == name) return static_cast<int>(i);
+        return -1;
+    };
+    for (auto& st : states) {
+        c.stateClip.push_back(st.clip.empty() ? -1 : clipIndex(st.clip));
+        c.stateSpeedParameter.push_back(st.speedParameter.empty() ? -1 : ParameterIndex(st.speedParameter));
+    }
+    c.fromState.resize(states.size());
+    for (auto& t : transitions) {
+        Compiled::Transition ct;
+        ct.def = &t;
+        ct.to = StateIndex(t.to);
+        for (auto& cond : t.conditions) ct.conditions.push_back({ParameterIndex(cond.parameter), cond.mode, cond.threshold});
+        if (t.from == kAnyState)
+            c.anyState.push_back(std::move(ct));
+        else
+            c.fromState[static_cast<size_t>(StateIndex(t.from))].push_back(std::move(ct));
+    }
+    for (auto& clip : clips)
+        for (auto& t : clip.tracks)
+            if (std::find(c.paths.begin(), c.paths.end(), t.path) == c.paths.end()) c.paths.push_back(t.path);
+    for (auto& clip : clips) {
+        std::vector<int> tracks(c.paths.size(), -1);
+        // The last track of a path wins, as it always has.
+        for (size_t i = 0; i < clip.tracks.size(); ++i) {
+            auto at = std::find(c.paths.begin(), c.paths.end(), clip.tracks[i].path) - c.paths.begin();
+            tracks[static_cast<size_t>(at)] = static_cast<int>(i);
+        }
+        c.clipTracks.push_back(std::move(tracks));
+    }
+    compiled = std::move(c);
+}
+
 namespace {
 std::map<std::string, AnimatorControllerRef>& ControllerCache() {
     static std::map<std::string, AnimatorControllerRef> c;
@@ -187,6 +229,7 @@ AnimatorControllerRef AnimatorController::Parse(FieldReader j, const std::string
     c->Fields(io);
     io.CheckUnknown();
     c->Validate(ctx);
+    c->Compile();
     return c;
 }
 
@@ -241,14 +284,16 @@ void Animator::SetController(AnimatorControllerRef c) {
     controller_ = std::move(c);
     params_.clear();
     state_.clear();
+    stateIndex_ = -1;
     stateDef_ = nullptr;
     clip_ = nullptr;
+    clipIndex_ = -1;
     time_ = 0;
     if (!controller_) return;
-    for (auto& p : controller_->parameters) params_[p.name] = Param{p.type, p.defaultFloat, p.defaultBool};
+    for (auto& p : controller_->parameters) params_.push_back(Param{p.type, p.defaultFloat, p.defaultBool});
     if (bound_) {
         Bind();
-        EnterState(controller_->defaultState.empty() ? controller_->states.front().name : controller_->defaultState, 0);
+        EnterDefaultState();
         Apply();
     }
 }
@@ -257,8 +302,8 @@ Animator::Param* Animator::Find(const std::string& name, AnimatorParameterType t
     return const_cast<Param*>(std::as_const(*this).Find(name, type));
 }
 const Animator::Param* Animator::Find(const std::string& name, AnimatorParameterType type) const {
-    auto it = params_.find(name);
-    if (it != params_.end() && it->second.type == type) return &it->second;
+    int i = controller_ ? controller_->ParameterIndex(name) : -1;
+    if (i >= 0 && params_[static_cast<size_t>(i)].type == type) return &params_[static_cast<size_t>(i)];
     // Warn once per name, so a wrong name shows in the log without flooding it.
     if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
         warned_.push_back(name);
@@ -292,7 +337,7 @@ bool Animator::GetTrigger(const std::string& n) const {
     auto* p = Find(n, AnimatorParameterType::Trigger);
     return p && p->b;
 }
-bool Animator::HasParameter(const std::string& n) const { return params_.count(n) > 0; }
+bool Animator::HasParameter(const std::string& n) const { return controller_ && controller_->ParameterIndex(n) >= 0; }
 
 float Animator::NormalizedTime() const {
     if (!clip_) return time_;  // a state without a clip counts one per second
@@ -304,30 +349,30 @@ bool Animator::HasFinished(const std::string& state) const {
 }
 
 void Animator::Play(const std::string& state, float normalizedTime) {
-    if (!controller_ || !controller_->FindState(state)) {
+    int index = controller_ ? controller_->StateIndex(state) : -1;
+    if (index < 0) {
         Log::Error("animator on " + gameObject()->FullPath() + ": no state '" + state + "'");
         return;
     }
     if (!bound_) Bind();
-    auto* def = controller_->FindState(state);
-    auto* clip = def->clip.empty() ? nullptr : controller_->FindClip(def->clip);
-    EnterState(state, normalizedTime * (clip ? clip->length : 1.f));
+    int clip = controller_->compiled.stateClip[static_cast<size_t>(index)];
+    EnterState(index, normalizedTime * (clip >= 0 ? controller_->clips[static_cast<size_t>(clip)].length : 1.f));
     Apply();
 }
 
 float Animator::StateSpeed() const {
     if (!stateDef_) return speed;
     float s = speed * stateDef_->speed;
-    if (!stateDef_->speedParameter.empty()) s *= GetFloat(stateDef_->speedParameter);
+    if (int p = controller_->compiled.stateSpeedParameter[static_cast<size_t>(stateIndex_)]; p >= 0)
+        s *= params_[static_cast<size_t>(p)].f;
     return s;
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-    if (t.hasExitTime && NormalizedTime() < t.exitTime - 1e-6f) return false;
+bool Animator::ConditionsHold(const AnimatorController::Compiled::Transition& t) const {
+    if (t.def->hasExitTime && NormalizedTime() < t.def->exitTime - 1e-6f) return false;
     for (auto& c : t.conditions) {
-        auto it = params_.find(c.parameter);
-        if (it == params_.end()) return false;
-        const Param& p = it->second;
+        if (c.parameter < 0) return false;
+        const Param& p = params_[static_cast<size_t>(c.parameter)];
         switch (c.mode) {
             case AnimatorConditionMode::Greater:
                 if (!(p.f > c.threshold)) return false;
@@ -347,20 +392,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransition& t) {
+void Animator::ConsumeTriggers(const AnimatorController::Compiled::Transition& t) {
     for (auto& c : t.conditions)
-        if (c.mode == AnimatorConditionMode::Trigger) params_[c.parameter].b = false;
+        if (c.mode == AnimatorConditionMode::Trigger && c.parameter >= 0) params_[static_cast<size_t>(c.parameter)].b = false;
 }
 
-void Animator::EnterState(const std::string& name, float time) {
-    stateDef_ = controller_->FindState(name);
-    state_ = name;
-    clip_ = stateDef_ && !stateDef_->clip.empty() ? controller_->FindClip(stateDef_->clip) : nullptr;
+void Animator::EnterState(int state, float time) {
+    const auto& c = controller_->compiled;
+    stateIndex_ = state;
+    stateDef_ = &controller_->states[static_cast<size_t>(state)];
+    state_ = stateDef_->name;
+    clipIndex_ = c.stateClip[static_cast<size_t>(state)];
+    clip_ = clipIndex_ >= 0 ? &controller_->clips[static_cast<size_t>(clipIndex_)] : nullptr;
     time_ = time;
-    if (stateDef_)
-        for (auto& b : stateDef_->behaviours)
-            if (auto it = Behaviours().find(b); it != Behaviours().end()) it->second(*this, name);
+    for (auto& b : stateDef_->behaviours)
+        if (auto it = Behaviours().find(b); it != Behaviours().end()) it->second(*this, stateDef_->name);
 }
+
+void Animator::EnterDefaultState() { EnterState(controller_->compiled.defaultState, 0); }
 
 void Animator::Unbind() {
     // Takes back the offsets applied, leaving the objects where they are placed.
@@ -378,21 +427,25 @@ void Animator::Bind() {
     Unbind();
     bound_ = true;
     if (!controller_) return;
+    const auto& paths = controller_->compiled.paths;
+    std::vector<int> bindingOf(paths.size(), -1);
     for (auto& clip : controller_->clips)
         for (auto& t : clip.tracks) {
-            auto it = std::find_if(bindings_.begin(), bindings_.end(), [&](auto& b) { return b.path == t.path; });
-            if (it == bindings_.end()) {
-                Binding b;
-                b.path = t.path;
+            auto slot = static_cast<size_t>(std::find(paths.begin(), paths.end(), t.path) - paths.begin());
+            if (bindingOf[slot] < 0) {
+                // A child that is not there is reported at each of its tracks, as before.
                 GameObject* g = (t.path.empty() || t.path == ".") ? gameObject() : gameObject()->Find(t.path);
                 if (!g) {
                     Log::Error("animator on " + gameObject()->FullPath() + ": no child '" + t.path + "'");
                     continue;
                 }
+                Binding b;
+                b.path = static_cast<int>(slot);
                 b.target = g;
+                bindingOf[slot] = static_cast<int>(bindings_.size());
                 bindings_.push_back(b);
-                it = bindings_.end() - 1;
             }
+            auto it = bindings_.begin() + bindingOf[slot];
             it->pos |= !t.position.empty();
             it->rot |= !t.rotation.empty();
             it->scale |= !t.scale.empty();
@@ -405,10 +458,17 @@ void Animator::Bind() {
         b.restScale = g->transform().localScale();
         for (auto& c : g->Components())
             if (auto* ct = dynamic_cast<ColorTarget*>(c.get())) {
+                b.colorOwner = c.get();
+                b.colorTarget = ct;
                 b.restColor = ct->GetColor();
                 break;
             }
         b.restSprite = animator_sprites::Get(*g);
+        if (auto* r = g->GetComponent<SpriteRenderer>()) b.spriteRenderer = r;
+        if (auto* i = g->GetComponent<SpriteTarget>()) {
+            b.spriteOwner = dynamic_cast<Component*>(i);
+            b.spriteTarget = i;
+        }
     }
 }
 
@@ -435,9 +495,10 @@ void Animator::Apply() {
         GameObject* g = b.target.Get();
         if (!g) continue;
         const AnimationTrack* track = nullptr;
-        if (clip_)
-            for (auto& tr : clip_->tracks)
-                if (tr.path == b.path) track = &tr;
+        if (clip_) {
+            int i = controller_->compiled.clipTracks[static_cast<size_t>(clipIndex_)][static_cast<size_t>(b.path)];
+            if (i >= 0) track = &clip_->tracks[static_cast<size_t>(i)];
+        }
         auto& tf = g->transform();
         if (b.pos) {
             Vec2 off = track && !track->position.empty() ? Sample<Vec2Key, Vec2>(track->position, t, LerpV) : Vec2{};
@@ -458,11 +519,7 @@ void Animator::Apply() {
             Color k =
                 track && !track->color.empty() ? Sample<ColorKey, Color>(track->color, t, Color::Lerp) : Color::White();
             Color c{b.restColor.r * k.r, b.restColor.g * k.g, b.restColor.b * k.b, b.restColor.a * k.a};
-            for (auto& comp : g->Components())
-                if (auto* ct = dynamic_cast<ColorTarget*>(comp.get())) {
-                    ct->SetColor(c);
-                    break;
-                }
+            if (b.colorOwner.Get()) b.colorTarget->SetColor(c);
         }
         if (b.sprite) {
             std::shared_ptr<const Sprite> s = b.restSprite;
@@ -470,63 +527,76 @@ void Animator::Apply() {
                 for (auto& k : track->sprite)
                     if (k.time <= t) s = k.sprite;
             }
-            animator_sprites::Set(*g, s);
+            if (auto* r = b.spriteRenderer.Get())
+                r->SetSprite(s);
+            else if (b.spriteOwner.Get())
+                b.spriteTarget->SetSprite(s);
         }
     }
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
     if (clip.events.empty() || to <= from) return;
+    // The receivers are gathered at the first event that falls in the step.
     std::vector<AnimationEventReceiver*> receivers;
-    for (auto& c : gameObject()->Components())
-        if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()); r && c->Alive()) receivers.push_back(r);
-    if (receivers.empty()) return;
+    bool gathered = false;
+    auto fire = [&](const std::string& name) {
+        if (!gathered) {
+            gathered = true;
+            for (auto& c : gameObject()->Components())
+                if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()); r && c->Alive()) receivers.push_back(r);
+        }
+        for (auto* r : receivers) r->OnAnimationEvent(name);
+    };
     // Events in (from, to], at time 0 too when the state has just begun; a
     // looping clip fires each event once per loop passed.
     for (auto& e : clip.events) {
         if (e.time < 0 || e.time > clip.length) continue;
         if (!clip.loop) {
-            if ((e.time > from || (from == 0 && e.time == 0)) && e.time <= to)
-                for (auto* r : receivers) r->OnAnimationEvent(e.name);
+            if ((e.time > from || (from == 0 && e.time == 0)) && e.time <= to) fire(e.name);
             continue;
         }
         double k = std::floor((from - e.time) / clip.length);
         double at = e.time + k * clip.length;
         if (at < from + 1e-6 && !(from == 0 && at == 0)) at += clip.length;
-        for (int guard = 0; at <= to && guard < 64; ++guard, at += clip.length)
-            for (auto* r : receivers) r->OnAnimationEvent(e.name);
+        for (int guard = 0; at <= to && guard < 64; ++guard, at += clip.length) fire(e.name);
     }
 }
 
 void Animator::Step(float dt) {
     if (!controller_) return;
     if (!bound_) Bind();
-    if (!stateDef_)
-        EnterState(controller_->defaultState.empty() ? controller_->states.front().name : controller_->defaultState, 0);
+    if (!stateDef_) EnterDefaultState();
     float before = time_;
     time_ += dt * StateSpeed();
     if (clip_) FireEvents(*clip_, before, time_);
     if (!controller_) return;  // an event handler may have cleared it
     // One transition a step: "AnyState" ones first, then the current state's, in authored order.
-    for (int pass = 0; pass < 2; ++pass)
-        for (auto& t : controller_->transitions) {
-            bool any = t.from == kAnyState;
-            if ((pass == 0) != any) continue;
-            if (!any && t.from != state_) continue;
-            if (any && t.to == state_ && !t.canTransitionToSelf) continue;
-            if (!ConditionsHold(t)) continue;
-            ConsumeTriggers(t);
-            EnterState(t.to, 0);
-            pass = 2;
-            break;
-        }
+    const auto& compiled = controller_->compiled;
+    const AnimatorController::Compiled::Transition* taken = nullptr;
+    for (auto& t : compiled.anyState) {
+        if (t.to == stateIndex_ && !t.def->canTransitionToSelf) continue;
+        if (!ConditionsHold(t)) continue;
+        taken = &t;
+        break;
+    }
+    if (!taken && stateIndex_ >= 0)
+        for (auto& t : compiled.fromState[static_cast<size_t>(stateIndex_)])
+            if (ConditionsHold(t)) {
+                taken = &t;
+                break;
+            }
+    if (taken) {
+        ConsumeTriggers(*taken);
+        EnterState(taken->to, 0);
+    }
     Apply();
 }
 
 void Animator::Awake() {
     Bind();
     if (controller_ && !stateDef_) {
-        EnterState(controller_->defaultState.empty() ? controller_->states.front().name : controller_->defaultState, 0);
+        EnterDefaultState();
         Apply();
     }
 }

@@ -11,6 +11,9 @@
 
 namespace eng {
 
+class SpriteRenderer;
+class SpriteTarget;
+
 enum class AnimatorParameterType { Float, Bool, Trigger };
 enum class AnimatorConditionMode { Greater, Less, True, False, Trigger };
 
@@ -122,6 +125,30 @@ struct AnimatorTransition {
 };
 
 struct AnimatorController {
+    // The names a step would otherwise look up, resolved to indices once
+    // when the controller is parsed.
+    struct Compiled {
+        struct Condition {
+            int parameter = 0;
+            AnimatorConditionMode mode = AnimatorConditionMode::True;
+            float threshold = 0;
+        };
+        struct Transition {
+            const AnimatorTransition* def = nullptr;
+            int to = 0;
+            std::vector<Condition> conditions;
+        };
+        int defaultState = 0;
+        // Per state: its clip and its speed parameter, or -1.
+        std::vector<int> stateClip, stateSpeedParameter;
+        // "AnyState" transitions, then each state's own, in authored order.
+        std::vector<Transition> anyState;
+        std::vector<std::vector<Transition>> fromState;
+        // Every track path once; per clip and path, the track that animates it or -1.
+        std::vector<std::string> paths;
+        std::vector<std::vector<int>> clipTracks;
+    };
+
     std::vector<AnimatorParameterDef> parameters;
     std::string defaultState;  // the first state when empty
     std::vector<AnimatorStateDef> states;
@@ -133,6 +160,12 @@ struct AnimatorController {
     const AnimatorStateDef* FindState(const std::string& name) const;
     const AnimationClip* FindClip(const std::string& name) const;
     const AnimatorParameterDef* FindParameter(const std::string& name) const;
+    // -1 for a name not declared.
+    int StateIndex(const std::string& name) const;
+    int ParameterIndex(const std::string& name) const;
+    // Fills `compiled`; the controller must have passed Validate.
+    void Compile();
+    Compiled compiled;
     // Checks every cross reference; throws ContentError naming the field.
     void Validate(LoadContext& ctx) const;
 
@@ -211,8 +244,15 @@ private:
     };
     // One animated object and what of it the controller animates.
     struct Binding {
-        std::string path;
+        // Into the controller's compiled paths.
+        int path = 0;
         Ref<GameObject> target;
+        // What shows its colour and its picture, found once when bound.
+        Ref<Component> colorOwner;
+        ColorTarget* colorTarget = nullptr;
+        Ref<SpriteRenderer> spriteRenderer;
+        Ref<Component> spriteOwner;
+        SpriteTarget* spriteTarget = nullptr;
         bool pos = false, rot = false, scale = false, color = false, sprite = false;
         // Offsets are added to what the object's placement is otherwise, so
         // moves and tweens of the same object keep working under a clip.
@@ -224,9 +264,10 @@ private:
     };
     void Bind();
     void Unbind();
-    void EnterState(const std::string& name, float time);
-    bool ConditionsHold(const AnimatorTransition& t) const;
-    void ConsumeTriggers(const AnimatorTransition& t);
+    void EnterState(int state, float time);
+    void EnterDefaultState();
+    bool ConditionsHold(const AnimatorController::Compiled::Transition& t) const;
+    void ConsumeTriggers(const AnimatorController::Compiled::Transition& t);
     void Apply();
     void FireEvents(const AnimationClip& clip, float from, float to);
     Param* Find(const std::string& name, AnimatorParameterType type);
@@ -234,11 +275,14 @@ private:
     float StateSpeed() const;
 
     AnimatorControllerRef controller_;
-    std::map<std::string, Param> params_;
+    // Indexed as the controller's parameters.
+    std::vector<Param> params_;
     std::vector<Binding> bindings_;
     std::string state_;
+    int stateIndex_ = -1;
     const AnimatorStateDef* stateDef_ = nullptr;
     const AnimationClip* clip_ = nullptr;
+    int clipIndex_ = -1;
     float time_ = 0;  // seconds in the current state, unwrapped
     bool bound_ = false;
     mutable std::vector<std::string> warned_;

@@ -60,7 +60,13 @@ void LineRenderer::Build() {
     size_t n = drawn_.size();
     if (n < 2) return;
 
-    std::vector<Vec2> pos(n), dir(n - 1), off(n);
+    // Scratch kept between builds: a line redrawn every frame allocates nothing.
+    auto& pos = scratchPos_;
+    auto& dir = scratchDir_;
+    auto& off = scratchOff_;
+    pos.assign(n, {});
+    dir.assign(n - 1, {});
+    off.assign(n, {});
     for (size_t i = 0; i < n; ++i) pos[i] = drawn_[i].position.xy();
     Vec2 last{1, 0};
     for (size_t i = 0; i + 1 < n; ++i) {
@@ -87,7 +93,8 @@ void LineRenderer::Build() {
     }
 
     float total = 0;
-    std::vector<float> along(n, 0);
+    auto& along = scratchAlong_;
+    along.assign(n, 0);
     for (size_t i = 1; i < n; ++i) along[i] = total += (pos[i] - pos[i - 1]).Length();
     float span = style_.tileLength > 0 ? style_.tileLength : std::max(total, 1e-6f);
     auto u = [&](size_t i) { return along[i] / span + style_.textureOffset + drawn_[i].textureOffset; };
@@ -102,7 +109,8 @@ void LineRenderer::Build() {
         // Cut at every whole repeat, so each piece samples the picture once
         // (renderers clamp texture coordinates instead of wrapping them).
         float lo = std::min(ua, ub), hi = std::max(ua, ub);
-        std::vector<float> cuts{0.f};
+        auto& cuts = scratchCuts_;
+        cuts.assign(1, 0.f);
         if (hi - lo > 1e-6f) {
             float first = std::floor(lo) + 1;
             for (float k = first; k < hi && cuts.size() < 512; k += 1) cuts.push_back((k - ua) / (ub - ua));
@@ -126,16 +134,14 @@ void LineRenderer::Submit(RenderList& list) {
     if (list.raycastOnly) return;
     if (dirty_) Build();
     if (geometry_.empty()) return;
-    DrawCmd cmd;
-    cmd.kind = DrawCmd::Kind::Geometry;
+    DrawCmd& cmd = list.AddGeometry();
     cmd.sortingLayer = style_.layer;
     cmd.order = style_.order;
     cmd.sprite = style_.sprite;
     cmd.color = style_.color;
-    cmd.vertices = geometry_;
-    cmd.indices = indices_;
+    cmd.vertices.assign(geometry_.begin(), geometry_.end());
+    cmd.indices.assign(indices_.begin(), indices_.end());
     cmd.source = this;
-    list.Add(std::move(cmd));
 }
 
 void LineRenderer::Fields(FieldIO& io) {

@@ -67,6 +67,8 @@ private:
     Style style_;
     std::vector<Vertex> geometry_;
     std::vector<int> indices_;
+    std::vector<Vec2> scratchPos_, scratchDir_, scratchOff_;
+    std::vector<float> scratchAlong_, scratchCuts_;
     bool dirty_ = true;
 };
 

@@ -79,6 +79,10 @@ void ParticleSystem::Stop(bool clear) {
 void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
+    // Room for a burst at once, not one growth after another.
+    size_t need = std::min(particles_.size() + static_cast<size_t>(std::max(0, count)),
+                           static_cast<size_t>(std::max(0, maxParticles)));
+    if (need > particles_.capacity()) particles_.reserve(std::max(need, particles_.capacity() * 2));
     for (int i = 0; i < count; ++i) Spawn();
 }
 
@@ -185,8 +189,7 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::Submit(RenderList& list) {
     if (list.raycastOnly || particles_.empty() || !isActiveAndEnabled()) return;
-    DrawCmd cmd;
-    cmd.kind = DrawCmd::Kind::Geometry;
+    DrawCmd& cmd = list.AddGeometry();
     cmd.sortingLayer = SortingLayers::IndexOf(sortingLayer);
     cmd.order = sortingOrder;
     cmd.sprite = sprite_;
@@ -207,7 +210,6 @@ void ParticleSystem::Submit(RenderList& list) {
         }
         for (int i : {0, 1, 2, 0, 2, 3}) cmd.indices.push_back(base + i);
     }
-    list.Add(std::move(cmd));
 }
 
 void ParticleSystem::Fields(FieldIO& io) {

@@ -51,6 +51,12 @@ struct GradientKey {
     void Fields(FieldIO& io);
 };
 
+// Plain values: a compiled template copies them as they are, not through JSON.
+template <>
+struct RefersIntoTree<ParticleBurst> : std::false_type {};
+template <>
+struct RefersIntoTree<GradientKey> : std::false_type {};
+
 enum class ParticleShape { Point, Circle };
 template <>
 struct EnumNames<ParticleShape> {

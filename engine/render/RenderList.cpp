@@ -17,6 +17,35 @@ uint64_t PackedKey(const DrawCmd& c, size_t index) {
 }
 }  // namespace
 
+DrawCmd& RenderList::AddGeometry() {
+    DrawCmd& cmd = Add(DrawCmd{});
+    cmd.kind = DrawCmd::Kind::Geometry;
+    if (!spareVertices_.empty()) {
+        cmd.vertices.swap(spareVertices_.back());
+        spareVertices_.pop_back();
+    }
+    if (!spareIndices_.empty()) {
+        cmd.indices.swap(spareIndices_.back());
+        spareIndices_.pop_back();
+    }
+    return cmd;
+}
+
+void RenderList::Clear() {
+    for (auto& c : commands) {
+        if (c.vertices.capacity()) {
+            c.vertices.clear();
+            spareVertices_.push_back(std::move(c.vertices));
+        }
+        if (c.indices.capacity()) {
+            c.indices.clear();
+            spareIndices_.push_back(std::move(c.indices));
+        }
+    }
+    commands.clear();
+    view = {};
+}
+
 void RenderList::Sort() {
     size_t n = commands.size();
     // Submission order is the index, so the key alone is a stable order.

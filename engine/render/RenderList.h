@@ -67,10 +67,11 @@ public:
         commands.push_back(std::move(cmd));
         return commands.back();
     }
-    void Clear() {
-        commands.clear();
-        view = {};
-    }
+    // A geometry command at the end whose vertex and index buffers are ones
+    // that cleared commands left behind: geometry drawn every frame
+    // allocates nothing once the list has warmed up.
+    DrawCmd& AddGeometry();
+    void Clear();
     // World by (layer, order, sequence), then the canvas by (order, sequence).
     void Sort();
 
@@ -79,6 +80,8 @@ private:
     // commands in their new order, kept from frame to frame.
     std::vector<uint64_t> keys_;
     std::vector<DrawCmd> sorted_;
+    std::vector<std::vector<Vertex>> spareVertices_;
+    std::vector<std::vector<int>> spareIndices_;
 };
 
 // Whether two lists draw the same picture (who drew what and the hit-test

@@ -155,14 +155,27 @@ std::vector<ChainOption> EnumerateChains(BattleManager& battle, size_t budget) {
     return std::move(s.out);
 }
 
-Threat CountThreats(BattleManager& battle, BattleIntPair cell, const std::vector<ObjectBase*>& killed) {
-    Threat t;
+std::vector<EnemyBase*> Strikers(BattleManager& battle) {
+    std::vector<EnemyBase*> out;
     for (auto& ref : battle.ObjList()) {
         auto* e = dynamic_cast<EnemyBase*>(ref.Get());
         if (!e || e->WaitDestory || e->IsDead()) continue;
-        if (std::find(killed.begin(), killed.end(), e) != killed.end()) continue;
         // Born this round: its first turn only counts it in.
         if (e->ActiveRound < 1) continue;
+        out.push_back(e);
+    }
+    return out;
+}
+
+Threat CountThreats(BattleManager& battle, BattleIntPair cell, const std::vector<ObjectBase*>& killed) {
+    return CountThreats(Strikers(battle), cell, killed);
+}
+
+Threat CountThreats(const std::vector<EnemyBase*>& strikers, BattleIntPair cell,
+                    const std::vector<ObjectBase*>& killed) {
+    Threat t;
+    for (EnemyBase* e : strikers) {
+        if (std::find(killed.begin(), killed.end(), e) != killed.end()) continue;
         int dx = cell.x - e->BattlePos.x, dy = cell.y - e->BattlePos.y;
         int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
         if (e->CheckAttackRange(std::abs(dx), sx, std::abs(dy), sy)) {

@@ -7,6 +7,7 @@
 #include "game/battle/BattleEnums.h"
 
 class BattleManager;
+class EnemyBase;
 class ObjectBase;
 
 // One legal chain of this turn, with what its walk is expected to do.
@@ -43,6 +44,10 @@ public:
     // The chain to drag now (members, the hero first, empty when there is
     // none) and what its walk is expected to do.
     virtual ChainOption Choose(BattleManager& battle) = 0;
+    // In a campaign, between battles: whether to heal one more heart at the
+    // cabin (when the price is held) with `hp` of `hpMax` hearts left.
+    // Only a careless player goes on hurt; the default heals to full.
+    virtual bool WantsHeal(int hp, int hpMax) const { return hp < hpMax; }
 
     // "greedy", "careful" or "random"; null for another name.
     static std::unique_ptr<BattleBot> Make(const std::string& name, std::uint64_t seed);
@@ -63,3 +68,9 @@ struct Threat {
     int near = 0;
 };
 Threat CountThreats(BattleManager& battle, BattleIntPair cell, const std::vector<ObjectBase*>& killed);
+// The same against `strikers` from Strikers(), gathered once for the many
+// cells of one turn.
+Threat CountThreats(const std::vector<EnemyBase*>& strikers, BattleIntPair cell,
+                    const std::vector<ObjectBase*>& killed);
+// The monsters that may strike this turn, in the board's order.
+std::vector<EnemyBase*> Strikers(BattleManager& battle);

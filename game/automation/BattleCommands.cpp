@@ -149,8 +149,7 @@ std::string ConfirmCommand(eng::ScriptRunner& runner, const eng::ScriptRunner::A
     std::string why;
     auto* battle = RunningBattle(why);
     if (!battle) return why;
-    if (!battle->_battleUiManager) return "the battle has no screen";
-    auto* button = battle->_battleUiManager->BtnConfirmLink();
+    auto* button = battle->BtnConfirmLink();
     if (!button) return "the battle has no confirm button";
     if (!button->interactable) return "the confirm button is disabled";
     button->Click();
@@ -214,7 +213,7 @@ nlohmann::json BattleDump() {
                 if (bar->gameObject()->activeInHierarchy())
                     bars.push_back({{"name", bar->gameObject()->name}, {"texts", bar->ShownTexts()}});
     j["powerBars"] = bars;
-    if (auto* ui = dynamic_cast<BattleUIManager*>(battle->_battleUiManager.Get())) {
+    if (auto* ui = battle->gameObject()->GetComponent<BattleUIManager>()) {
         ui->RefreshHud();
         auto* round = ui->roundText.Get();
         j["roundText"] = round ? round->GetText() : "";

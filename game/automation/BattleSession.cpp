@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <thread>
 #include <tuple>
 
@@ -40,13 +41,11 @@ BattleManager* FindBattle() {
     return nullptr;
 }
 
-// A button waiting for the player on a dialog over the board (a fountain's).
+// A button waiting for the player on a dialog over the board (a fountain's):
+// only an open dialog can hold one, so the scene is never searched.
 eng::Button* DialogButton() {
-    auto* scene = eng::World::ActiveScene();
-    if (!scene) return nullptr;
-    for (auto& root : scene->Roots())
-        for (auto* d : root->GetComponentsInChildren<FountianDialogScript>())
-            if (auto* b = d->btnDrink.Get(); b && b->isActiveAndEnabled() && b->interactable) return b;
+    for (auto* d : FountianDialogScript::Open())
+        if (auto* b = d->btnDrink.Get(); b && b->isActiveAndEnabled() && b->interactable) return b;
     return nullptr;
 }
 
@@ -114,6 +113,8 @@ public:
     void Run(Decide&& decide, bool feedAll) {
         auto start = Clock::now();
         auto& engine = eng::Engine::Instance();
+        // Game time from this battle's first frame: a campaign runs it after other scenes.
+        const double t0 = eng::Time::time();
         size_t next = 0;
         int hashedRound = -1;
         double lastProgress = 0;
@@ -131,7 +132,7 @@ public:
                 wallFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt_));
                 std::this_thread::sleep_until(wallFrame);
             }
-            double now = eng::Time::time();
+            double now = eng::Time::time() - t0;
             BattleManager* battle = FindBattle();
             // The opening show (a tutorial) may hold the first turn a while;
             // a stage that cannot load says so in the log at once.
@@ -158,10 +159,12 @@ public:
             if (turn && stage && stage->Round != hashedRound) {
                 hashedRound = stage->Round;
                 hashes.push_back(BattleSession::BoardHash());
-                // Progress: power, a birth, a kill or a blow; rounds alone do not count.
+                // Progress: power, a birth, a kill, a blow or a boss hurt below its
+                // lowest yet (a long boss fight is no stalemate); rounds alone do not count.
                 std::string mark = std::to_string(stage->EnemyBorn) + "/" + std::to_string(stage->EnemyKill);
                 for (int p : stage->Powers) mark += "/" + std::to_string(p);
                 if (auto* hero = battle->Player()) mark += "/" + std::to_string(hero->HP());
+                mark += "/" + std::to_string(BossWounds(*battle));
                 if (mark != progressMark) {
                     progressMark = mark;
                     lastProgress = now;
@@ -216,6 +219,23 @@ private:
         }
     }
 
+    // Hit points taken off elites and bosses, each counted down to its lowest
+    // so that a boss healing itself does not count twice.
+    long long BossWounds(BattleManager& battle) {
+        for (auto& ref : battle.ObjList()) {
+            ObjectBase* o = ref.Get();
+            if (!o || o->EnemyLevel() == EnemyLevel::Normal) continue;
+            auto* life = dynamic_cast<ILife*>(o);
+            if (!life) continue;
+            auto [it, fresh] = bossLowest_.try_emplace(o->InstanceID, life->HP());
+            if (!fresh && life->HP() < it->second) {
+                bossWounds_ += it->second - life->HP();
+                it->second = life->HP();
+            }
+        }
+        return bossWounds_;
+    }
+
     void Finish(BattleManager& battle) {
         if (auto* stage = battle.CurrentStage()) summary.rounds = stage->Round;
         if (auto* p = battle.Player()) summary.hpLeft = p->HP();
@@ -224,6 +244,8 @@ private:
 
     double dt_;
     bool paced_;
+    std::map<std::string, int> bossLowest_;
+    long long bossWounds_ = 0;
 };
 
 }  // namespace
@@ -267,6 +289,10 @@ BattleSummary BattleSession::PlayBot(const std::string& stage, std::uint64_t see
     record.seed = seed;
     record.hero = hero;
     Begin(stage, seed, hero);
+    return PlayBotOnLoaded(bot, record);
+}
+
+BattleSummary BattleSession::PlayBotOnLoaded(BattleBot& bot, Replay& record) {
     Loop loop(record.frameTime, false);
     int decidedRound = -1, triesThisRound = 0, noChainRound = -1;
     loop.Run(

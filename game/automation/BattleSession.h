@@ -34,6 +34,9 @@ public:
     // Plays with `bot`; the touches and round hashes go into `record`.
     static BattleSummary PlayBot(const std::string& stage, std::uint64_t seed, const HeroRecord& hero, BattleBot& bot,
                                  Replay& record);
+    // Plays the battle scene already loaded (opened from the map, as a player
+    // would) with `bot` until its result; nothing is reset first.
+    static BattleSummary PlayBotOnLoaded(BattleBot& bot, Replay& record);
     // A person plays in the window, on the replay's fixed frame time at the
     // wall clock's pace, until the result or the window closes; their touches
     // and the round hashes go into `record`.

@@ -20,8 +20,9 @@ ChainOption CarefulBot::Choose(BattleManager& battle) {
     long long bestScore = 0;
     BattlePlayerBase* hero = battle.Player();
     const int hp = hero ? hero->HP() : 1;
+    const auto strikers = Strikers(battle);
     for (auto& c : options) {
-        Threat t = CountThreats(battle, c.end, c.killed);
+        Threat t = CountThreats(strikers, c.end, c.killed);
         long long s = GreedyBot::Score(c) - kNear * t.near;
         s -= t.damage >= hp ? kLethal : kPerDamage * t.damage;
         if (!best || s > bestScore) {

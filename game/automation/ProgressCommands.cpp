@@ -56,6 +56,7 @@ std::string CheckStageKeys(const eng::ScriptRunner::Args& a) {
 // this far, for screenshots and scenarios.
 std::string WonCommand(eng::ScriptRunner&, const eng::ScriptRunner::Args& a) {
     auto& gm = GameManager::Instance();
+    gm.EnsureLoaded();
     for (auto& key : a) {
         BattleOutcome outcome;
         StageHelper::ParseStageKey(key, outcome.StageAreaNum, outcome.StageNum);

@@ -117,6 +117,8 @@ nlohmann::json HeroRecord::ToJson() const {
 
 void HeroRecord::Apply() const {
     auto& gm = GameManager::Instance();
+    // The battle measures this hero, not the player's: nothing of it is saved.
+    gm.KeepOffSaves("a measured battle plays its own hero and saves nothing");
     gm.PlayerBasic.HPMax = HPMax;
     gm.PlayerBasic.HP = HP;
     gm.PlayerBasic.Attack = Attack;

@@ -238,7 +238,7 @@ int Simulator::Run(const SimulationOptions& o) {
             int i = shared->next.fetch_add(1);
             if (i >= total) break;
             size_t s = static_cast<size_t>(i / o.seeds);
-            std::uint64_t seed = static_cast<std::uint64_t>(i % o.seeds) + 1;
+            std::uint64_t seed = static_cast<std::uint64_t>(i % o.seeds) + o.firstSeed;
             auto bot = BattleBot::Make(o.bot, seed * 7919 + s);
             Replay replay;
             BattleSummary r = BattleSession::PlayBot(stages[s], seed, heroes[s], *bot, replay);
@@ -344,8 +344,10 @@ int Simulator::Run(const SimulationOptions& o) {
             << Fixed(r.rounds, 2) << "," << Fixed(r.hpLeft, 2) << "," << r.noChainTurns << "," << r.stuck << ","
             << r.errors << "," << Fixed(r.wallSeconds, 2) << "\n";
     }
-    std::printf("bot %s, %d seed(s) a stage, %d worker(s), %.1f s; * outside its band\n", o.bot.c_str(), o.seeds,
-                workers, totalSeconds);
+    std::printf("bot %s, seeds %llu to %llu a stage, %d worker(s), %.1f s; * outside its band\n", o.bot.c_str(),
+                static_cast<unsigned long long>(o.firstSeed),
+                static_cast<unsigned long long>(o.firstSeed) + static_cast<unsigned long long>(o.seeds) - 1, workers,
+                totalSeconds);
     std::fflush(stdout);
     if (!o.csv.empty()) {
         std::error_code ec;

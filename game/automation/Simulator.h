@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -29,6 +30,8 @@ struct SimulationOptions {
     // Stage keys, a comma-separated list of them, or "all".
     std::string stages = "all";
     int seeds = 50;
+    // Seeds firstSeed to firstSeed + seeds - 1 are played.
+    std::uint64_t firstSeed = 1;
     std::string bot = "careful";
     // Replaces each stage's hero from the curve.
     std::optional<HeroRecord> hero;

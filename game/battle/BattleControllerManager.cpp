@@ -1,6 +1,7 @@
 #include "game/battle/BattleControllerManager.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -8,9 +9,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GemController.h"
 #include "game/battle/ObjectBase.h"
+#include "game/common/Global.h"
 
 LIUYAN_COMPONENT(BattleControllerManager)
 
@@ -27,8 +30,32 @@ void BattleControllerManager::Init(BattleManager* battleManager) {
 }
 
 ObjectBase* BattleControllerManager::HitTest(eng::Vec2 worldPoint) const {
-    eng::Collider2D* hit = eng::Physics2D::OverlapCollider(worldPoint, layermask);
-    if (!hit) return nullptr;
+    BattleGemManager* board = BATTLE_MANAGER ? BATTLE_MANAGER->_battleGemManager.Get() : nullptr;
+    eng::GameObject* container = board ? board->GemContainer.Get() : nullptr;
+    eng::Collider2D* hit = nullptr;
+    if (container) {
+        // A touch target is smaller than its cell, so only the objects of
+        // the cell under the point and of its neighbours can be under it.
+        eng::Vec3 local = container->transform().InverseTransformPoint(eng::Vec3(worldPoint));
+        const auto cx = static_cast<int>(std::lround((local.x - Global::StartX) / Global::BattleBlockSplit));
+        const auto cy = static_cast<int>(std::lround((local.y - Global::StartY) / Global::BattleBlockSplit));
+        candidates_.clear();
+        for (auto& ref : board->ObjList()) {
+            ObjectBase* o = ref.Get();
+            if (!o || std::abs(o->BattlePos.x - cx) > 1 || std::abs(o->BattlePos.y - cy) > 1) continue;
+            if (GemController* gc = o->Coll.Get()) candidates_.push_back(gc->coll.Get());
+        }
+        hit = eng::Physics2D::OverlapCollider(worldPoint, layermask, candidates_);
+    } else {
+        hit = eng::Physics2D::OverlapCollider(worldPoint, layermask);
+    }
+    if (!hit) {
+        // Nothing there yet may be something still growing into its cell.
+        if (BATTLE_MANAGER)
+            for (auto& o : BATTLE_MANAGER->ObjList())
+                if (o && o->CoversWhenSettled(worldPoint)) return o.Get();
+        return nullptr;
+    }
     auto* gc = hit->gameObject()->GetComponent<GemController>();
     if (!gc) return nullptr;
     return gc->Parent.Get();

@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 class BattleManager;
+namespace eng {
+class Collider2D;
+}
 class ObjectBase;
 
 // Turns the first touch into chain events, sampled once per physics step.
@@ -34,5 +38,7 @@ private:
     static constexpr float kSegmentStep = 0.08f;
     void LinkAlong(eng::Vec2 from, eng::Vec2 to);
     eng::Vec2 prevSample_;
+    // Kept between hit tests so a test allocates nothing.
+    mutable std::vector<eng::Collider2D*> candidates_;
     bool hasPrevSample_ = false;
 };

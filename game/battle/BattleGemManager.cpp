@@ -8,7 +8,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/BattleDisplayBase.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePlayerBase.h"
 #include "game/battle/BoardMoveHelper.h"
@@ -200,12 +199,7 @@ float BattleGemManager::SetObj() {
         if (i < answer.size() && answer[i]) {
             ObjectBase* born = bornEnemy(*answer[i].tpl, x, y);
             if (born && (born->EnemyLevel() == EnemyLevel::Elite || born->EnemyLevel() == EnemyLevel::Boss)) {
-                BattleDisplayBase* ui = BATTLE_MANAGER ? BATTLE_MANAGER->_battleUiManager.Get() : nullptr;
-                if (ui) {
-                    eng::GameObject* one = Player ? Player->VsShowObject(Global::BattleEffectLayer, 10) : nullptr;
-                    eng::GameObject* other = born->VsShowObject(Global::BattleEffectLayer, 10);
-                    d += ui->ShowVsAnimation(one, other);
-                }
+                if (BATTLE_MANAGER) d += BATTLE_MANAGER->ShowVsAnimation(Player.Get(), born);
             }
         } else if (const eng::Template* gem = RandomGem()) {
             genrateObj(*gem, x, y);
@@ -238,7 +232,7 @@ LinkResult BattleGemManager::Link(ObjectBase* obj) {
         StartLink();
         if (obj->objectType == ObjectTypeEnum::Player) {
             activeResult = BattleActiveResult();
-            activeResult.Damage += obj->ActiveTest(isKill).Damage;
+            activeResult.Damage += obj->ActiveTest(currentLinkType, isKill).Damage;
             linkList.emplace_back(obj);
             setLinkType(obj, false, 0);
             return LinkResult::NewWithPlayer;
@@ -247,9 +241,9 @@ LinkResult BattleGemManager::Link(ObjectBase* obj) {
         if (!player || !ObjectHelper::IsNearby(obj, player, 1)) return LinkResult::ShowInfo;
         if (!ObjectHelper::IsLinkable(obj)) return LinkResult::Nothing;
         activeResult = BattleActiveResult();
-        activeResult.Damage += player->ActiveTest(isKill).Damage;
+        activeResult.Damage += player->ActiveTest(currentLinkType, isKill).Damage;
         linkList.emplace_back(player);
-        activeResult.Damage += obj->ActiveTest(isKill).Damage;
+        activeResult.Damage += obj->ActiveTest(currentLinkType, isKill).Damage;
         linkList.emplace_back(obj);
         setLinkType(obj, false, 1);
         obj->ShowKillStatus(isKill);
@@ -271,7 +265,7 @@ LinkResult BattleGemManager::Link(ObjectBase* obj) {
         for (size_t i = k + 1; i < linkList.size(); ++i) {
             ObjectBase* m = linkList[i].Get();
             if (!m) continue;
-            activeResult.Damage -= m->ActiveTest(isKill).Damage;
+            activeResult.Damage -= m->ActiveTest(currentLinkType, isKill).Damage;
             m->ShowKillStatus(false);
             m->FinishLink();
         }
@@ -282,7 +276,7 @@ LinkResult BattleGemManager::Link(ObjectBase* obj) {
 
     ObjectBase* last = linkList.back().Get();
     if (!last || !last->CheckNextLink(currentLinkType, obj)) return LinkResult::Nothing;
-    activeResult.Damage += obj->ActiveTest(isKill).Damage;
+    activeResult.Damage += obj->ActiveTest(currentLinkType, isKill).Damage;
     linkList.emplace_back(obj);
     setLinkType(obj, false, static_cast<int>(linkList.size()));
     obj->ShowKillStatus(isKill);
@@ -454,7 +448,7 @@ bool BattleGemManager::HasUsefulMove() const {
     ObjectBase* piece = Player.Get();
     if (!piece) return true;
     bool isKill = false;
-    return BoardMoveHelper::HasUsefulMove(objList, piece, piece->ActiveTest(isKill).Damage);
+    return BoardMoveHelper::HasUsefulMove(objList, piece, piece->ActiveTest(currentLinkType, isKill).Damage);
 }
 
 bool BattleGemManager::Reshuffle() {

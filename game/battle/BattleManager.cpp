@@ -5,9 +5,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Freeze.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/platform/Log.h"
 #include "game/battle/BattleControllerManager.h"
-#include "game/battle/BattleDisplayBase.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattlePlayerBase.h"
 #include "game/battle/BattlePopupBase.h"
@@ -36,6 +36,8 @@ void BattleManager::Fields(eng::FieldIO& io) {
     io("playerPrefab", playerPrefab)("winPrefab", winPrefab)("losePrefab", losePrefab)("configPrefab", configPrefab);
 }
 
+void BattleManager::Awake() { GameManager::Instance().EnsureLoaded(); }
+
 void BattleManager::Start() {
     if (!inited_) Init();
 }
@@ -49,11 +51,11 @@ void BattleManager::InitComponents() {
     if (!_battleStageManager) _battleStageManager = go->GetComponent<BattleStageManager>();
     if (!_battleGemManager) _battleGemManager = go->GetComponent<BattleGemManager>();
     if (!_battleControllerManager) _battleControllerManager = go->GetComponent<BattleControllerManager>();
-    if (!_battleUiManager) _battleUiManager = go->GetComponent<BattleDisplayBase>();
-    touchConnections_.clear();
     if (auto* c = _battleControllerManager.Get()) {
-        touchConnections_.push_back(c->OnLink.Subscribe([this](ObjectBase* o) { Onlink(o); }));
-        touchConnections_.push_back(c->OnLinkOver.Subscribe([this](ObjectBase* o) { OnLinkOver(o); }));
+        c->OnLink.Unsubscribe(this);
+        c->OnLinkOver.Unsubscribe(this);
+        c->OnLink.Subscribe(this, &BattleManager::Onlink);
+        c->OnLinkOver.Subscribe(this, &BattleManager::OnLinkOver);
     }
     if (auto* s = _battleStageManager.Get()) s->BATTLE_MANAGER = this;
     if (auto* b = _battleGemManager.Get()) b->BATTLE_MANAGER = this;
@@ -75,7 +77,7 @@ bool BattleManager::Init() {
         return false;
     }
     if (auto* c = _battleControllerManager.Get()) c->Init(this);
-    if (auto* ui = _battleUiManager.Get()) ui->Init(this);
+    OnBattleStart.Invoke(this);
     InitStep();
     NextStep();
     return true;
@@ -238,24 +240,17 @@ void BattleManager::CancelConfig() {
 bool BattleManager::Paused() const { return eng::Freeze::Active() && eng::Freeze::Frozen(gameObject()); }
 
 void BattleManager::Onlink(ObjectBase* obj) {
-    BattleDisplayBase* ui = _battleUiManager.Get();
-    if (ui) ui->ClearShowInfo();
+    OnInfoCleared.Invoke();
     if (!obj || !_battleGemManager) return;
-    switch (_battleGemManager->Link(obj)) {
+    switch (LinkResult result = _battleGemManager->Link(obj)) {
         case LinkResult::NewWithPlayer:
-            if (ui) ui->ShowNewLinkWithPlayer(obj);
-            break;
         case LinkResult::NewWithObj:
-            if (ui) ui->ShowNewLinkWithObj(obj);
-            break;
         case LinkResult::Increase:
-            if (ui) ui->ShowLinkIncrease(obj);
-            break;
         case LinkResult::Decrease:
-            if (ui) ui->ShowLinkDecrease(obj);
+            OnLinkChanged.Invoke(result, obj);
             break;
         case LinkResult::Cancel:
-            if (ui) ui->ShowLinkCancel(true, true);
+            OnLinkCancelled.Invoke(true, true);
             break;
         case LinkResult::ShowInfo:
             showinfo(obj);
@@ -270,7 +265,7 @@ void BattleManager::OnLinkOver(ObjectBase*) {
 }
 
 std::int32_t BattleManager::ConfirmLink() {
-    if (auto* ui = _battleUiManager.Get()) ui->ClearShowInfo();
+    OnInfoCleared.Invoke();
     BattleGemManager* b = _battleGemManager.Get();
     if (!b || b->linkList.size() < 2) return 0;
     b->FinishLink();
@@ -279,7 +274,7 @@ std::int32_t BattleManager::ConfirmLink() {
 }
 
 void BattleManager::showinfo(ObjectBase* obj) {
-    if (auto* ui = _battleUiManager.Get()) ui->ClearShowInfo();
+    OnInfoCleared.Invoke();
     if (showInfoObj.Get() == obj) {
         showInfoObj.Reset();
         return;
@@ -312,7 +307,7 @@ void BattleManager::AddPower(ObjectBase* obj) {
 
 void BattleManager::AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials) {
     if (auto* s = _battleStageManager.Get()) s->AddItem(materials);
-    if (auto* ui = _battleUiManager.Get()) ui->AddItem(obj, materials);
+    OnItemsDropped.Invoke(obj, materials);
 }
 
 const std::vector<StageBase::ObjectBornSet>& BattleManager::GetInitObjs() const {
@@ -338,11 +333,9 @@ void BattleManager::AddEnemyKill(ObjectBase* enemy) {
     if (StageBase* stage = CurrentStage()) stage->AddEnemykill(enemy);
 }
 
-StageBase::PowerStatusDelegate::Connection BattleManager::AddPowerFullEvent(
-    std::function<void(StageBase*, eng::Vec3, CollectPowerColor)> action) {
-    StageBase* stage = CurrentStage();
-    if (!stage) return {};
-    return stage->OnPowerFull.Subscribe(std::move(action));
+void BattleManager::AddPowerFullEvent(const eng::Object* owner,
+                                      std::function<void(StageBase*, eng::Vec3, CollectPowerColor)> action) {
+    if (StageBase* stage = CurrentStage()) stage->OnPowerFull.Subscribe(owner, std::move(action));
 }
 
 const std::vector<eng::Ref<ObjectBase>>& BattleManager::LinkList() const {
@@ -392,42 +385,42 @@ std::optional<AttackResult> BattleManager::DirectDamage(ObjectBase* source, Obje
     return b ? b->DirectDamage(source, target, AR) : std::nullopt;
 }
 
-eng::GameObject* BattleManager::MainCanvas() const {
-    auto* ui = _battleUiManager.Get();
-    return ui ? ui->MainCanvas() : nullptr;
+void BattleManager::ShowOn(eng::GameObject* canvas, eng::Button* confirm) {
+    mainCanvas_ = canvas;
+    btnConfirm_ = confirm;
 }
 
-eng::Button* BattleManager::BtnConfirmLink() const {
-    auto* ui = _battleUiManager.Get();
-    return ui ? ui->BtnConfirmLink() : nullptr;
+eng::GameObject* BattleManager::MainCanvas() const { return mainCanvas_.Get(); }
+
+const eng::Template* BattleManager::BackPrefab() const {
+    auto* s = _battleStageManager.Get();
+    return s ? s->BackPrefab.tpl.get() : nullptr;
 }
+
+eng::Button* BattleManager::BtnConfirmLink() const { return btnConfirm_.Get(); }
 
 void BattleManager::ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range) {
-    if (auto* ui = _battleUiManager.Get()) ui->ShowAttackMap(obj, mapType, range);
+    OnAttackMapShown.Invoke(obj, mapType, range);
 }
 
-void BattleManager::HideLinkLine(int index) {
-    if (auto* ui = _battleUiManager.Get()) ui->HideLinkLine(index);
-}
+void BattleManager::HideLinkLine(int index) { OnLinkLineHidden.Invoke(index); }
 
-void BattleManager::HideLinkTarget() {
-    if (auto* ui = _battleUiManager.Get()) ui->HideLinkTarget();
-}
+void BattleManager::HideLinkTarget() { OnLinkTargetHidden.Invoke(); }
 
 void BattleManager::ShowLinkCancel(bool needUnlinkAudio, bool needplayAnim) {
-    if (auto* ui = _battleUiManager.Get()) ui->ShowLinkCancel(needUnlinkAudio, needplayAnim);
+    OnLinkCancelled.Invoke(needUnlinkAudio, needplayAnim);
 }
 
-void BattleManager::ShowDamage(int dmg, ObjectBase* target) {
-    if (auto* ui = _battleUiManager.Get()) ui->ShowDamage(dmg, target);
-}
+void BattleManager::ShowDamage(int dmg, ObjectBase* target) { OnDamageShown.Invoke(dmg, target); }
 
-void BattleManager::RefreshPlayerStatus(BattlePlayerBase* player) {
-    if (auto* ui = _battleUiManager.Get()) ui->RefreshPlayerStatus(player);
-}
+void BattleManager::RefreshPlayerStatus(BattlePlayerBase* player) { OnPlayerStatusChanged.Invoke(player); }
 
-void BattleManager::ShowBlock() {
-    if (auto* ui = _battleUiManager.Get()) ui->ShowBlock();
+void BattleManager::ShowBlock() { OnBlocked.Invoke(); }
+
+float BattleManager::ShowVsAnimation(BattlePlayerBase* player, ObjectBase* born) {
+    float seconds = 0;
+    OnDuel.Invoke(player, born, seconds);
+    return seconds;
 }
 
 void BattleManager::Shake() {

@@ -21,7 +21,6 @@
 class BattleGemManager;
 class BattleConfigBase;
 class BattleControllerManager;
-class BattleDisplayBase;
 class BattlePlayerBase;
 class BattleResultBase;
 class CameraShake;
@@ -61,7 +60,6 @@ public:
     eng::Ref<CameraShake> _cameraShake;
     eng::TemplateRef<BattlePlayerBase> playerPrefab;
     eng::Ref<BattleGemManager> _battleGemManager;
-    eng::Ref<BattleDisplayBase> _battleUiManager;
     eng::Ref<BattleControllerManager> _battleControllerManager;
     eng::Ref<BattleStageManager> _battleStageManager;
     std::map<Step, StepModel> StepList;
@@ -69,9 +67,6 @@ public:
     Step CurrentStep = Step::StageReady;
     std::vector<std::string> StepSubList;
     eng::Ref<ObjectBase> showInfoObj;
-    // Raised when an object's information is put on show (the screen adds
-    // its plate); a hide goes through the screen's ClearShowInfo.
-    eng::Event<ObjectBase*> OnInfoShown;
     eng::TemplateRef<BattleResultBase> winPrefab;
     eng::TemplateRef<BattleResultBase> losePrefab;
     eng::TemplateRef<BattleConfigBase> configPrefab;
@@ -85,6 +80,40 @@ public:
     eng::Event<BoardDeadEnd> OnDeadEnd;
     bool StageLoadFailed() const { return stageLoadFailed_; }
 
+    // What the battle shows. The battle screen listens for as long as it
+    // lives; bots and tests may listen too. The battle knows no screen.
+    // Raised once the board is filled, before the first step: the screen
+    // sets itself up.
+    eng::Event<BattleManager*> OnBattleStart;
+    // The chain grew from the piece (NewWithPlayer), from the piece through
+    // a first member (NewWithObj), by one member (Increase) or was cut back
+    // to a member (Decrease).
+    eng::Event<LinkResult, ObjectBase*> OnLinkChanged;
+    // The chain was given up (with the unlink sound, with the swords' turn).
+    eng::Event<bool, bool> OnLinkCancelled;
+    // The piece walked past the chain's member at this index.
+    eng::Event<int> OnLinkLineHidden;
+    eng::Event<> OnLinkTargetHidden;
+    // An object's information is put on show, and taken off.
+    eng::Event<ObjectBase*> OnInfoShown;
+    eng::Event<> OnInfoCleared;
+    eng::Event<ObjectBase*, AttackMapType, int> OnAttackMapShown;
+    eng::Event<int, ObjectBase*> OnDamageShown;
+    eng::Event<BattlePlayerBase*> OnPlayerStatusChanged;
+    // A blow on the piece was blocked.
+    eng::Event<> OnBlocked;
+    eng::Event<ObjectBase*, const std::vector<RewardItemModel>&> OnItemsDropped;
+    // A strong monster is born facing the piece (null when there is none):
+    // a banner may play; each listener adds the seconds the refill must wait
+    // for it.
+    eng::Event<BattlePlayerBase*, ObjectBase*, float&> OnDuel;
+
+    // The screen the battle is shown on: its canvas and its confirm button,
+    // handed over by the screen when it wakes.
+    void ShowOn(eng::GameObject* canvas, eng::Button* confirm);
+
+    // The progress is loaded before anything of the scene reads it.
+    void Awake() override;
     void Start() override;
 
     // The whole battle start; false (logged) when the stage cannot be loaded.
@@ -120,9 +149,9 @@ public:
     void AddRound();
     void AddEnemyBorn(ObjectBase* enemy);
     void AddEnemyKill(ObjectBase* enemy);
-    // The listener keeps the connection for as long as it wants to hear.
-    [[nodiscard]] StageBase::PowerStatusDelegate::Connection AddPowerFullEvent(
-        std::function<void(StageBase*, eng::Vec3, CollectPowerColor)> action);
+    // `action` hears the stage's power goals for as long as `owner` lives.
+    void AddPowerFullEvent(const eng::Object* owner,
+                           std::function<void(StageBase*, eng::Vec3, CollectPowerColor)> action);
     const std::vector<eng::Ref<ObjectBase>>& LinkList() const;
     const std::vector<eng::Ref<ObjectBase>>& ObjList() const;
     BattlePlayerBase* Player() const;
@@ -133,6 +162,8 @@ public:
     void FinishRunning(const std::string& instanceid);
     std::optional<AttackResult> DirectDamage(ObjectBase* source, ObjectBase* target, const BattleActiveResult& AR);
     eng::GameObject* MainCanvas() const;
+    // The stage's battle background, or null.
+    const eng::Template* BackPrefab() const;
     eng::Button* BtnConfirmLink() const;
     void ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range);
     void HideLinkLine(int index);
@@ -141,6 +172,8 @@ public:
     void ShowDamage(int dmg, ObjectBase* target);
     void RefreshPlayerStatus(BattlePlayerBase* player);
     void ShowBlock();
+    // Seconds the refill waits for the duel banner.
+    float ShowVsAnimation(BattlePlayerBase* player, ObjectBase* born);
     void Shake();
 
     void Fields(eng::FieldIO& io) override;
@@ -157,7 +190,8 @@ private:
     bool inited_ = false;
     bool stageLoadFailed_ = false;
     bool deadEndResolved_ = false;
-    std::vector<eng::Event<ObjectBase*>::Connection> touchConnections_;
+    eng::Ref<eng::GameObject> mainCanvas_;
+    eng::Ref<eng::Button> btnConfirm_;
 };
 
 template <>

@@ -13,7 +13,7 @@ bool GemBase::CheckNextLink(ObjectTypeEnum currentType, ObjectBase* next) {
     return static_cast<int>(next->objectType) >= 100 || next->objectType == currentType;
 }
 
-BattleActiveResult GemBase::ActiveTest(bool& isKill) {
+BattleActiveResult GemBase::ActiveTest(ObjectTypeEnum, bool& isKill) {
     BattleActiveResult r;
     r.Damage = 1;
     isKill = true;

@@ -11,7 +11,7 @@ class GemBase : public ObjectBase {
 public:
     bool CheckNextLink(ObjectTypeEnum currentType, ObjectBase* next) override;
     void Init() override {}
-    BattleActiveResult ActiveTest(bool& isKill) override;
+    BattleActiveResult ActiveTest(ObjectTypeEnum currentType, bool& isKill) override;
     BattleActiveResult Active() override;
     void ActiveAnimation(int) override {}
     bool ChangeLinkType(ObjectTypeEnum& type) override;

@@ -31,8 +31,9 @@ public:
     eng::Event<std::int32_t> OnHpChanged;
     eng::Event<std::int32_t> OnHpViewChanged;
 
-    // One hit: AR carries the damage on offer; IgnoreSource skips the wound
-    // kind and weak side tests.
+    // One hit: AR carries the damage on offer, sourceType the chain's link
+    // type when the board strikes; IgnoreSource skips the wound kind and
+    // weak side tests.
     virtual AttackResult DirectDamage(ObjectBase* source, ObjectTypeEnum sourceType, const BattleActiveResult& AR,
                                       bool IgnoreSource) = 0;
     virtual void Heal(ObjectBase* source, int heal) = 0;

@@ -61,6 +61,10 @@ public:
     // `controller` is the touch target template; null makes a plain one.
     virtual void BaseInit(BattleManager* _battleManager, const eng::Template* controller);
     virtual void Show();
+    // True at `world` when the touch target covers it at the size the object
+    // grows to: an object still appearing (scaled up from nothing) is touched
+    // where it will stand, not only where its shrunken shape is.
+    bool CoversWhenSettled(eng::Vec2 world);
     virtual bool CheckNextLink(ObjectTypeEnum currentType, ObjectBase* next);
     virtual void PlayLinkAudio();
     virtual void PlayActiveAudio();
@@ -90,7 +94,9 @@ public:
     virtual std::string GetName() = 0;
     virtual std::string GetDesc() = 0;
     virtual void Init() = 0;
-    virtual BattleActiveResult ActiveTest(bool& isKill) = 0;
+    // The change this member would make to the damage on offer; currentType
+    // is the chain's link type, as CheckNextLink is handed it.
+    virtual BattleActiveResult ActiveTest(ObjectTypeEnum currentType, bool& isKill) = 0;
     virtual BattleActiveResult Active() = 0;
     virtual void ActiveAnimation(int index) = 0;
     virtual bool ChangeLinkType(ObjectTypeEnum& type) = 0;
@@ -106,5 +112,7 @@ public:
     void Fields(eng::FieldIO& io) override;
 
 protected:
+    bool appearing_ = false;
+
     ObjectBase() = default;
 };

@@ -14,7 +14,6 @@
 #include "game/common/AnimationHelper.h"
 #include "game/inhabitants/equipment/EquipmentBase.h"
 #include "game/items/EquipmentBlueprintItem.h"
-#include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -132,7 +131,7 @@ void BlacksmithDialogScript::detailAction(const EquipmentTemplate& equipment, in
     for (auto& cell : equipmentList)
         if (cell) cell->RefreshCheck();
     LoadSkill();
-    UserData::SaveEquipmentList(record);
+    gm.SaveEquipments();
 }
 
 void BlacksmithDialogScript::Fields(eng::FieldIO& io) {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
@@ -36,6 +35,8 @@ CampManager* CampManager::Find() {
     return nullptr;
 }
 
+void CampManager::Awake() { GameManager::Instance().EnsureLoaded(); }
+
 void CampManager::Start() {
     if (started_) return;
     started_ = true;
@@ -43,8 +44,8 @@ void CampManager::Start() {
     LoadBlueprint();
     if (auto* dialog = buildDialog.Get()) {
         dialog->InitHide();
-        dialogLinks_.push_back(dialog->OnBuild.Subscribe(eng::Bind(this, &CampManager::BuildDialog_OnBuild)));
-        dialogLinks_.push_back(dialog->OnCancel.Subscribe(eng::Bind(this, &CampManager::BuildDialog_OnCancel)));
+        dialog->OnBuild.Subscribe(this, &CampManager::BuildDialog_OnBuild);
+        dialog->OnCancel.Subscribe(this, &CampManager::BuildDialog_OnCancel);
         dialog->gameObject()->SetActive(false);
     }
     if (auto* b = btnEnterCave.Get()) {
@@ -63,7 +64,6 @@ void CampManager::Start() {
 void CampManager::RefreshHp() { HeartRowHelper::Layout(heartContainer.Get(), heartPrefab, playerHearts); }
 
 void CampManager::LoadBlueprint() {
-    blueprintLinks_.clear();
     auto* container = blueprintContainer.Get();
     if (container) AnimationHelper::ClearChildren(&container->transform());
     if (!blueprintPrefab.tpl) return;
@@ -85,7 +85,7 @@ void CampManager::LoadBlueprint() {
         auto* button = obj->GetComponent<CampBlueprintScript>();
         if (!button) continue;
         button->Init(blueprint);
-        blueprintLinks_.push_back(button->OnClick.Subscribe(eng::Bind(this, &CampManager::Blueprint_OnClick)));
+        button->OnClick.Subscribe(this, &CampManager::Blueprint_OnClick);
     }
 }
 

@@ -41,6 +41,8 @@ public:
     // The camp of the active scene, or null.
     static CampManager* Find();
 
+    // The progress is loaded before anything of the scene reads it.
+    void Awake() override;
     void Start() override;
 
     void RefreshHp();
@@ -55,8 +57,5 @@ public:
     void Fields(eng::FieldIO& io) override;
 
 private:
-    using BlueprintEvent = eng::Event<CampBlueprintScript*, Blueprint>;
-    std::vector<BlueprintEvent::Connection> blueprintLinks_;
-    std::vector<eng::Event<BuildDialogScript*, Blueprint>::Connection> dialogLinks_;
     bool started_ = false;
 };

@@ -13,7 +13,6 @@
 #include "game/progress/ItemBase.h"
 #include "game/progress/Local.h"
 #include "game/progress/SaveStore.h"
-#include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -103,7 +102,7 @@ void SelectedDetailScript::make() {
         made.ActiveNum = 0;
         gm.Equipments.List().push_back(std::move(made));
     }
-    UserData::SaveEquipmentList(gm.Equipments);
+    gm.SaveEquipments();
     action.Commit();
     SetShown(btnMake.Get(), false);
     if (auto* c = baseMakeMaterialContainer.Get()) c->SetActive(false);

@@ -83,7 +83,8 @@ eng::Routine LogoManager::StartUp() {
     SetShown(btnStart, true);
 
     try {
-        GameManager::Instance().Init(MainBackHelper::GetMainBack());
+        if (auto* back = MainBackHelper::GetMainBack()) back->Follow(GameManager::Instance());
+        GameManager::Instance().Init();
         GameManager::Instance().DevelopVersion = DevelopVersion;
         if (auto* back = MainBackHelper::GetMainBack()) back->PlayMain();
     } catch (const std::exception&) {

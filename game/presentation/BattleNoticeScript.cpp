@@ -1,6 +1,5 @@
 #include "game/presentation/BattleNoticeScript.h"
 
-#include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
@@ -24,8 +23,8 @@ void BattleNoticeScript::Fields(eng::FieldIO& io) {
 void BattleNoticeScript::Awake() {
     auto* bm = gameObject()->GetComponent<BattleManager>();
     if (!bm) return;
-    loadFailed_ = bm->OnStageLoadFailed.Subscribe(eng::Bind(this, &BattleNoticeScript::ShowStageLoadFailed));
-    deadEnd_ = bm->OnDeadEnd.Subscribe(eng::Bind(this, &BattleNoticeScript::ShowDeadEnd));
+    bm->OnStageLoadFailed.Subscribe(this, &BattleNoticeScript::ShowStageLoadFailed);
+    bm->OnDeadEnd.Subscribe(this, &BattleNoticeScript::ShowDeadEnd);
 }
 
 void BattleNoticeScript::ShowStageLoadFailed(const std::string& stageKey) {

@@ -34,6 +34,4 @@ public:
     void Fields(eng::FieldIO& io) override;
 
 private:
-    eng::Event<std::string>::Connection loadFailed_;
-    eng::Event<BoardDeadEnd>::Connection deadEnd_;
 };

@@ -28,6 +28,7 @@
 #include "game/presentation/AttackMapsScript.h"
 #include "game/presentation/BattleBlockScript.h"
 #include "game/presentation/BattleCore.h"
+#include "game/presentation/BossHpBarManager.h"
 #include "game/presentation/InfoPlateScript.h"
 #include "game/presentation/LinkLineScript.h"
 #include "game/presentation/LinkTargetScript.h"
@@ -37,16 +38,33 @@
 #include "game/presentation/VsShowScript.h"
 #include "game/progress/Local.h"
 #include "game/stages/scripts/Stage_1_10_Script.h"
+#include "game/stages/scripts/Stage_1_20Script.h"
 #include "game/state/GameManager.h"
 
 eng::Button* BattleUIManager::BtnConfirmLink() const { return btnConfirm.Get(); }
 
+void BattleUIManager::Awake() {
+    auto* bm = gameObject()->GetComponent<BattleManager>();
+    if (!bm) return;
+    bm->ShowOn(mainCanvas.Get(), btnConfirm.Get());
+    bm->OnBattleStart.Subscribe(this, &BattleUIManager::Init);
+    bm->OnLinkChanged.Subscribe(this, &BattleUIManager::ShowLinkChange);
+    bm->OnLinkCancelled.Subscribe(this, &BattleUIManager::ShowLinkCancel);
+    bm->OnLinkLineHidden.Subscribe(this, &BattleUIManager::HideLinkLine);
+    bm->OnLinkTargetHidden.Subscribe(this, &BattleUIManager::HideLinkTarget);
+    bm->OnInfoShown.Subscribe(this, &BattleUIManager::ShowInfoPlate);
+    bm->OnInfoCleared.Subscribe(this, &BattleUIManager::ClearShowInfo);
+    bm->OnAttackMapShown.Subscribe(this, &BattleUIManager::ShowAttackMap);
+    bm->OnDamageShown.Subscribe(this, &BattleUIManager::ShowDamage);
+    bm->OnPlayerStatusChanged.Subscribe(this, &BattleUIManager::RefreshPlayerStatus);
+    bm->OnBlocked.Subscribe(this, &BattleUIManager::ShowBlock);
+    bm->OnItemsDropped.Subscribe(this, &BattleUIManager::AddItem);
+    bm->OnDuel.Subscribe(this, &BattleUIManager::ShowDuel);
+}
+
 void BattleUIManager::Init(BattleManager* battleManager) {
     BATTLE_MANAGER = battleManager;
     InitUI();
-    if (battleManager) {
-        infoConnection_ = battleManager->OnInfoShown.Subscribe(eng::Bind(this, &BattleUIManager::ShowInfoPlate));
-    }
     if (auto* b = btnConfig.Get()) {
         b->AddListener([this] { ShowConfig(); }, this);
     }
@@ -64,10 +82,8 @@ void BattleUIManager::Init(BattleManager* battleManager) {
 }
 
 void BattleUIManager::InitUI() {
-    if (BATTLE_MANAGER && BATTLE_MANAGER->_battleStageManager) {
-        const auto& back = BATTLE_MANAGER->_battleStageManager->BackPrefab;
-        if (back.tpl) eng::GameObject::Instantiate(*back.tpl)->transform().SetPosition({0, 0, 0});
-    }
+    if (const eng::Template* back = BATTLE_MANAGER ? BATTLE_MANAGER->BackPrefab() : nullptr)
+        eng::GameObject::Instantiate(*back)->transform().SetPosition({0, 0, 0});
     if (linkLinePrefab.tpl) {
         auto* line = eng::GameObject::Instantiate(*linkLinePrefab.tpl);
         linkLine = line->GetComponent<LinkLineScript>();
@@ -239,16 +255,22 @@ void BattleUIManager::RefreshHud() {
         shownRound_ = stage->Round;
         shownRoundText_ = t;
     }
-    // Once the boss of the goal stage is out, its hit points take the bar's count.
+    // Once the boss is out, its hit points are on its bar: the goal stage's
+    // power bar takes them as its count, the boss stage's own bar shows them.
     auto* boss = dynamic_cast<Stage_1_10_Script*>(stage);
-    if (!boss || !boss->bossBorn) return;
-    auto* bar = dynamic_cast<SinglePowerBar*>(boss->progressBar.Get());
-    if (!bar) return;
+    auto* duel = dynamic_cast<Stage_1_20Script*>(stage);
+    const std::string* bossName = boss && boss->bossBorn ? &boss->bossName : duel ? &duel->bossName : nullptr;
+    if (!bossName || bossName->empty()) return;
     for (auto& o : BATTLE_MANAGER->ObjList()) {
         auto* life = dynamic_cast<ILife*>(o.Get());
-        if (!life || o->TemplateKey() != boss->bossName) continue;
-        bar->SetCountOverride(FormatText(Local::GetUILocal(UIText::BossOnBar),
-                                         {std::to_string(std::max(0, life->HP())), std::to_string(life->HPMax())}));
+        if (!life || o->TemplateKey() != *bossName) continue;
+        std::string count = FormatText(Local::GetUILocal(UIText::BossOnBar),
+                                       {std::to_string(std::max(0, life->HP())), std::to_string(life->HPMax())});
+        if (boss) {
+            if (auto* bar = dynamic_cast<SinglePowerBar*>(boss->progressBar.Get())) bar->SetCountOverride(count);
+        } else if (auto* bar = dynamic_cast<BossHpBarManager*>(duel->bossHpBar.Get())) {
+            bar->SetCount(count);
+        }
         return;
     }
 }
@@ -258,6 +280,31 @@ float BattleUIManager::ShowVsAnimation(eng::GameObject* one, eng::GameObject* ot
     auto* show = eng::GameObject::Instantiate(*VsShowPrefab.tpl, mainCanvas.Get());
     auto* vs = show->GetComponent<VsShowScript>();
     return vs ? vs->Init(one, other) : 0;
+}
+
+void BattleUIManager::ShowDuel(BattlePlayerBase* player, ObjectBase* born, float& seconds) {
+    eng::GameObject* one = player ? player->VsShowObject(Global::BattleEffectLayer, 10) : nullptr;
+    eng::GameObject* other = born ? born->VsShowObject(Global::BattleEffectLayer, 10) : nullptr;
+    seconds += ShowVsAnimation(one, other);
+}
+
+void BattleUIManager::ShowLinkChange(LinkResult result, ObjectBase* obj) {
+    switch (result) {
+        case LinkResult::NewWithPlayer:
+            ShowNewLinkWithPlayer(obj);
+            break;
+        case LinkResult::NewWithObj:
+            ShowNewLinkWithObj(obj);
+            break;
+        case LinkResult::Increase:
+            ShowLinkIncrease(obj);
+            break;
+        case LinkResult::Decrease:
+            ShowLinkDecrease(obj);
+            break;
+        default:
+            break;
+    }
 }
 
 void BattleUIManager::ShowNewLinkWithPlayer(ObjectBase* obj) {

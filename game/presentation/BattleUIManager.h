@@ -6,11 +6,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "game/battle/BattleDisplayBase.h"
+#include "game/battle/BattleEnums.h"
+#include "game/items/RewardItemModel.h"
 #include "game/presentation/AttackMapsScript.h"
 #include "game/presentation/BattleTypes.h"
 
 class BattleBlockScript;
+class BattleManager;
+class BattlePlayerBase;
+class ObjectBase;
 class InfoPlateScript;
 class PlayerHeartScript;
 class LinkTargetScript;
@@ -21,8 +25,9 @@ class VsShowScript;
 
 // The battle screen: chain display, damage numbers, pop-ups, hearts, attack
 // maps, the duel banner and the two buttons. Everything it draws is authored
-// in the "Battle" scene and its templates.
-class BattleUIManager : public BattleDisplayBase {
+// in the "Battle" scene and its templates. It listens to the battle on the
+// same object for as long as it lives; the battle knows no screen.
+class BattleUIManager : public eng::Component {
 public:
     BattleManager* BATTLE_MANAGER = nullptr;
 
@@ -56,47 +61,52 @@ public:
     eng::TemplateRef<InfoPlateScript> infoPlatePrefab;
     eng::Ref<InfoPlateScript> currentInfoPlate;
 
-    eng::Button* BtnConfirmLink() const override;
-    eng::GameObject* MainCanvas() const override { return mainCanvas.Get(); }
+    eng::Button* BtnConfirmLink() const;
+    eng::GameObject* MainCanvas() const { return mainCanvas.Get(); }
     const std::string& ManagerName() const {
         static const std::string n = "BattleUIManager";
         return n;
     }
 
-    void Init(BattleManager* battleManager) override;
+    // Hands the canvas and the confirm button to the battle and listens to it.
+    void Awake() override;
+    void Init(BattleManager* battleManager);
     void InitUI();
     void ShowConfig();
     void OnConfirm();
     void ShowConfirmAnim(bool isLink);
     void SetBtnStatus(int status);
-    void RefreshPlayerStatus(BattlePlayerBase* player) override;
-    void ShowDamage(int dmg, ObjectBase* target) override;
-    void ShowBlock() override;
+    void RefreshPlayerStatus(BattlePlayerBase* player);
+    void ShowDamage(int dmg, ObjectBase* target);
+    void ShowBlock();
     // Keeps a material pop-up inside the board's frame (an edge object's count would sit on it).
     void KeepOnBoard(eng::GameObject* popup) const;
-    void AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials) override;
-    void ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range) override;
-    void ClearShowInfo() override;
+    void AddItem(ObjectBase* obj, const std::vector<RewardItemModel>& materials);
+    void ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int range);
+    void ClearShowInfo();
     void ShowInfoPlate(ObjectBase* obj);
     // Keeps the round counter and the boss's line on the bar up to date;
     // pauses the battle when the window loses the focus.
     void Update() override;
     void RefreshHud();
-    float ShowVsAnimation(eng::GameObject* one, eng::GameObject* other) override;
+    float ShowVsAnimation(eng::GameObject* one, eng::GameObject* other);
+    // The banner between the piece and a strong monster just born.
+    void ShowDuel(BattlePlayerBase* player, ObjectBase* born, float& seconds);
 
-    void ShowNewLinkWithPlayer(ObjectBase* obj) override;
-    void ShowNewLinkWithObj(ObjectBase* obj) override;
-    void ShowLinkIncrease(ObjectBase* obj) override;
-    void ShowLinkDecrease(ObjectBase* obj) override;
-    void ShowLinkCancel(bool needUnlinkAudio, bool needplayAnim) override;
+    // The chain's display for each of the battle's link results.
+    void ShowLinkChange(LinkResult result, ObjectBase* obj);
+    void ShowNewLinkWithPlayer(ObjectBase* obj);
+    void ShowNewLinkWithObj(ObjectBase* obj);
+    void ShowLinkIncrease(ObjectBase* obj);
+    void ShowLinkDecrease(ObjectBase* obj);
+    void ShowLinkCancel(bool needUnlinkAudio, bool needplayAnim);
     void ShowLinkTarget(ObjectBase* obj);
-    void HideLinkLine(int index) override;
-    void HideLinkTarget() override;
+    void HideLinkLine(int index);
+    void HideLinkTarget();
 
     void Fields(eng::FieldIO& io) override;
 
 private:
     eng::Vec2 powerBarPos_{0, 650};
     int backId_ = 0;
-    eng::Event<ObjectBase*>::Connection infoConnection_;
 };

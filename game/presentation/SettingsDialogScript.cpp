@@ -4,6 +4,7 @@
 
 #include "engine/app/PlayerSettings.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
@@ -34,6 +35,7 @@ void SettingsDialogScript::Fields(eng::FieldIO& io) {
     io("musicValue", musicValue)("effectValue", effectValue)("btnFullscreen", btnFullscreen);
     io("fullscreenText", fullscreenText)("btnFrameRate", btnFrameRate)("frameRateText", frameRateText);
     io("btnShake", btnShake)("shakeText", shakeText)("btnclose", btnclose)("clip", clip);
+    io("soundNotice", soundNotice);
 }
 
 SettingsDialogScript* SettingsDialogScript::Current() {
@@ -66,11 +68,11 @@ void SettingsDialogScript::Init(std::function<void()> closeAction) {
     auto volume = [this](eng::Slider* s, const eng::Ref<eng::Text>& label, bool music) {
         if (!s) return;
         // While dragging only the music follows; the file is written when the drag ends.
-        connections_.push_back(s->OnValueChanged.Subscribe([label, music](float v) {
+        s->OnValueChanged.Subscribe(this, [label, music](float v) {
             if (music) eng::PlayerSettings::PreviewMusicVolume(static_cast<int>(std::lround(v)));
             if (eng::Text* t = label.Get()) t->SetText(std::to_string(std::lround(v)));
-        }));
-        connections_.push_back(s->OnRelease.Subscribe(eng::Bind(this, [this, music](float v) {
+        });
+        s->OnRelease.Subscribe(this, [this, music](float v) {
             int percent = static_cast<int>(std::lround(v));
             if (music) {
                 eng::PlayerSettings::SetMusicVolume(percent);
@@ -78,7 +80,7 @@ void SettingsDialogScript::Init(std::function<void()> closeAction) {
                 eng::PlayerSettings::SetEffectVolume(percent);
                 eng::AudioSource::PlayClipOneShot(gameObject(), clip);
             }
-        })));
+        });
     };
     volume(musicSlider.Get(), musicValue, true);
     volume(effectSlider.Get(), effectValue, false);
@@ -118,6 +120,10 @@ void SettingsDialogScript::Refresh() {
     if (auto* t = frameRateText.Get())
         t->SetText(
             Local::GetUILocal(eng::PlayerSettings::FrameRate() == 30 ? UIText::FrameRate30 : UIText::FrameRate60));
+    if (auto* t = soundNotice.Get()) {
+        t->SetText(Local::GetUILocal(UIText::SoundUnavailable));
+        t->gameObject()->SetActive(eng::Audio::Unavailable());
+    }
 }
 
 void SettingsDialogScript::Close() {

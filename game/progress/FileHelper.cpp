@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/Crypto.h"
@@ -55,12 +57,26 @@ std::optional<std::string> GenerateKey() {
     return key;
 }
 
-// The settings copies kept aside as damaged, newest first.
-std::vector<std::string> DamagedSettingsCopies() {
+// A folder's entries, trying again briefly when listing fails for a moment.
+eng::FsResult ListRetrying(const fs::path& folder, std::vector<std::string>& names) {
+    eng::FsResult r;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        r = eng::FileSystem::Current().List(folder, names);
+        if (r.Ok() || r.Missing()) return r;
+    }
+    return r;
+}
+
+// The settings copies kept aside as damaged, newest first. `looked` is not
+// Ok when the folder could not be listed (a missing folder holds none).
+std::vector<std::string> DamagedSettingsCopies(eng::FsResult& looked) {
     fs::path settings = eng::Settings::FilePath();
     std::vector<std::string> names;
     std::vector<std::string> copies;
-    if (!eng::FileSystem::Current().List(settings.parent_path(), names).Ok()) return copies;
+    looked = ListRetrying(settings.parent_path(), names);
+    if (looked.Missing()) looked = {};
+    if (!looked.Ok()) return copies;
     const std::string prefix = settings.filename().string() + ".damaged-";
     for (auto& n : names)
         if (n.rfind(prefix, 0) == 0) copies.push_back((settings.parent_path() / n).string());
@@ -129,11 +145,13 @@ namespace {
 struct Recovery {
     std::optional<std::string> key;
     bool copiesExist = false;
+    // Not Ok when the settings folder could not be looked at.
+    eng::FsResult looked;
 };
 
 Recovery RecoverKeyFromDamagedSettings() {
     Recovery out;
-    for (auto& c : DamagedSettingsCopies()) {
+    for (auto& c : DamagedSettingsCopies(out.looked)) {
         out.copiesExist = true;
         std::string text;
         if (!eng::FileSystem::Current().Read(c, text).Ok()) continue;
@@ -146,10 +164,13 @@ Recovery RecoverKeyFromDamagedSettings() {
 }
 
 // Whether any save file (or a copy of one) is in the save folder: a new key
-// would make all of them unreadable.
-bool SavesExist() {
+// would make all of them unreadable. A folder that cannot be listed is not
+// an empty one: `looked` then says why.
+bool SavesExist(eng::FsResult& looked) {
     std::vector<std::string> names;
-    if (!eng::FileSystem::Current().List(eng::DataFolder::Data() / "Processes", names).Ok()) return false;
+    looked = ListRetrying(eng::DataFolder::Data() / "Processes", names);
+    if (looked.Missing()) looked = {};
+    if (!looked.Ok()) return false;
     return std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.rfind("main", 0) == 0; });
 }
 
@@ -204,13 +225,26 @@ void ResolveKey() {
     Recovery recovery = RecoverKeyFromDamagedSettings();
     std::optional<std::string> fresh = recovery.key;
     bool recovered = fresh.has_value();
+    // Not knowing whether saves are there is no first start: a new key could orphan them.
+    if (!fresh && !recovery.looked.Ok()) {
+        fail(FileHelper::KeyIssue::CannotLook, "the folder of " + where + " cannot be listed (" +
+                                                   recovery.looked.Message() + "); the save files are left untouched");
+        return;
+    }
+    eng::FsResult savesLooked;
+    const bool savesExist = !fresh && SavesExist(savesLooked);
+    if (!fresh && !savesLooked.Ok()) {
+        fail(FileHelper::KeyIssue::CannotLook,
+             "the save folder cannot be listed (" + savesLooked.Message() + "); the save files are left untouched");
+        return;
+    }
     if (!fresh && recovery.copiesExist) {
         fail(FileHelper::KeyIssue::Lost, "no save key in " + where +
                                              " nor in the damaged copies kept beside it; the save files are left "
                                              "untouched");
         return;
     }
-    if (!fresh && SavesExist()) {
+    if (savesExist) {
         fail(FileHelper::KeyIssue::Lost,
              "no save key in " + where + " but save files exist; the save files are left untouched");
         return;

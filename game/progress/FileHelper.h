@@ -112,8 +112,9 @@ public:
     // None; WrongForm: the stored key is not 32 digits and lower-case letters
     // (or not a text); Unreadable: the settings file cannot be read; Lost: no
     // key anywhere while saves or damaged settings exist; NotStored: a new key
-    // could not be written.
-    enum class KeyIssue { None, WrongForm, Unreadable, Lost, NotStored };
+    // could not be written; CannotLook: no key stored and the folders that
+    // would say whether saves exist cannot be listed.
+    enum class KeyIssue { None, WrongForm, Unreadable, Lost, NotStored, CannotLook };
     static KeyIssue KeyProblemKind();
     // The save key in what is left of a damaged settings file, found by
     // reading what still parses; nothing when none of the right form is there.

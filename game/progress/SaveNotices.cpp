@@ -35,6 +35,9 @@ void SaveNotices::Tell(Problem problem) {
         case Problem::KeyNotStored:
             t = {UIText::SaveKeyStoreTitle, UIText::SaveKeyStoreInfo, "save-key-store"};
             break;
+        case Problem::JournalDamaged:
+            t = {UIText::SaveJournalTitle, UIText::SaveJournalInfo, "save-journal"};
+            break;
     }
     Notice n;
     n.Title = Local::GetUILocal(t.title);

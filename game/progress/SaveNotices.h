@@ -12,8 +12,9 @@ public:
         Reset,         // a damaged file had no good copy and starts again
         KeyWrongForm,  // the stored save key is not of the right form
         SettingsUnreadable,
-        KeyLost,       // no key anywhere while saves exist
-        KeyNotStored,  // a new key could not be written
+        KeyLost,         // no key anywhere while saves exist
+        KeyNotStored,    // a new key could not be written
+        JournalDamaged,  // an interrupted save's journal was damaged and kept aside
     };
     // A failed save is told once per failed action; the others once per run.
     static void Tell(Problem problem);

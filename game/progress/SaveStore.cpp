@@ -1,10 +1,13 @@
 #include "game/progress/SaveStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <exception>
+#include <iterator>
 #include <set>
 #include <thread>
 #include <vector>
@@ -113,6 +116,12 @@ FsResult WriteTogether(const std::string& dir, const std::vector<Entry>& entries
     return {};
 }
 
+const char* const kSaveFiles[] = {"/main1.mm", "/main2.mm", "/main3.mm", "/main4.mm", "/main5.mm", "/main6.mm"};
+
+bool IsSaveFile(const std::string& name) {
+    return std::any_of(std::begin(kSaveFiles), std::end(kSaveFiles), [&](const char* f) { return name == f; });
+}
+
 struct JournalEntry {
     std::string name;
     std::size_t size = 0;
@@ -145,15 +154,22 @@ bool ResolveJournal(const std::string& dir, std::vector<std::string>& unresolved
         for (auto& f : j.at("files")) {
             JournalEntry e{f.at("name").get<std::string>(), f.at("size").get<std::size_t>(),
                            f.at("sum").get<std::string>()};
-            // Only the save files of this folder, never a path elsewhere.
-            if (e.name.empty() || e.name[0] != '/' || e.name.find('/', 1) != std::string::npos ||
-                e.name.find("..") != std::string::npos)
-                throw std::runtime_error("bad name");
+            // Only the six save files, never another name or a path elsewhere.
+            if (!IsSaveFile(e.name)) throw std::runtime_error("bad name");
             entries.push_back(std::move(e));
         }
     } catch (const std::exception&) {
-        eng::Log::Warning("save journal " + journal + " is damaged; dropped, the save files stay as they are");
-        fs.Remove(journal);
+        // Kept aside like any damaged file: it may tell what happened.
+        const std::string aside = journal + ".damaged-" + std::to_string(std::time(nullptr));
+        if (FsResult moved = fs.Rename(journal, aside); !moved.Ok()) {
+            eng::Log::Warning("save journal " + journal + " is damaged and cannot be kept aside (" + moved.Message() +
+                              ")");
+            return false;
+        }
+        fs.SyncFolder(dir);
+        eng::Log::Warning("save journal " + journal + " is damaged; kept aside as " +
+                          aside.substr(aside.rfind('/') + 1) + ", the save files stay as they are");
+        SaveNotices::Tell(SaveNotices::Problem::JournalDamaged);
         return true;
     }
     std::vector<const JournalEntry*> toRename;
@@ -210,8 +226,7 @@ void SaveStore::Prepare(const std::string& dir) {
     if (!ResolveJournal(dir, unresolved)) {
         // Until the journal is resolved its files must not be written again.
         if (unresolved.empty())
-            for (const char* f : {"/main1.mm", "/main2.mm", "/main3.mm", "/main4.mm", "/main5.mm", "/main6.mm"})
-                unresolved.push_back(f);
+            for (const char* f : kSaveFiles) unresolved.push_back(f);
         for (auto& f : unresolved) MarkReadOnly(f);
         SaveNotices::Tell(SaveNotices::Problem::CannotRead);
         return;

@@ -30,6 +30,9 @@ void TellKeyProblem() {
         case FileHelper::KeyIssue::Unreadable:
             SaveNotices::Tell(SaveNotices::Problem::SettingsUnreadable);
             break;
+        case FileHelper::KeyIssue::CannotLook:
+            SaveNotices::Tell(SaveNotices::Problem::CannotRead);
+            break;
         case FileHelper::KeyIssue::Lost:
             SaveNotices::Tell(SaveNotices::Problem::KeyLost);
             break;

@@ -35,6 +35,8 @@ public:
     // The manager of the map scene now active, or null.
     static StageSceneManager* Find();
 
+    // The progress is loaded before anything of the scene reads it.
+    void Awake() override;
     void Start() override;
 
     // Lays out HPMax hearts, the first HP of them full.
@@ -44,6 +46,10 @@ public:
     void ConfirmPos(StageGateBase* sender);
     void JumpCamp();
     void Back();
+
+    // The gate the map opens at: the one just played, or the one its first
+    // win opened; else the newest open gate.
+    StageGateBase* GateToShow() const;
 
     void Fields(eng::FieldIO& io) override;
 

@@ -8,7 +8,6 @@
 #include "game/items/RewardItemModel.h"
 #include "game/progress/SaveStore.h"
 #include "game/progress/UserData.h"
-#include "game/state/MainBackBase.h"
 
 namespace {
 
@@ -56,8 +55,7 @@ GameManager& GameManager::Instance() {
 
 void GameManager::Reset() { Slot().reset(); }
 
-void GameManager::Init(MainBackBase* mainback) {
-    MainBack = mainback;
+void GameManager::Init() {
     LoadModel();
 }
 
@@ -75,7 +73,27 @@ void Reload(T& record, const std::string& file, bool loaded, Get get) {
 
 }  // namespace
 
+void GameManager::EnsureLoaded() {
+    if (!loaded_ && offSaves_.empty()) LoadModel();
+}
+
+void GameManager::KeepOffSaves(const std::string& why) { offSaves_ = why.empty() ? "records set by hand" : why; }
+
+bool GameManager::MayWrite() const {
+    if (!offSaves_.empty()) {
+        eng::Log::Error("progress not saved: " + offSaves_);
+        return false;
+    }
+    // Writing records that were never read would put defaults over the player's progress.
+    if (!loaded_) {
+        eng::Log::Error("progress not saved: the save files were not loaded");
+        return false;
+    }
+    return true;
+}
+
 void GameManager::LoadModel() {
+    if (!offSaves_.empty()) return;
     Reload(StagesRecord, UserData::stageRecordFile, loaded_, UserData::GetStageRecord);
     Reload(PlayerBasic, UserData::playerBaiscFile, loaded_, UserData::GetPlayerBasic);
     Reload(PlayerItems, UserData::playerMaterialFile, loaded_, UserData::GetPlayerItem);
@@ -87,6 +105,7 @@ void GameManager::LoadModel() {
 
 bool GameManager::SavePlayerAfterBattle(bool isWin, const BattleOutcome& outcome, const RewardList* gemReward,
                                         const RewardList* normalReward, const RewardList* advanceReward) {
+    if (!MayWrite()) return false;
     // Hit points, stage records, items and red points land together or not at all.
     SaveAction action;
     bool written = true;
@@ -139,11 +158,13 @@ bool GameManager::setMate(const RewardList* reward) {
 }
 
 void GameManager::AbandonBattle() {
+    if (!loaded_ || !offSaves_.empty()) return;
     Reload(PlayerItems, UserData::playerMaterialFile, loaded_, UserData::GetPlayerItem);
     Reload(Equipments, UserData::equipmentFile, loaded_, UserData::GetEquipmentList);
 }
 
 bool GameManager::Build(const std::string& buildkey) {
+    if (!MayWrite()) return false;
     auto& list = BuildingList.List();
     bool built =
         std::any_of(list.begin(), list.end(), [&](const BuildingModel& b) { return b.BuildingKey == buildkey; });
@@ -158,16 +179,18 @@ bool GameManager::Build(const std::string& buildkey) {
 bool GameManager::ConsumeMaterial(const std::string& key, std::int32_t num) {
     // A cost of 0 or less is no cost (the dialogs do not list it either).
     if (num <= 0) return true;
+    if (!MayWrite()) return false;
     auto held = std::find_if(PlayerItems.begin(), PlayerItems.end(),
                              [&](const PlayerItemModel& p) { return p.Item && p.Item->ItemKey == key; });
     if (held != PlayerItems.end()) {
         held->Num = std::max(0, held->Num - num);
-        if (MainBack) MainBack->ConsumeMaterial(held->Item->ShowSprite, num);
+        OnMaterialConsumed.Invoke(held->Item->ShowSprite, num);
     }
     return UserData::SavePlayerItem(PlayerItems);
 }
 
 bool GameManager::HealPlayer(std::int32_t heal) {
+    if (!MayWrite()) return false;
     PlayerBasic.HP += heal;
     if (PlayerBasic.HP >= PlayerBasic.HPMax) PlayerBasic.HP = PlayerBasic.HPMax;
     return UserData::SavePlayerBasic(PlayerBasic);
@@ -185,12 +208,14 @@ bool GameManager::ReadPoint(const std::string& name, ItemType type) {
     auto it = std::find_if(points.begin(), points.end(),
                            [&](const RedPointModel& p) { return p.Name == name && p.PointType == type; });
     if (it == points.end()) return true;
+    if (!MayWrite()) return false;
     points.erase(it);
     return UserData::SaveRedpoint(RedPoints);
 }
 
 bool GameManager::AddPoint(const std::string& name, ItemType type) {
     if (!IsBlueprintType(type) || CheckPoint(name, type)) return true;
+    if (!MayWrite()) return false;
     RedPoints.PointList().push_back(RedPointModel{name, type});
     return UserData::SaveRedpoint(RedPoints);
 }
@@ -199,4 +224,9 @@ bool GameManager::CheckPointByType(ItemType type) const {
     if (!RedPoints.pointList) return false;
     const auto& points = *RedPoints.pointList;
     return std::any_of(points.begin(), points.end(), [&](const RedPointModel& p) { return p.PointType == type; });
+}
+
+bool GameManager::SaveEquipments() {
+    if (!MayWrite()) return false;
+    return UserData::SaveEquipmentList(Equipments);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/progress/BuildingListModel.h"
 #include "game/progress/EquipmentsModel.h"
@@ -12,7 +13,6 @@
 #include "game/progress/RedPointsModel.h"
 #include "game/progress/StagesRecordModel.h"
 
-class MainBackBase;
 struct RewardItemModel;
 
 // What the after-battle update reads of the battle: the player's hit points
@@ -41,10 +41,21 @@ public:
     // Throws the state away so the next Instance() starts afresh (tests, tools).
     static void Reset();
 
-    // Stores the background, then loads every record.
-    void Init(MainBackBase* mainback);
+    // Loads every record.
+    void Init();
     // Replaces all six records by fresh loads, stage records first.
     void LoadModel();
+    // Loads the records unless they are loaded or set by hand: every scene
+    // that shows or changes progress calls it, so a game opened on any scene
+    // plays and saves the player's own progress.
+    void EnsureLoaded();
+    // The records are set by hand (a measured battle's hero, a tool): nothing
+    // is loaded over them and no operation writes them; each refusal logs `why`.
+    void KeepOffSaves(const std::string& why);
+    // Whether operations may write the save files: the records were loaded
+    // and not set by hand. Logs the reason when not.
+    bool MayWrite() const;
+    bool Loaded() const { return loaded_; }
 
     // Stores hit points and shield (at least 1 HP), on a win finishes the
     // stage and opens the next, merges the rewards (each list may be null),
@@ -59,11 +70,14 @@ public:
     void AbandonBattle();
     // Records a building once; false when the file was not written.
     bool Build(const std::string& buildkey);
-    // Spends from the first held item with this key (never below 0) and shows
-    // the spent count; the items file is written even when nothing matched.
+    // Spends from the first held item with this key (never below 0) and
+    // raises OnMaterialConsumed; the items file is written even when nothing
+    // matched.
     bool ConsumeMaterial(const std::string& key, std::int32_t num);
     // HP grows by `heal`, up to HPMax.
     bool HealPlayer(std::int32_t heal);
+    // Writes the equipment record as the blacksmith changed it.
+    bool SaveEquipments();
 
     // Red points: the "new" markers of blueprints.
     bool CheckPoint(const std::string& name, ItemType type) const;
@@ -82,11 +96,15 @@ public:
     // Key of the battle to open ("1-10") and the gate's tag handed to its stage.
     std::string CurrentBattleStage;
     std::string CurrentBattleStageTag;
-    eng::Ref<MainBackBase> MainBack;
+    // A held material was spent: its picture (resource path) and the count
+    // (the persistent background shows it).
+    eng::Event<const std::string&, std::int32_t> OnMaterialConsumed;
 
 private:
     GameManager() = default;
     static std::unique_ptr<GameManager>& Slot();
     // Records have been loaded once.
     bool loaded_ = false;
+    // Why the records may not be written; empty when they may.
+    std::string offSaves_;
 };

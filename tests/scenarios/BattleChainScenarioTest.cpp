@@ -5,6 +5,7 @@
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -26,10 +27,25 @@ int CountOf(const PowerColorCounts& colors, CollectPowerColor c) {
     return 0;
 }
 
+// Gems grow into their cells when they appear; a drag made meanwhile links
+// them where they will stand.
+TEST_F(BattleSceneTest, ADragWhileGemsAppearLinksWhatItCrosses) {
+    OpenBattle(30);
+    // Held at the start of their growth (the random wait before it).
+    for (auto cell : {std::pair(3, 1), std::pair(3, 2)}) {
+        ObjectBase* gem = At(cell.first, cell.second);
+        gem->Show();
+        eng::Tween::Cancel(gem->gameObject());
+    }
+    Run("cells 3,0 3,1 3,2");
+    EXPECT_EQ(battle_->LinkList().size(), 3u);
+    EXPECT_EQ(At(3, 2)->transform().localScale().x, 0.f);
+}
+
 TEST_F(BattleSceneTest, LinkedChainShowsLineMarkerAndDamageOnOffer) {
     OpenBattle(30);
     ASSERT_EQ(battle_->CurrentStep, Step::PlayerLink);
-    auto* ui = dynamic_cast<BattleUIManager*>(battle_->_battleUiManager.Get());
+    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
     ASSERT_NE(ui, nullptr);
     EXPECT_FALSE(ui->BtnConfirmLink()->interactable);
 

@@ -19,6 +19,11 @@
 // logged that the test did not expect (errors_.Expect) fails it.
 class BattleSceneTest : public GameSceneFixture {
 protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        // The progress as the start screen loads it, from the test's own folder.
+        GameManager::Instance().Init();
+    }
     void TearDown() override {
         errors_.Check();
         GameSceneFixture::TearDown();

@@ -46,6 +46,16 @@ protected:
         log = ss.str();
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    // Runs the executable with these arguments from the test's folder.
+    int Tool(const std::string& args, std::string& log) {
+        std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + GameBinary().string() +
+                          "' " + args + " > tool.log 2>&1";
+        int status = std::system(cmd.c_str());
+        std::stringstream ss;
+        ss << std::ifstream(dir_ / "tool.log").rdbuf();
+        log = ss.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     nlohmann::json ReadJson(const fs::path& p) { return nlohmann::json::parse(std::ifstream(p)); }
     std::map<std::string, std::string> Files(const fs::path& root) {
         std::map<std::string, std::string> out;
@@ -95,5 +105,33 @@ TEST_F(DesktopProcessTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing
 
     running.Release();  // it ended, or crashed: the lock goes with it
     EXPECT_EQ(Play("scene Logo\nwait 0.5\n", log), 0) << log;
+}
+
+TEST_F(DesktopProcessTest, RecordAndReplayOnAPlayersDataFolderLeaveItsProgressAlone) {
+    std::string log;
+    ASSERT_EQ(Play("scene Logo\nwait 1\nclick LogoManager/btnStart\nwait 1\nwon 1-1 1-2\n", log), 0) << log;
+    auto before = Files(dir_ / "data");
+    ASSERT_TRUE(before.count("Processes/main1.mm"));
+    const std::string replay = std::string(LIUYAN_FIXTURE_DIR) + "/replays/win-1-8.json";
+    EXPECT_EQ(Tool("--replay '" + replay + "' --headless --data data", log), 0) << log;
+    EXPECT_EQ(Tool("--record rec.json --stage 1-3 --seed 3 --data data", log), 0) << log;
+    EXPECT_EQ(Files(dir_ / "data"), before) << "a measured battle saves nothing";
+}
+
+TEST_F(DesktopProcessTest, RecordAndReplayLeaveADataFolderInUseAlone) {
+    std::string log;
+    ASSERT_EQ(Play("scene Logo\nwait 1\nclick LogoManager/btnStart\nwait 1\n", log), 0) << log;
+    auto before = Files(dir_ / "data");
+    eng::InstanceLock running;  // a window copy plays on the folder
+    ASSERT_EQ(running.Acquire(dir_ / "data"), eng::InstanceLock::Result::Taken);
+    const std::string replay = std::string(LIUYAN_FIXTURE_DIR) + "/replays/win-1-8.json";
+    for (const std::string& args : {"--replay '" + replay + "' --headless --data data",
+                                    std::string("--record rec.json --stage 1-3 --seed 3 --data data")}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(Tool(args, log), 3) << log;
+        EXPECT_NE(log.find("another copy of the game is already running"), std::string::npos) << log;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "rec.json"));
+    EXPECT_EQ(Files(dir_ / "data"), before);
 }
 }  // namespace

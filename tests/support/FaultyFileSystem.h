@@ -23,6 +23,9 @@ public:
         failReads_[fileName] = {times, error};
     }
 
+    // Listing folders with this name fails with `error`, always.
+    void FailListsOf(const std::string& folderName, int error = EIO) { failLists_[folderName] = error; }
+
     int Count() const { return count_; }
     bool Crashed() const { return crashed_; }
     // The operations performed, for messages: "write main2.mm.tmp", ...
@@ -72,6 +75,7 @@ public:
     }
     eng::FsResult List(const Path& folder, std::vector<std::string>& names) override {
         if (auto r = Step("list", folder); !r.Ok()) return r;
+        if (auto it = failLists_.find(folder.filename().string()); it != failLists_.end()) return {it->second};
         return real_->List(folder, names);
     }
 
@@ -92,4 +96,5 @@ private:
     bool crashed_ = false;
     std::vector<std::string> trace_;
     std::map<std::string, std::pair<int, int>> failReads_;
+    std::map<std::string, int> failLists_;
 };

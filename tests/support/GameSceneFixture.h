@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "game/GameRegistration.h"
 #include "game/common/Global.h"
+#include "game/progress/UserData.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -13,12 +14,15 @@ protected:
         EngineFixture::SetUp();
         Global::ResetToDefaults();
         GameManager::Reset();
+        // The save folder is looked up once; each test has its own.
+        UserData::Reset();
         game::RegisterGame();
         eng::World::Reset();
     }
     void TearDown() override {
         Global::ResetToDefaults();
         GameManager::Reset();
+        UserData::Reset();
         EngineFixture::TearDown();
     }
 };

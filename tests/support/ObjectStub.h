@@ -16,7 +16,7 @@ public:
     void Init() override {}
     bool CheckRunning() override { return running; }
     void Running(int) override { ++started; }
-    BattleActiveResult ActiveTest(bool& isKill) override {
+    BattleActiveResult ActiveTest(ObjectTypeEnum, bool& isKill) override {
         isKill = false;
         return {};
     }

@@ -42,11 +42,11 @@ void AncientSlimManager::Init() {
     waitWoundAnimation = true;
 }
 
-AttackResult AncientSlimManager::DirectDamage(ObjectBase*, ObjectTypeEnum, const BattleActiveResult& AR,
+AttackResult AncientSlimManager::DirectDamage(ObjectBase*, ObjectTypeEnum sourceType, const BattleActiveResult& AR,
                                               bool IgnoreSource) {
     AttackResult result;
     result.AnimStatus = LiveAnimStatus::NormalAttack;
-    if (!IgnoreSource && ObjectHelper::IsGemType(woundType) && woundType != CurrentLinkType()) return result;
+    if (!IgnoreSource && ObjectHelper::IsGemType(woundType) && woundType != sourceType) return result;
     if (AR.Damage < hp) {
         SetHP(hp - AR.Damage);
         result.Damage = AR.Damage;

@@ -41,11 +41,6 @@ void EnemyBase::SetHP(std::int32_t value) {
     OnHpChanged.Invoke(value);
 }
 
-ObjectTypeEnum EnemyBase::CurrentLinkType() const {
-    if (!BATTLE_MANAGER || !BATTLE_MANAGER->_battleGemManager) return ObjectTypeEnum::None;
-    return BATTLE_MANAGER->_battleGemManager->currentLinkType;
-}
-
 // ---- birth ----------------------------------------------------------------------
 
 void EnemyBase::BaseInit(BattleManager* _battleManager, const eng::Template* controller) {
@@ -89,10 +84,10 @@ bool EnemyBase::CheckNextLink(ObjectTypeEnum currentType, ObjectBase* next) {
     return ObjectHelper::CheckDistance(this, next, linkRange);
 }
 
-BattleActiveResult EnemyBase::ActiveTest(bool& iskill) {
+BattleActiveResult EnemyBase::ActiveTest(ObjectTypeEnum currentType, bool& iskill) {
     BattleActiveResult r;
     iskill = false;
-    if (ObjectHelper::IsGemType(woundType) && woundType != CurrentLinkType()) return r;
+    if (ObjectHelper::IsGemType(woundType) && woundType != currentType) return r;
     if (testDamage == -1) testDamage = BATTLE_MANAGER ? BATTLE_MANAGER->ActiveResult().Damage : 0;
     if (testDamage < hp) {
         r.Damage = -testDamage;
@@ -127,11 +122,12 @@ bool EnemyBase::CanBeHurt(std::int32_t damage, ObjectTypeEnum linkType) const {
     return damage > 0 && (!ObjectHelper::IsGemType(wound) || wound == linkType) && CheckWeakness();
 }
 
-AttackResult EnemyBase::DirectDamage(ObjectBase*, ObjectTypeEnum, const BattleActiveResult& AR, bool IgnoreSource) {
+AttackResult EnemyBase::DirectDamage(ObjectBase*, ObjectTypeEnum sourceType, const BattleActiveResult& AR,
+                                     bool IgnoreSource) {
     AttackResult result;
     result.AnimStatus = LiveAnimStatus::NormalAttack;
     bool counts =
-        IgnoreSource || ((!ObjectHelper::IsGemType(woundType) || woundType == CurrentLinkType()) && CheckWeakness());
+        IgnoreSource || ((!ObjectHelper::IsGemType(woundType) || woundType == sourceType) && CheckWeakness());
     if (!counts) return result;
     if (AR.Damage < hp) {
         SetHP(hp - AR.Damage);

@@ -77,7 +77,7 @@ public:
     void FinishLink() override { testDamage = -1; }
     std::string GetName() override { return ""; }
     std::string GetDesc() override { return ""; }
-    BattleActiveResult ActiveTest(bool& iskill) override;
+    BattleActiveResult ActiveTest(ObjectTypeEnum currentType, bool& iskill) override;
     BattleActiveResult Active() override { return {}; }
     void ActiveAnimation(int) override {}
     bool ChangeLinkType(ObjectTypeEnum&) override { return false; }
@@ -93,8 +93,6 @@ public:
     void GetTargetRange(int& xrange, int& xdir, int& yrange, int& ydir);
     // The target, taken from the board when it was not there at birth.
     ObjectBase* ResolveTarget();
-    // The board's current link type (None outside a battle).
-    ObjectTypeEnum CurrentLinkType() const;
 
     void Fields(eng::FieldIO& io) override;
 

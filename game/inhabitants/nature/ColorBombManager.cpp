@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
@@ -27,7 +26,8 @@ void ColorBombManager::Fields(eng::FieldIO& io) {
 void ColorBombManager::Init() {
     BombBase::Init();
     if (!BATTLE_MANAGER) return;
-    powerFull_ = BATTLE_MANAGER->AddPowerFullEvent(eng::Bind(this, &ColorBombManager::OnPowerFull));
+    BATTLE_MANAGER->AddPowerFullEvent(
+        this, [this](StageBase* s, eng::Vec3 pos, CollectPowerColor c) { OnPowerFull(s, pos, c); });
 }
 
 void ColorBombManager::OnPowerFull(StageBase*, eng::Vec3 objPos, CollectPowerColor color) {
@@ -70,7 +70,3 @@ void ColorBombManager::BlastReach(ObjectBase* o, BattleManager* bm) {
     Sweep(o, true);
 }
 
-void ColorBombManager::OnDestroy() {
-    powerFull_.Disconnect();
-    BombBase::OnDestroy();
-}

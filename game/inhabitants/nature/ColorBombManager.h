@@ -14,10 +14,9 @@ public:
     CollectPowerColor BombColor = CollectPowerColor::None;
     eng::TemplateRef<PowerBallBase> powerballTemplate;
 
-    // Also subscribes to the stage's power-full event.
+    // Also listens to the stage's power goals for as long as it lives.
     void Init() override;
     void Running(int index) override;
-    void OnDestroy() override;
     void OnPowerFull(StageBase* sender, eng::Vec3 objPos, CollectPowerColor color);
 
     void Fields(eng::FieldIO& io) override;
@@ -26,8 +25,4 @@ protected:
     void BlastReach(ObjectBase* o, BattleManager* bm) override;
     // Its cell is left to the refill, like the cells its blast clears.
     bool ReportsOwnRemoval() const override { return true; }
-
-private:
-    // Broken when the bomb is destroyed, so it never hears the event again.
-    StageBase::PowerStatusDelegate::Connection powerFull_;
 };

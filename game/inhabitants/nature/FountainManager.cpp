@@ -37,9 +37,9 @@ void FountainManager::confirmDrink() {
         .SetEase(eng::EaseType::OutBack);
 }
 
-BattleActiveResult FountainManager::ActiveTest(bool& iskill) {
+BattleActiveResult FountainManager::ActiveTest(ObjectTypeEnum currentType, bool& iskill) {
     if (StageTag().empty()) AnimationHelper::Show(healIcon.Get(), 0.1f, 0);
-    return NatureBase::ActiveTest(iskill);
+    return NatureBase::ActiveTest(currentType, iskill);
 }
 
 void FountainManager::FinishLink() {

@@ -18,7 +18,7 @@ public:
     std::string GetName() override { return ""; }
     std::string GetDesc() override { return ""; }
     void Init() override;
-    BattleActiveResult ActiveTest(bool& iskill) override;
+    BattleActiveResult ActiveTest(ObjectTypeEnum currentType, bool& iskill) override;
     void StartLink() override {}
     void FinishLink() override;
     void ShowKillStatus(bool) override {}

@@ -1,5 +1,7 @@
 #include "game/inhabitants/nature/FountianDialogScript.h"
 
+#include <vector>
+
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +19,25 @@
 #include "game/progress/Local.h"
 
 LIUYAN_COMPONENT(FountianDialogScript)
+
+namespace {
+std::vector<FountianDialogScript*>& OpenDialogs() {
+    static std::vector<FountianDialogScript*> open;
+    return open;
+}
+void Forget(FountianDialogScript* d) { std::erase(OpenDialogs(), d); }
+}  // namespace
+
+const std::vector<FountianDialogScript*>& FountianDialogScript::Open() { return OpenDialogs(); }
+
+void FountianDialogScript::OnEnable() {
+    Forget(this);
+    OpenDialogs().push_back(this);
+}
+
+void FountianDialogScript::OnDisable() { Forget(this); }
+
+FountianDialogScript::~FountianDialogScript() { Forget(this); }
 
 void FountianDialogScript::Fields(eng::FieldIO& io) {
     io("btnDrink", btnDrink)("btnText", btnText)("healPS", healPS)("healClip", healClip)("mask", mask)(

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -35,6 +36,13 @@ public:
     eng::Routine drinkAgain();
 
     void Fields(eng::FieldIO& io) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    ~FountianDialogScript() override;
+
+    // The dialogs enabled in an active object now: a bot asks these instead
+    // of searching the scene on every frame.
+    static const std::vector<FountianDialogScript*>& Open();
 
 private:
     void OnButton();

@@ -62,7 +62,7 @@ void NatureBase::FinishLink() {
     testDamage = -1;
 }
 
-BattleActiveResult NatureBase::ActiveTest(bool& iskill) {
+BattleActiveResult NatureBase::ActiveTest(ObjectTypeEnum, bool& iskill) {
     if (testDamage == -1) testDamage = ChainDamage();
     BattleActiveResult r;
     if (testDamage < hp) {

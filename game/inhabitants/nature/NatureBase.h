@@ -48,7 +48,7 @@ public:
     void DestorySelf(bool callManager, float destoryDelay) override;
     void StartLink() override;
     void FinishLink() override;
-    BattleActiveResult ActiveTest(bool& iskill) override;
+    BattleActiveResult ActiveTest(ObjectTypeEnum currentType, bool& iskill) override;
     BattleActiveResult Active() override;
     void ActiveAnimation(int index) override;
     bool ChangeLinkType(ObjectTypeEnum& type) override;

@@ -45,7 +45,7 @@ bool PlayerBase::CheckNextLink(ObjectTypeEnum, ObjectBase* next) {
     return next && ObjectHelper::IsLinkable(next) && ObjectHelper::IsNearby(this, next, 1);
 }
 
-BattleActiveResult PlayerBase::ActiveTest(bool& iskill) {
+BattleActiveResult PlayerBase::ActiveTest(ObjectTypeEnum, bool& iskill) {
     iskill = false;
     BattleActiveResult r;
     r.Damage = attack;

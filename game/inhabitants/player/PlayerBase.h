@@ -75,7 +75,7 @@ public:
     std::string GetName() override { return ""; }
     std::string GetDesc() override { return ""; }
     void Init() override;
-    BattleActiveResult ActiveTest(bool& iskill) override;
+    BattleActiveResult ActiveTest(ObjectTypeEnum currentType, bool& iskill) override;
     BattleActiveResult Active() override;
     void ActiveAnimation(int) override {}
     bool ChangeLinkType(ObjectTypeEnum& type) override;

@@ -12,6 +12,7 @@
 #include "game/common/AnimationHelper.h"
 #include "game/common/NoticeBoard.h"
 #include "game/common/SceneHelper.h"
+#include "game/state/GameManager.h"
 #include "game/presentation/NoticeDialogScript.h"
 #include "game/presentation/mainback/ShowConsumeScript.h"
 
@@ -88,6 +89,11 @@ void MainBackGroundManager::ChangeBoss() { ChangeMusic(BossClip, LoopSetting::On
 void MainBackGroundManager::ChangeMain() { ChangeMusic(MainClip, LoopSetting::On, totalVol); }
 void MainBackGroundManager::ChangeWin() { ChangeMusic(winClip, LoopSetting::Off, 1.0f); }
 void MainBackGroundManager::ChangeLose() { ChangeMusic(loseClip, LoopSetting::Off, 1.0f); }
+
+void MainBackGroundManager::Follow(GameManager& state) {
+    state.OnMaterialConsumed.Unsubscribe(this);
+    state.OnMaterialConsumed.Subscribe(this, &MainBackGroundManager::ConsumeMaterial);
+}
 
 void MainBackGroundManager::ConsumeMaterial(const std::string& icon, std::int32_t num) {
     if (!consumePrefab.tpl) return;

@@ -8,11 +8,12 @@ class ShowConsumeScript;
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
-#include "game/state/MainBackBase.h"
+#include "engine/core/Component.h"
 
 namespace eng {
 class AudioSource;
 }
+class GameManager;
 class NoticeDialogScript;
 
 // The one object that survives every scene change. It owns the music and
@@ -20,7 +21,7 @@ class NoticeDialogScript;
 // the material-spent pop-ups, and shows the notices posted on the
 // NoticeBoard, one at a time over every scene. Found by the tag
 // "MainBackground".
-class MainBackGroundManager : public MainBackBase {
+class MainBackGroundManager : public eng::Component {
 public:
     // Full-screen cover shown while a scene change runs.
     eng::Ref<eng::GameObject> jumpMask;
@@ -55,7 +56,9 @@ public:
     void ChangeWin();
     void ChangeLose();
 
-    void ConsumeMaterial(const std::string& icon, std::int32_t num) override;
+    void ConsumeMaterial(const std::string& icon, std::int32_t num);
+    // Shows what the game state spends from now on (once, however often asked).
+    void Follow(GameManager& state);
 
     // Opens the oldest waiting notice once none is open.
     void Update() override;

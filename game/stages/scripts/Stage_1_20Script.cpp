@@ -69,9 +69,10 @@ void Stage_1_20Script::AddEnemyBorn(ObjectBase* enemyObj) {
     auto* life = dynamic_cast<ILife*>(enemyObj);
     if (!life) return;
     bossHpMax = life->HPMax();
+    if (auto* old = dynamic_cast<ILife*>(boss_.Get())) old->OnHpViewChanged.Unsubscribe(this);
+    boss_ = enemyObj;
     eng::Ref<ObjectBase> sender(enemyObj);
-    bossHpConnection_ = life->OnHpViewChanged.Subscribe(
-        eng::Bind(this, [this, sender](std::int32_t hp) { HpChange(sender.Get(), hp); }));
+    life->OnHpViewChanged.Subscribe(this, [this, sender](std::int32_t hp) { HpChange(sender.Get(), hp); });
 }
 
 void Stage_1_20Script::HpChange(ObjectBase*, int hp) {

@@ -55,5 +55,6 @@ protected:
     std::string CheckTemplate() const override;
 
 private:
-    eng::Event<std::int32_t>::Connection bossHpConnection_;
+    // The boss the bar follows; a later one takes the bar over.
+    eng::Ref<ObjectBase> boss_;
 };

@@ -63,7 +63,7 @@ TEST_F(BindTest, ACallbackRunsWhileItsOwnerLivesAndNeverAfter) {
 TEST_F(BindTest, OneFormServesEventsTweensAndButtons) {
     Listener* l = Make();
     Event<std::string> said;
-    auto link = said.Subscribe(Bind(l, &Listener::OnWord));
+    said.Subscribe(l, &Listener::OnWord);
     GameObject* mover = GameObject::Create("mover");
     Tween::Move(mover, {1, 0, 0}, 0.1f).OnComplete(Bind(l, [l] { l->OnWord("tween"); }));
     auto* button = GameObject::Create("button")->AddComponent<Button>();

@@ -124,18 +124,41 @@ TEST_F(ObjectTest, FindWithTagSeesKeptAliveObjects) {
     EXPECT_EQ(GameObject::FindWithTag("Nothing"), nullptr);
 }
 
-TEST_F(ObjectTest, EventConnectionsBreakWithTheirListener) {
+TEST_F(ObjectTest, EventListenersLiveAsLongAsTheirOwners) {
     Event<int> ev;
-    int a = 0, b = 0;
-    auto ca = ev.Subscribe([&](int v) { a += v; });
+    int a = 0, b = 0, c = 0;
+    Object ownerA;
+    ev.Subscribe(&ownerA, [&](int v) { a += v; });
     {
-        auto cb = ev.Subscribe([&](int v) { b += v; });
+        Object ownerB;
+        ev.Subscribe(&ownerB, [&](int v) { b += v; });
         ev.Invoke(2);
     }
     ev.Invoke(3);
     EXPECT_EQ(a, 5);
     EXPECT_EQ(b, 2);
     EXPECT_EQ(ev.Count(), 1u);
+
+    // Unsubscribe drops only the owner's listeners; a null owner never hears.
+    Object ownerC;
+    ev.Subscribe(&ownerC, [&](int v) { c += v; });
+    ev.Subscribe(nullptr, [&](int v) { c += 100 * v; });
+    ev.Unsubscribe(&ownerA);
+    ev.Invoke(4);
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(c, 4);
+
+    // A listener that drops another during the call keeps it from hearing this one.
+    Object ownerD;
+    int d = 0;
+    ev.Subscribe(&ownerD, [&](int) { ev.Unsubscribe(&ownerC); });
+    ev.Subscribe(&ownerC, [&](int v) { d += v; });
+    ev.Invoke(1);
+    EXPECT_EQ(c, 5) << "ownerC's first listener came before ownerD's";
+    EXPECT_EQ(d, 0);
+
+    Event<int> copy = ev;
+    EXPECT_EQ(copy.Count(), 0u) << "a copy starts with no listeners";
 }
 
 // Components with nothing to do each frame drop out of the world's frame

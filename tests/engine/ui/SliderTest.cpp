@@ -18,8 +18,8 @@ protected:
         RenderFixture::SetUp();
         canvas_ = MakeCanvas();
         slider_ = MakeSlider("music", {0, 0});
-        changes_ = slider_->OnValueChanged.Subscribe([this](float v) { changed_.push_back(v); });
-        releases_ = slider_->OnRelease.Subscribe([this](float v) { released_.push_back(v); });
+        slider_->OnValueChanged.Subscribe(&listener_, [this](float v) { changed_.push_back(v); });
+        slider_->OnRelease.Subscribe(&listener_, [this](float v) { released_.push_back(v); });
     }
     Slider* MakeSlider(const std::string& name, Vec2 pos) {
         auto* g = MakeRect(name, canvas_->gameObject(), pos, {600, 100});
@@ -42,7 +42,7 @@ protected:
     Canvas* canvas_ = nullptr;
     Slider* slider_ = nullptr;
     std::vector<float> changed_, released_;
-    Event<float>::Connection changes_, releases_;
+    Object listener_;
 };
 
 TEST_F(SliderTest, ATapJumpsToTheTouchAndADragFollowsIt) {

@@ -16,12 +16,10 @@ bool TestEnemy::CheckNextLink(ObjectTypeEnum currentType, ObjectBase* next) {
     return ObjectHelper::CheckDistance(this, next, linkRange);
 }
 
-BattleActiveResult TestEnemy::ActiveTest(bool& isKill) {
+BattleActiveResult TestEnemy::ActiveTest(ObjectTypeEnum currentType, bool& isKill) {
     BattleActiveResult r;
     isKill = false;
-    if (static_cast<int>(woundType) < 100 && BATTLE_MANAGER &&
-        woundType != BATTLE_MANAGER->_battleGemManager->CurrentLinkType())
-        return r;
+    if (static_cast<int>(woundType) < 100 && BATTLE_MANAGER && woundType != currentType) return r;
     if (testDamage == -1) testDamage = BATTLE_MANAGER->ActiveResult().Damage;
     if (testDamage < hp) {
         r.Damage = -testDamage;
@@ -55,6 +53,8 @@ void BattleFixture::SetUp() {
     EngineFixture::SetUp();
     Global::ResetToDefaults();
     GameManager::Reset();
+    // The hero below is the test's own: no save is read over it.
+    GameManager::Instance().KeepOffSaves("the test's own hero");
     GameManager::Instance().PlayerBasic.Attack = 1;
     GameManager::Instance().PlayerBasic.HP = 5;
     GameManager::Instance().PlayerBasic.HPMax = 5;

@@ -69,7 +69,7 @@ public:
     std::string GetName() override { return "enemy"; }
     std::string GetDesc() override { return ""; }
     void Init() override {}
-    BattleActiveResult ActiveTest(bool& isKill) override;
+    BattleActiveResult ActiveTest(ObjectTypeEnum currentType, bool& isKill) override;
     BattleActiveResult Active() override { return {}; }
     void ActiveAnimation(int) override {}
     bool ChangeLinkType(ObjectTypeEnum&) override { return false; }
@@ -108,7 +108,7 @@ public:
     std::string GetName() override { return "stone"; }
     std::string GetDesc() override { return ""; }
     void Init() override {}
-    BattleActiveResult ActiveTest(bool& isKill) override {
+    BattleActiveResult ActiveTest(ObjectTypeEnum, bool& isKill) override {
         isKill = false;
         return {};
     }

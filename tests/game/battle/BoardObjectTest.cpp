@@ -187,7 +187,7 @@ TEST_F(BattleFixture, PowerCountsObjectsPerColourAndSkipsPowerless) {
 TEST_F(BattleFixture, GemsPreviewOneDamageAndBurstBiggerDownTheChain) {
     Build({"PB"});
     bool kill = false;
-    EXPECT_EQ(At(1, 0)->ActiveTest(kill).Damage, 1);
+    EXPECT_EQ(At(1, 0)->ActiveTest(ObjectTypeEnum::BlueGem, kill).Damage, 1);
     EXPECT_TRUE(kill);
     EXPECT_EQ(At(1, 0)->LinkRange(), 1);
     for (auto [index, step] : std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}, {9, 2}})
@@ -212,7 +212,8 @@ TEST_F(BattleFixture, AFingerHeldOnOneGemLinksItOnce) {
     Build({"PBB"});
     bm->CurrentStep = BattleManager::Step::PlayerLink;
     int links = 0;
-    auto counter = input->OnLink.Subscribe([&links](ObjectBase*) { ++links; });
+    eng::Object listener;
+    input->OnLink.Subscribe(&listener, [&links](ObjectBase*) { ++links; });
     Run(0.4);  // the appear animation has grown the touch targets
     // Without a camera the touch is read in world units.
     eng::Vec3 cell = At(1, 0)->transform().position();

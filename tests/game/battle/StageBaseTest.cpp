@@ -180,7 +180,8 @@ TEST_F(StageBaseTest, PowerFullReachesOnlyLiveSubscribers) {
     stage->NotifyPowerFull({1, 2, 0}, CollectPowerColor::Blue);  // nobody listens: nothing happens
     int heard = 0;
     {
-        auto c = stage->OnPowerFull.Subscribe([&](StageBase* s, eng::Vec3 pos, CollectPowerColor color) {
+        eng::Object listener;
+        stage->OnPowerFull.Subscribe(&listener, [&](StageBase* s, eng::Vec3 pos, CollectPowerColor color) {
             EXPECT_EQ(s, stage);
             EXPECT_EQ(pos, eng::Vec3(1, 2, 0));
             EXPECT_EQ(color, CollectPowerColor::Red);

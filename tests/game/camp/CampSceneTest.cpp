@@ -53,7 +53,10 @@ protected:
     }
     LoggedErrors errors_;
     // What start-up does: the background, then the records.
-    static void Start() { GameManager::Instance().Init(MainBackHelper::GetMainBack()); }
+    static void Start() {
+        MainBackHelper::GetMainBack()->Follow(GameManager::Instance());
+        GameManager::Instance().Init();
+    }
     // A restart: a new engine and game state over the same data folder.
     void Restart() {
         eng::Engine::Instance().Reset();

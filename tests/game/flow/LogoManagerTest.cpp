@@ -58,7 +58,7 @@ TEST_F(LogoManagerTest, ASignInLoadsTheGameAndATapEntersTheMap) {
     EXPECT_FALSE(logo->at.empty());
     EXPECT_FALSE(eng::Log::Contains(logo->at)) << "the access token is never logged";
     EXPECT_TRUE(FileHelper::IsFileExists(PathOf(UserData::playerBaiscFile))) << "the game state was loaded";
-    EXPECT_TRUE(GameManager::Instance().MainBack);
+    EXPECT_EQ(GameManager::Instance().OnMaterialConsumed.Count(), 1u) << "the background shows what is spent";
     EXPECT_EQ(eng::Audio::Silent()->MusicClip(), "Audio/Music/Main");
 
     ASSERT_TRUE(logo->btnStart->Click());
@@ -103,7 +103,7 @@ TEST_F(LogoManagerTest, AFailedSignInShowsTheErrorAndKeepsTheButtonHidden) {
         EXPECT_TRUE(Shown(logo->errorMsg));
         EXPECT_TRUE(eng::Log::Contains(c.logged));
         EXPECT_EQ(eng::Log::Contains("登录取消"), c.cancelled);
-        EXPECT_FALSE(GameManager::Instance().MainBack) << "the game state is not loaded";
+        EXPECT_EQ(GameManager::Instance().OnMaterialConsumed.Count(), 0u) << "the game state is not loaded";
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(LogoManagerTest, ComingBackSignsInAnewAndReloadsTheSaves) {
     ASSERT_NE(logo, nullptr);
     const std::string firstToken = logo->at;
     auto* back = MainBackHelper::GetMainBack();
-    ASSERT_EQ(GameManager::Instance().MainBack.Get(), back);
+    ASSERT_EQ(GameManager::Instance().OnMaterialConsumed.Count(), 1u);
     ASSERT_NE(back, nullptr);
 
     PlayerBasicModel saved = GameManager::Instance().PlayerBasic;
@@ -153,7 +153,8 @@ TEST_F(LogoManagerTest, ComingBackSignsInAnewAndReloadsTheSaves) {
     EXPECT_FALSE(logo->at.empty());
     EXPECT_NE(logo->at, firstToken);
     EXPECT_EQ(GameManager::Instance().PlayerBasic.HP, 1);
-    EXPECT_EQ(GameManager::Instance().MainBack.Get(), back) << "the background is kept";
+    EXPECT_EQ(GameManager::Instance().OnMaterialConsumed.Count(), 1u) << "the background follows once, and is kept";
+    EXPECT_EQ(MainBackHelper::GetMainBack(), back);
 }
 
 TEST_F(LogoManagerTest, TheFailureTextIsNeverDrawnBeforeASignInFails) {

@@ -59,6 +59,8 @@ const char* const kTables = R"json(
     ["SaveKeyLostInfo", 513, "设置文件里没有存档密钥，但已经有存档了，本次游戏不读写存档。请从备份找回设置文件 settings.json，然后重新启动游戏。"],
     ["SaveKeyStoreTitle", 514, "无法保存设置"],
     ["SaveKeyStoreInfo", 515, "新的存档密钥没能写入设置文件，本次游戏不会保存进度。请检查存储空间和文件权限，然后重新启动游戏。"],
+    ["SaveJournalTitle", 516, "存档记录已损坏"],
+    ["SaveJournalInfo", 517, "上次没有完成的存档记录已损坏，已另存一份并忽略。存档保持原样，游戏照常保存。"],
     ["Toturial1", 201, "欢迎来到琉岩秘窟！"],
     ["Toturial2", 202, "请帮助我收集这些宝石"],
     ["Toturial3", 203, "从我开始，连线相同颜色的宝石，即可收集"],

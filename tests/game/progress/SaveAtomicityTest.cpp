@@ -6,6 +6,7 @@
 
 #include "game/common/NoticeBoard.h"
 #include "game/items/RewardItemModel.h"
+#include "game/progress/Local.h"
 #include "game/progress/RecordJson.h"
 #include "game/progress/SaveStore.h"
 #include "game/state/GameManager.h"
@@ -51,7 +52,7 @@ protected:
         SaveFixture::SetUp();
         NoticeBoard::Reset();
         GameManager::Reset();
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
         // Progress to lose: one battle won, a blueprint and wood held.
         const std::vector<RewardItemModel> first = {Reward("Wood", ItemType::Material, 5),
                                                     Reward("CabinBlueprint", ItemType::BuildingBlueprint, 1)};
@@ -59,7 +60,7 @@ protected:
         snapshot_ = tmp_ / "snapshot";
         fs::copy(UserData::DirPath(), snapshot_, fs::copy_options::recursive);
         oldRecords_ = FreshRead();
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
     }
     void TearDown() override {
         eng::FileSystem::Use(nullptr);
@@ -113,7 +114,7 @@ protected:
     // then once per operation with that operation failing or crashing.
     void CheckEveryCut(const std::function<bool()>& action, const std::vector<std::string>& changed) {
         Restart(true);
-        GameManager::Instance().Init(nullptr);
+        GameManager::Instance().Init();
         auto counter = std::make_shared<FaultyFileSystem>();
         eng::FileSystem::Use(counter);
         ASSERT_TRUE(action());
@@ -132,7 +133,7 @@ protected:
                 SCOPED_TRACE(std::string(crash ? "crash" : "I/O error") + " at operation " + std::to_string(n) + ": " +
                              trace[n - 1]);
                 Restart(true);
-                GameManager::Instance().Init(nullptr);
+                GameManager::Instance().Init();
                 eng::FileSystem::Use(std::make_shared<FaultyFileSystem>(fault, n));
                 const bool reported = action();
                 const bool noticed = NoticeBoard::HasPending();
@@ -201,7 +202,7 @@ TEST_F(SaveAtomicityTest, AFailedSaveKeepsTheGameInMemoryAndTheNextSaveStoresIt)
     EXPECT_EQ(FreshRead(), oldRecords_);
 
     Restart(false);
-    GameManager::Instance().Init(nullptr);
+    GameManager::Instance().Init();
     eng::FileSystem::Use(std::make_shared<FaultyFileSystem>(FaultyFileSystem::Fault::Full, 1));
     EXPECT_FALSE(gm().SavePlayerAfterBattle(true, Won(1, 2), &gems, nullptr, nullptr));
     eng::FileSystem::Use(nullptr);
@@ -229,7 +230,7 @@ TEST_F(SaveAtomicityTest, TheJournalIsOursAndTheSixFilesKeepTheirFormat) {
     }
     ASSERT_GT(journalRename, 0);
     Restart(true);
-    GameManager::Instance().Init(nullptr);
+    GameManager::Instance().Init();
     eng::FileSystem::Use(std::make_shared<FaultyFileSystem>(FaultyFileSystem::Fault::Crash, journalRename + 5));
     {
         SaveAction action;
@@ -252,4 +253,42 @@ TEST_F(SaveAtomicityTest, TheJournalIsOursAndTheSixFilesKeepTheirFormat) {
     EXPECT_EQ(UserData::GetBuildingList().List().size(), 1u);
     EXPECT_NE(after[UserData::playerMaterialFile], oldRecords_[UserData::playerMaterialFile]);
     ExpectTidyFolder();
+}
+
+// A journal naming anything but the six save files is damage: kept aside,
+// the player told, the files left as they are, and saving goes on.
+TEST_F(SaveAtomicityTest, AJournalNamingAnythingButTheSaveFilesIsKeptAsideAndSavingGoesOn) {
+    const std::string sum = SaveStore::Checksum("");
+    auto entry = [&](const std::string& name) {
+        return nlohmann::json{{"files", {{{"name", name}, {"size", 0}, {"sum", sum}}}}}.dump();
+    };
+    const std::vector<std::pair<const char*, std::string>> journals = {
+        {"the folder itself", entry("/")},
+        {"the folder by a dot", entry("/.")},
+        {"a seventh file", entry("/main7.mm")},
+        {"the lock", entry("/liuyan.lock")},
+        {"the journal", entry(SaveStore::JournalFile)},
+        {"outside the folder", entry("/../main1.mm")},
+        {"not JSON", "{\"files\": [{\"name\": "},
+    };
+    for (auto& [what, text] : journals) {
+        SCOPED_TRACE(what);
+        Restart(true);
+        WriteRaw(PathOf(SaveStore::JournalFile), text);
+        GameManager::Instance().Init();
+        ASSERT_TRUE(NoticeBoard::HasPending());
+        EXPECT_EQ(NoticeBoard::Take().Title, Local::GetUILocal(UIText::SaveJournalTitle));
+        EXPECT_FALSE(fs::exists(PathOf(SaveStore::JournalFile)));
+        std::vector<std::string> aside;
+        for (auto& e : fs::directory_iterator(UserData::DirPath()))
+            if (e.path().filename().string().starts_with("saves.journal.damaged-")) aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadRaw(aside[0]), text);
+        EXPECT_EQ(FreshRead(), oldRecords_);
+        // Saving goes on.
+        Restart(false);
+        GameManager::Instance().Init();
+        EXPECT_TRUE(gm().SavePlayerAfterBattle(true, Won(1, 2), nullptr, nullptr, nullptr));
+        EXPECT_NE(FreshRead()[UserData::stageRecordFile], oldRecords_[UserData::stageRecordFile]);
+    }
 }

@@ -97,3 +97,31 @@ TEST_F(SaveReadErrorTest, SettingsThatCannotBeReadAreNeverReplaced) {
     EXPECT_EQ(ReadRaw(eng::Settings::FilePath()), before);
     EXPECT_EQ(ReadRaw(PathOf("/main2.mm")), saveBefore);
 }
+
+// Not seeing whether saves are there is no first start: with the settings
+// gone, a folder that cannot be listed makes no new key and moves nothing.
+TEST_F(SaveReadErrorTest, AFolderThatCannotBeListedIsNoFirstStart) {
+    for (const char* folder : {"Processes", "config"}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::remove(eng::Settings::FilePath());
+        eng::Settings::Reset();
+        UserData::Reset();
+        NoticeBoard::Reset();
+        const std::string saveBefore = ReadRaw(PathOf("/main2.mm"));
+        auto faulty = std::make_shared<FaultyFileSystem>();
+        faulty->FailListsOf(folder, EACCES);
+        eng::FileSystem::Use(faulty);
+
+        EXPECT_FALSE(FileHelper::KeyReady());
+        EXPECT_EQ(FileHelper::KeyProblemKind(), FileHelper::KeyIssue::CannotLook);
+        EXPECT_TRUE(eng::Log::Contains("cannot be listed"));
+        EXPECT_EQ(UserData::GetPlayerBasic().HP, 3) << "defaults in memory only";
+        EXPECT_EQ(NextNoticeTitle(), Local::GetUILocal(UIText::SaveReadTitle));
+        EXPECT_FALSE(UserData::SavePlayerBasic(Hurt(3)));
+
+        eng::FileSystem::Use(nullptr);
+        EXPECT_FALSE(std::filesystem::exists(eng::Settings::FilePath())) << "no new key stored";
+        EXPECT_EQ(ReadRaw(PathOf("/main2.mm")), saveBefore);
+        EXPECT_TRUE(KeptAside("/main2.mm").empty());
+    }
+}

@@ -91,6 +91,8 @@ protected:
         GameManager::Reset();
         // The save folder is looked up once; each test has its own.
         UserData::Reset();
+        // The progress as the start screen loads it, from the test's own folder.
+        GameManager::Instance().Init();
         WriteAsset("Data/Item/BuildingBlueprint/CabinBlueprint.json", R"({"name": "CabinBlueprint", "components": [
             {"type": "BuildingBlueprintItem", "ItemKey": "CabinBlueprint", "DisplayName": "CabinBlueprint",
              "ShowSprite": "Sprites/Items/CabinBlueprint", "ItemLevel": "Lengedary", "ItemType": "BuildingBlueprint"}]})");

@@ -58,8 +58,9 @@ TEST_F(PowerStageTest, PerColourCountsOnlyGemColoursBelowTheirGoal) {
     EXPECT_EQ(stage->PowersMax(), (std::vector<std::int32_t>{2, 5, 0, 1}));
     EXPECT_EQ(stage->Powers, (std::vector<std::int32_t>{0, 0, 0, 0}));
     std::vector<std::pair<CollectPowerColor, eng::Vec3>> full;
-    auto c = stage->OnPowerFull.Subscribe(
-        [&](StageBase*, eng::Vec3 pos, CollectPowerColor color) { full.emplace_back(color, pos); });
+    eng::Object listener;
+    stage->OnPowerFull.Subscribe(
+        &listener, [&](StageBase*, eng::Vec3 pos, CollectPowerColor color) { full.emplace_back(color, pos); });
     stage->AddPower(ball, 1, CollectPowerColor::Blue, {1, 0, 0});
     stage->AddPower(ball, 3, CollectPowerColor::Blue, {2, 0, 0});  // passes the goal: no clamp
     stage->AddPower(ball, 1, CollectPowerColor::Blue, {3, 0, 0});  // already full: not added, raised

@@ -52,7 +52,7 @@ protected:
         WriteAsset("Data/Item/WeaponBlueprint/IronSwordBlueprint.json",
                    R"({"name":"IronSwordBlueprint","components":[{"type":"EquipmentBlueprintItem",)"
                    R"("ItemKey":"IronSwordBlueprint","ItemType":"WeaponBlueprint"}]})");
-        gm().Init(nullptr);
+        gm().Init();
     }
     void TearDown() override {
         GameManager::Reset();
@@ -219,7 +219,9 @@ TEST_F(GameManagerTest, ACostOfZeroOrLessSpendsNothing) {
 TEST_F(GameManagerTest, SpendingShowsTheItemsPictureAndTheSpentCountForAWhile) {
     auto* back = MainBackHelper::GetMainBack();
     ASSERT_NE(back, nullptr);
-    gm().Init(back);
+    back->Follow(gm());
+    back->Follow(gm());  // once, however often asked
+    gm().Init();
     Hold({Wood(3)});
     auto popups = [&] { return back->consumeContainer->GetComponentsInChildren<ShowConsumeScript>(true); };
 

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(GameStateDumpTest, ADumpCarriesTheRecordsAsTheGameStateHoldsThem) {
     auto& gm = GameManager::Instance();
-    gm.Init(nullptr);
+    gm.Init();
     gm.PlayerBasic.HP = 2;
     gm.CurrentBattleStage = "1-3";
     AreaRecordModel area;

@@ -72,12 +72,12 @@ TEST_F(EnemyFixture, ThePreviewRemembersTheChainsDamageUntilTheChainEnds) {
     for (int x = 1; x <= 2; ++x) Link(x, 0);
     bool kill = true;
     board->activeResult.Damage = 2;
-    EXPECT_EQ(slime->ActiveTest(kill).Damage, -2);
+    EXPECT_EQ(slime->ActiveTest(ObjectTypeEnum::None, kill).Damage, -2);
     EXPECT_FALSE(kill);
     board->activeResult.Damage = 7;
-    EXPECT_EQ(slime->ActiveTest(kill).Damage, -2) << "the first test's damage is kept";
+    EXPECT_EQ(slime->ActiveTest(ObjectTypeEnum::None, kill).Damage, -2) << "the first test's damage is kept";
     slime->FinishLink();
-    EXPECT_EQ(slime->ActiveTest(kill).Damage, -3);
+    EXPECT_EQ(slime->ActiveTest(ObjectTypeEnum::None, kill).Damage, -3);
     EXPECT_TRUE(kill);
 }
 
@@ -85,8 +85,9 @@ TEST_F(EnemyFixture, TheHitPointDisplayChangesOnlyWhenRefreshed) {
     BuildWith({"Pn"}, {{'n', "NormalSlime"}});
     EnemyBase* slime = Monster(1, 0);
     std::vector<int> changed, viewed;
-    auto c1 = slime->OnHpChanged.Subscribe([&](int v) { changed.push_back(v); });
-    auto c2 = slime->OnHpViewChanged.Subscribe([&](int v) { viewed.push_back(v); });
+    eng::Object listener;
+    slime->OnHpChanged.Subscribe(&listener, [&](int v) { changed.push_back(v); });
+    slime->OnHpViewChanged.Subscribe(&listener, [&](int v) { viewed.push_back(v); });
     BattleActiveResult ar;
     ar.Damage = 1;
     slime->DirectDamage(nullptr, ObjectTypeEnum::None, ar, false);

@@ -215,7 +215,8 @@ TEST_F(BossFixture, TheLastLifeEndsInABlastThatHurtsWhatTheChainCouldHurt) {
     boss->hpIndex = 1;
     eng::Ref<ObjectBase> normal = At(4, 2), blue = At(4, 0), red = At(0, 2);
     int deaths = 0;
-    auto conn = boss->OnDead.Subscribe([&] { ++deaths; });
+    eng::Object listener;
+    boss->OnDead.Subscribe(&listener, [&] { ++deaths; });
     board->currentLinkType = ObjectTypeEnum::BlueGem;
     BattleActiveResult ar;
     ar.Damage = 6;

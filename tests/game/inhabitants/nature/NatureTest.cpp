@@ -53,8 +53,9 @@ TEST_P(NatureDamageTest, TakesTheDamageUpToItsHitPoints) {
     stone->SetHP(c.hp);
     std::vector<int> changes;
     int deaths = 0;
-    auto a = stone->OnHpChanged.Subscribe([&](int v) { changes.push_back(v); });
-    auto b = stone->OnDead.Subscribe([&] { ++deaths; });
+    eng::Object listener;
+    stone->OnHpChanged.Subscribe(&listener, [&](int v) { changes.push_back(v); });
+    stone->OnDead.Subscribe(&listener, [&] { ++deaths; });
     BattleActiveResult ar;
     ar.Damage = c.damage;
     AttackResult r = stone->DirectDamage(board->Player.Get(), ObjectTypeEnum::RedGem, ar, false);

@@ -81,7 +81,7 @@ TEST_F(PlayerTest, TakesItsValuesFromTheSavedPlayerAndAddsEquipmentEffects) {
     EXPECT_EQ(player->Attack(), 3);
     EXPECT_FLOAT_EQ(player->BlockRate(), 0.25f);
     bool kill = true;
-    EXPECT_EQ(player->ActiveTest(kill).Damage, 3);
+    EXPECT_EQ(player->ActiveTest(ObjectTypeEnum::None, kill).Damage, 3);
     EXPECT_FALSE(kill);
     auto active = player->Active();
     EXPECT_EQ(active.Damage, 3);

@@ -152,7 +152,8 @@ TEST_F(StageScriptsTest, Stage_1_20_FeedsEveryGemColourToTheColourBombs) {
     auto* stage = Create<Stage_1_20Script>("1-20");
     ASSERT_NE(stage, nullptr);
     std::vector<CollectPowerColor> heard;
-    auto connection = stage->OnPowerFull.Subscribe([&](StageBase* sender, eng::Vec3 pos, CollectPowerColor color) {
+    eng::Object listener;
+    stage->OnPowerFull.Subscribe(&listener, [&](StageBase* sender, eng::Vec3 pos, CollectPowerColor color) {
         EXPECT_EQ(sender, stage);
         EXPECT_EQ(pos, eng::Vec3(1, 2, 0));
         heard.push_back(color);
