@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/GameRegistration.h"
 #include "game/automation/Replay.h"
 #include "game/battle/BattleManager.h"
