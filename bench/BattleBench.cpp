@@ -103,8 +103,8 @@ void BM_LinkActivationFrame(benchmark::State& state) {
             }
         }
     }
-    state.counters["allocs"] = static_cast<double>(allocs) /
-                               static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs"] =
+        static_cast<double>(allocs) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     engine.SetBackend(nullptr);
     engine.Reset();
 }

@@ -14,8 +14,7 @@
 #include "game/presentation/BattleCore.h"
 #include "game/progress/ItemBase.h"
 
-void MaterialShowScript::Init(ObjectBase* obj, const ItemBase* item, int num, bool onlyOne,
-                              eng::GameObject* canvas) {
+void MaterialShowScript::Init(ObjectBase* obj, const ItemBase* item, int num, bool onlyOne, eng::GameObject* canvas) {
     eng::Log::Info("show material");
     if (!item || item->ShowSprite.empty()) {
         eng::GameObject::Destroy(gameObject());

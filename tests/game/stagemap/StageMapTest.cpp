@@ -120,10 +120,8 @@ TEST_F(StageMapTest, TheMapOpensAtTheGateThePlayerIsAt) {
         const char* played;
         const char* shown;
     } cases[] = {
-        {"fresh from the title", 0, "", "1-1"},
-        {"from the title with area 2 under way", 4, "", "2-5"},
-        {"after a first win", 4, "2-4", "2-5"},
-        {"after a replay of an old stage", 4, "1-15", "1-15"},
+        {"fresh from the title", 0, "", "1-1"}, {"from the title with area 2 under way", 4, "", "2-5"},
+        {"after a first win", 4, "2-4", "2-5"}, {"after a replay of an old stage", 4, "1-15", "1-15"},
         {"after a loss", 4, "2-5", "2-5"},
     };
     for (auto& c : cases) {
