@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/TemplateReader.h"
 #include "engine/platform/Log.h"
 #include "game/GameRegistration.h"
 
