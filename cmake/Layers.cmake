@@ -4,6 +4,10 @@
 # holds symbolic links to its folder and to the folders below it, and nothing
 # else: an include that runs back up the order finds no file and the build
 # fails. Object libraries keep the components' self-registration linked in.
+# A folder's include root is its own (private): its links already reach
+# every folder below, and what is built on the game (the app, the tests, the
+# benchmarks, the tools) includes by the same paths from the source root, so
+# adding a folder changes no other target's compile line.
 
 set(LIUYAN_LAYER_ROOT "${CMAKE_BINARY_DIR}/layers")
 set(LIUYAN_GAME_LIBRARIES "")
@@ -42,7 +46,7 @@ function(liuyan_game_layer folder)
   foreach(f IN LISTS visible)
     liuyan_stage_link(${folder} "game/${f}" "${CMAKE_SOURCE_DIR}/game/${f}")
   endforeach()
-  target_include_directories(${target} PUBLIC "${LIUYAN_LAYER_ROOT}/${folder}")
+  target_include_directories(${target} PRIVATE "${LIUYAN_LAYER_ROOT}/${folder}")
   target_link_libraries(${target} PUBLIC liuyan_engine)
   foreach(below IN LISTS ARG_BELOW)
     target_link_libraries(${target} PUBLIC liuyan_${below})
@@ -52,8 +56,10 @@ endfunction()
 
 # liuyan_link_game(<target>): links every game library and the engine's into
 # <target>; object libraries must be linked directly to be linked in at all.
+# Its sources include from the source root.
 function(liuyan_link_game target)
   target_link_libraries(${target} PRIVATE ${LIUYAN_GAME_LIBRARIES} liuyan_backend liuyan_engine liuyan_engine_core)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
 endfunction()
 
 # liuyan_layer_probe(<name> <source> <library> [FAILS_WITH <regex>]): a test
@@ -63,6 +69,7 @@ function(liuyan_layer_probe name source library)
   cmake_parse_arguments(ARG "" "FAILS_WITH" "" ${ARGN})
   add_library(liuyan_probe_${name} OBJECT EXCLUDE_FROM_ALL "${CMAKE_SOURCE_DIR}/cmake/probes/${source}")
   target_link_libraries(liuyan_probe_${name} PRIVATE ${library})
+  target_include_directories(liuyan_probe_${name} PRIVATE $<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>)
   add_test(NAME Layers.${name} COMMAND "${CMAKE_COMMAND}" --build "${CMAKE_BINARY_DIR}" --target liuyan_probe_${name})
   # The probes share the build tree; one at a time.
   set_tests_properties(Layers.${name} PROPERTIES RESOURCE_LOCK liuyan_build_tree)

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/TemplateReader.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/GameRegistration.h"
 

@@ -1,12 +1,22 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/FieldIO.h"
-#include "engine/core/GameObject.h"
 
 namespace eng {
+
+namespace detail {
+// What the codec asks of an object, out of line: a field's file need not see
+// GameObject unless its field refers to one.
+const std::vector<std::unique_ptr<Component>>& ComponentsOf(const GameObject* g);
+// The object at a child path below `root` ("" or "." for itself); null when none.
+GameObject* ChildAt(GameObject* root, const std::string& path);
+std::string PathBelow(const GameObject* g, const GameObject* root);
+}  // namespace detail
 
 // A reference to an object inside the same template, written as its child path
 // ("" or "." for the root itself).
@@ -28,7 +38,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
                     (void)comp;  // an object reference names no component
                     *slot = Ref<T>(g);
                 } else
-                    *slot = Ref<T>(dynamic_cast<T*>(g->Components()[static_cast<size_t>(comp)].get()));
+                    *slot = Ref<T>(dynamic_cast<T*>(detail::ComponentsOf(g)[static_cast<size_t>(comp)].get()));
             });
             return;
         }
@@ -42,12 +52,18 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
         where.component = ctx.component;
         Ref<T>* slot = &v;
         ctx.fixups.push_back([slot, path, root, where, f]() {
-            GameObject* g = (path.empty() || path == ".") ? root : (root ? root->Find(path) : nullptr);
+            GameObject* g = detail::ChildAt(root, path);
             if (!g) where.Fail(f, "no child '" + path + "'");
             if constexpr (std::is_same_v<T, GameObject>) {
                 *slot = Ref<T>(g);
             } else {
-                T* c = g->GetComponent<T>();
+                // The first live one, as GameObject::GetComponent.
+                T* c = nullptr;
+                for (auto& each : detail::ComponentsOf(g))
+                    if (auto* t = dynamic_cast<T*>(each.get()); t && each->Alive()) {
+                        c = t;
+                        break;
+                    }
                 if (!c) where.Fail(f, "child '" + path + "' has no such component");
                 *slot = Ref<T>(c);
             }
@@ -72,7 +88,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
             }
             int comp = -1;
             if constexpr (!std::is_same_v<T, GameObject>) {
-                auto& comps = g->Components();
+                auto& comps = detail::ComponentsOf(g);
                 for (size_t i = 0; i < comps.size(); ++i)
                     if (comps[i].get() == t) comp = static_cast<int>(i);
             }
@@ -83,7 +99,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
             j.Set(".");
             return;
         }
-        std::string p = g->PathFrom(ctx.root);
+        std::string p = detail::PathBelow(g, ctx.root);
         if (p.empty())
             j.SetNull();
         else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"

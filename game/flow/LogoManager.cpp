@@ -9,6 +9,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"

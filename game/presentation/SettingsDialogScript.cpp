@@ -9,6 +9,7 @@
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Freeze.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/ui/BackStack.h"
 #include "engine/ui/Button.h"

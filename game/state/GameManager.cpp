@@ -57,9 +57,7 @@ GameManager& GameManager::Instance() {
 
 void GameManager::Reset() { Slot().reset(); }
 
-void GameManager::Init() {
-    LoadModel();
-}
+void GameManager::Init() { LoadModel(); }
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -68,4 +69,3 @@ void ColorBombManager::BlastReach(ObjectBase* o, BattleManager* bm) {
     // Reported to the board: monsters count as killed and the cells refill.
     Sweep(o, true);
 }
-

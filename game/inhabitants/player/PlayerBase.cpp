@@ -1,5 +1,6 @@
 #include "game/inhabitants/player/PlayerBase.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"

@@ -1,6 +1,7 @@
 #include "game/inhabitants/player/PlayerBattleManager.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/render/SpriteRenderer.h"
 

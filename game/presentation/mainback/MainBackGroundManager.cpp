@@ -6,14 +6,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/AnimationHelper.h"
 #include "game/common/NoticeBoard.h"
 #include "game/common/SceneHelper.h"
-#include "game/state/GameManager.h"
 #include "game/presentation/NoticeDialogScript.h"
 #include "game/presentation/mainback/ShowConsumeScript.h"
+#include "game/state/GameManager.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "game/presentation/mainback/ShowConsumeScript.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
