@@ -125,8 +125,7 @@ AttackResult EnemyBase::DirectDamage(ObjectBase*, ObjectTypeEnum sourceType, con
                                      bool IgnoreSource) {
     AttackResult result;
     result.AnimStatus = LiveAnimStatus::NormalAttack;
-    bool counts =
-        IgnoreSource || ((!ObjectHelper::IsGemType(woundType) || woundType == sourceType) && CheckWeakness());
+    bool counts = IgnoreSource || ((!ObjectHelper::IsGemType(woundType) || woundType == sourceType) && CheckWeakness());
     if (!counts) return result;
     if (AR.Damage < hp) {
         SetHP(hp - AR.Damage);
