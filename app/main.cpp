@@ -20,6 +20,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogFile.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "game/GameRegistration.h"
@@ -177,15 +178,7 @@ int AlreadyRunning(const Options& opt, const std::filesystem::path& folder) {
     auto backend = eng::CreateBackend(false, bo, &why);
     if (!backend) return 3;
     engine.SetBackend(std::move(backend));
-    eng::World::LoadScene(game::AlreadyRunningScene());
-    // Until the player closes the window, presses a key or taps, at most 20 s.
-    for (double shown = 0; shown < 20 && engine.Frame();) {
-        shown += eng::Time::deltaTime();
-        bool pressed = eng::Input::GetMouseButtonDown() || eng::Input::GetKeyDown(eng::Key::Escape) ||
-                       eng::Input::GetKeyDown(eng::Key::Return) || eng::Input::GetKeyDown(eng::Key::Space) ||
-                       eng::Input::GetKeyDown(eng::Key::Back);
-        if (pressed && shown > 0.5) break;
-    }
+    game::ShowAlreadyRunning();
     engine.Reset();
     engine.SetBackend(nullptr);
     return 3;
@@ -352,6 +345,7 @@ int main(int argc, char** argv) {
 
     // One copy per save folder. The lock goes with the process, however it ends.
     eng::InstanceLock lock;
+    eng::LogFile logFile;
     const auto folder = eng::DataFolder::Data();
     switch (lock.Acquire(folder)) {
         case eng::InstanceLock::Result::Taken:
@@ -363,6 +357,11 @@ int main(int argc, char** argv) {
             eng::Log::Info("no single-copy guard: " + lock.Error());
             break;
     }
+    // The game's own lines go to its log file; stderr keeps warnings and errors.
+    if (std::string logError; logFile.Open(folder / "logs", &logError))
+        eng::Log::SetEchoLevel(eng::LogLevel::Warning);
+    else
+        eng::Log::Warning(logError);
 
     auto& engine = eng::Engine::Instance();
     std::string why;

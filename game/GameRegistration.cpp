@@ -6,6 +6,7 @@
 #include "game/automation/CampCommands.h"
 #include "game/automation/ProgressCommands.h"
 #include "game/camp/CampContentCheck.h"
+#include "game/flow/AlreadyRunningScript.h"
 #include "game/progress/Local.h"
 #include "game/stagemap/StageMapContentCheck.h"
 
@@ -27,7 +28,8 @@ void RegisterGame() {
 
 // The start screen signs in and loads the progress before anything else.
 const char* StartScene() { return "Logo"; }
-const char* AlreadyRunningScene() { return "AlreadyRunning"; }
+const char* AlreadyRunningScene() { return AlreadyRunningScript::SceneName; }
+void ShowAlreadyRunning() { AlreadyRunningScript::Show(); }
 std::string AlreadyRunningText() { return Local::GetUILocal(UIText::AlreadyRunning); }
 
 }  // namespace game

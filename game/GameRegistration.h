@@ -14,5 +14,8 @@ const char* StartScene();
 // and its message.
 const char* AlreadyRunningScene();
 std::string AlreadyRunningText();
+// Shows that scene on the engine's backend until it closes: by itself after a
+// few seconds, or on its button, a key or a tap.
+void ShowAlreadyRunning();
 
 }  // namespace game

@@ -5,7 +5,9 @@ Only the engine's SDL backend (engine/backend/, the SDL sound output and the
 backend's own tests) and the raw SDL2 reference loop of the sprite-frame
 benchmark include SDL, and only engine/platform includes OpenSSL;
 everything else goes through the engine's interfaces. The engine's core
-includes nothing of the asset readers (engine/assets), which build on it.
+includes nothing of the asset readers (engine/assets), which build on it, and
+no JSON: components list their fields through engine/core/FieldNode.h, and
+only the files that read or write JSON include it.
 
 It also rejects a pattern that compiles but breaks at run time with our
 compiler: g++ 12 destroys a lambda's by-value captures twice when the lambda
@@ -70,6 +72,8 @@ def check_includes(path: pathlib.Path):
         # core source includes is caught here.
         if header.startswith("engine/assets/") and rel.startswith("engine/core/"):
             yield f"{rel}:{line}: core includes the asset readers ({header}); go through engine/core/ObjectFactory.h"
+        if header.startswith("nlohmann/") and rel.startswith("engine/core/"):
+            yield f"{rel}:{line}: core includes JSON ({header}); fields go through engine/core/FieldNode.h"
 
 
 def main() -> int:

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
+#include "engine/assets/TemplateReader.h"
 #include "engine/render/Animator.h"
 
 namespace eng {

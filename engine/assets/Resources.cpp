@@ -7,6 +7,9 @@
 #include <memory>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TemplateReader.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 
@@ -74,8 +77,8 @@ std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path)
     try {
         auto tpl = std::make_shared<Template>();
         tpl->path_ = path;
-        tpl->json_ = LoadJson(path);
-        tpl->prototype_ = TemplateReader::Build(tpl->json_, path);
+        tpl->json_ = std::make_shared<const nlohmann::json>(LoadJson(path));
+        tpl->prototype_ = TemplateReader::Build(*tpl->json_, path);
         TemplateReader::Compile(*tpl);
         s.templates[path] = tpl;
         return tpl;

@@ -8,9 +8,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "engine/assets/TemplateReader.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
@@ -25,7 +24,7 @@ namespace eng {
 class Template {
 public:
     const std::string& Path() const { return path_; }
-    const nlohmann::json& Json() const { return json_; }
+    const nlohmann::json& Json() const { return *json_; }
     GameObject& Prototype() const { return *prototype_; }
     template <class T>
     const T* Get() const {
@@ -53,7 +52,7 @@ private:
         std::vector<CompiledComponent> components;
     };
     std::string path_;
-    nlohmann::json json_;
+    std::shared_ptr<const nlohmann::json> json_;
     std::unique_ptr<GameObject> prototype_;
     std::vector<CompiledObject> compiled_;
 };
@@ -134,13 +133,13 @@ void RequireNamedOnRoot(const Template& tpl, const std::string& path, const std:
 
 template <class C>
 struct FieldCodec<TemplateRef<C>> {
-    static void Read(const nlohmann::json& j, TemplateRef<C>& v, LoadContext& ctx, const std::string& f) {
-        if (j.is_null()) {
+    static void Read(FieldReader j, TemplateRef<C>& v, LoadContext& ctx, const std::string& f) {
+        if (j.IsNull()) {
             v = {};
             return;
         }
-        if (!j.is_string()) ctx.Fail(f, "expected a resource path");
-        v.path = j.get<std::string>();
+        if (!j.IsString()) ctx.Fail(f, "expected a resource path");
+        v.path = j.Text();
         v.tpl = detail::LoadReferenced(v.path, ctx, f);
         if constexpr (kIsNamed<C>) {
             detail::RequireNamedOnRoot(*v.tpl, v.path, C::Text(), ctx, f);
@@ -149,11 +148,11 @@ struct FieldCodec<TemplateRef<C>> {
                 ctx.Fail(f, "template '" + v.path + "' has no " + detail::ReadableTypeName(typeid(C)) + " on its root");
         }
     }
-    static void Write(nlohmann::json& j, const TemplateRef<C>& v, LoadContext&) {
+    static void Write(FieldWriter j, const TemplateRef<C>& v, LoadContext&) {
         if (v.path.empty())
-            j = nullptr;
+            j.SetNull();
         else
-            j = v.path;
+            j.Set(v.path);
     }
 };
 

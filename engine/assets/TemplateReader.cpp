@@ -4,6 +4,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/assets/JsonFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -22,20 +23,20 @@ void ApplyHeader(const nlohmann::json& j, GameObject& g, LoadContext& ctx) {
     };
     str("name", g.name);
     str("tag", g.tag);
-    if (j.contains("layer")) FieldCodec<int>::Read(j["layer"], g.layer, ctx, "layer");
+    if (j.contains("layer")) FieldCodec<int>::Read(ReadJson(j["layer"]), g.layer, ctx, "layer");
     if (j.contains("active")) {
         bool a = true;
-        FieldCodec<bool>::Read(j["active"], a, ctx, "active");
+        FieldCodec<bool>::Read(ReadJson(j["active"]), a, ctx, "active");
         g.SetActive(a);
     }
     if (j.contains("position")) {
         Vec3 p;
-        FieldCodec<Vec3>::Read(j["position"], p, ctx, "position");
+        FieldCodec<Vec3>::Read(ReadJson(j["position"]), p, ctx, "position");
         g.transform().SetLocalPosition(p);
     }
     if (j.contains("rotation")) {
         float r = 0;
-        FieldCodec<float>::Read(j["rotation"], r, ctx, "rotation");
+        FieldCodec<float>::Read(ReadJson(j["rotation"]), r, ctx, "rotation");
         g.transform().SetLocalRotation(r);
     }
     if (j.contains("scale")) {
@@ -44,7 +45,7 @@ void ApplyHeader(const nlohmann::json& j, GameObject& g, LoadContext& ctx) {
             float k = j["scale"].get<float>();
             s = {k, k, k};
         } else {
-            FieldCodec<Vec3>::Read(j["scale"], s, ctx, "scale");
+            FieldCodec<Vec3>::Read(ReadJson(j["scale"]), s, ctx, "scale");
             if (j["scale"].size() == 2) s.z = 1;
         }
         g.transform().SetLocalScale(s);
@@ -114,13 +115,12 @@ void TemplateBuilder::ReadComponents(const nlohmann::json& list, GameObject& g, 
                 c = made.get();
                 g.Attach(std::move(made), type);
             }
-            nlohmann::json copy = cj;
-            FieldIO io(FieldIO::Mode::Read, copy, ctx);
+            FieldIO io(ReadJson(cj), ctx);
             c->Fields(io);
             io.CheckUnknown({"type", "enabled"});
             if (cj.contains("enabled")) {
                 bool e = true;
-                FieldCodec<bool>::Read(cj["enabled"], e, ctx, "enabled");
+                FieldCodec<bool>::Read(ReadJson(cj["enabled"]), e, ctx, "enabled");
                 c->SetEnabled(e);
             }
             ctx.component.clear();
@@ -199,7 +199,7 @@ nlohmann::json TemplateReader::Serialize(const GameObject& root) {
             if (!c->Alive()) continue;
             nlohmann::json cj = nlohmann::json::object();
             cj["type"] = c->TypeName();
-            FieldIO io(FieldIO::Mode::Write, cj, ctx);
+            FieldIO io(WriteJson(cj), ctx);
             c->Fields(io);
             if (!c->enabled()) cj["enabled"] = false;
             comps.push_back(std::move(cj));
@@ -244,6 +244,7 @@ void TemplateReader::Compile(Template& tpl) {
             Template::CompiledComponent cc{
                 c->TypeName(), ComponentRegistry::FactoryOf(c->TypeName()), c->enabled(), {}};
             if (!cc.make) throw ContentError(tpl.path_ + ": unknown component type '" + cc.type + "'");
+            cc.fields.format = &JsonFormat();
             FieldIO io(FieldIO::Mode::Snapshot, cc.fields, ctx);
             c->Fields(io);
             o.components.push_back(std::move(cc));

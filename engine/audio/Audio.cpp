@@ -4,6 +4,8 @@
 #include <atomic>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/Music.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
@@ -40,7 +42,15 @@ std::unique_ptr<Opening>& Pending() {
     return p;
 }
 
-void ReportNoDevice(const std::string& why) { Log::Warning("audio: no sound device (" + why + "); playing silently"); }
+bool& NoDevice() {
+    static bool none = false;
+    return none;
+}
+
+void ReportNoDevice(const std::string& why) {
+    NoDevice() = true;
+    Log::Warning("audio: no sound device (" + why + "); playing silently");
+}
 
 // Waits for the device still opening, if any, and hands it over.
 std::unique_ptr<Opening> Join() {
@@ -67,6 +77,7 @@ bool Audio::UseDevice(std::unique_ptr<AudioDevice> device) {
     }
     Current()->Close();
     Current() = std::move(device);
+    NoDevice() = false;
     Music::ApplyVolume();
     return true;
 }
@@ -92,6 +103,7 @@ void Audio::FinishOpening() {
     bool music = Music::IsPlaying();
     Current()->Close();
     Current() = std::move(p->device);
+    NoDevice() = false;
     Music::ApplyVolume();
     if (music) {
         auto clip = Music::Clip();
@@ -119,7 +131,10 @@ void Audio::SetEffectVolume(float v) {
     Settings::Save();
 }
 
+bool Audio::Unavailable() { return NoDevice(); }
+
 void Audio::Reset() {
+    NoDevice() = false;
     Device().StopAll();
     Music::Reset();
     if (Silent()) Current() = std::make_unique<SilentAudioDevice>();

@@ -28,6 +28,9 @@ public:
     static void FinishOpening();
     // Back to the silent device (closing any other, also one still opening).
     static void UseSilent();
+    // True once a sound device was asked for and could not open, until one
+    // does: the game plays without sound and the settings say so.
+    static bool Unavailable();
 
     static float MusicVolume();
     static float EffectVolume();

@@ -125,13 +125,13 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
 
 void AudioClip::ClearCache() { Cache().clear(); }
 
-void FieldCodec<AudioClipRef>::Read(const nlohmann::json& j, AudioClipRef& v, LoadContext& ctx, const std::string& f) {
-    if (j.is_null()) {
+void FieldCodec<AudioClipRef>::Read(FieldReader j, AudioClipRef& v, LoadContext& ctx, const std::string& f) {
+    if (j.IsNull()) {
         v.reset();
         return;
     }
-    if (!j.is_string()) ctx.Fail(f, "expected a sound's resource path");
-    std::string path = j.get<std::string>();
+    if (!j.IsString()) ctx.Fail(f, "expected a sound's resource path");
+    std::string path = j.Text();
     v = AudioClip::Load(path);
     if (!v) ctx.Fail(f, "no sound '" + path + "'");
 }

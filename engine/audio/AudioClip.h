@@ -37,12 +37,12 @@ using AudioClipRef = std::shared_ptr<const AudioClip>;
 // content error naming the field.
 template <>
 struct FieldCodec<AudioClipRef> {
-    static void Read(const nlohmann::json& j, AudioClipRef& v, LoadContext& ctx, const std::string& f);
-    static void Write(nlohmann::json& j, const AudioClipRef& v, LoadContext&) {
+    static void Read(FieldReader j, AudioClipRef& v, LoadContext& ctx, const std::string& f);
+    static void Write(FieldWriter j, const AudioClipRef& v, LoadContext&) {
         if (v)
-            j = v->Path();
+            j.Set(v->Path());
         else
-            j = nullptr;
+            j.SetNull();
     }
 };
 

@@ -24,6 +24,20 @@ size_t Utf8Advance(const std::string& s, size_t i) {
     return std::min(s.size(), i + n);
 }
 bool IsWordChar(char c) { return static_cast<unsigned char>(c) < 0x80 && std::isalnum(static_cast<unsigned char>(c)); }
+
+// Where a line of Chinese text may end best: after a space or a mark that
+// closes a clause. Returns the byte just past it, or 0 when `line` has none
+// in its second half (a break anywhere else would as likely split a word).
+size_t ClauseBreak(const std::string& line) {
+    static const char* const kMarks[] = {"，", "。", "？", "！", "；", "：", "、", "）", "?", "!", ",", ";", ":", " "};
+    size_t best = 0;
+    for (const char* m : kMarks) {
+        const std::string mark(m);
+        for (size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at + 1))
+            best = std::max(best, at + mark.size());
+    }
+    return best * 2 >= line.size() && best < line.size() ? best : 0;
+}
 }  // namespace
 
 std::filesystem::path TextCache::FontFile() {
@@ -68,6 +82,40 @@ TTF_Font* TextCache::Font(int px, int outlinePx) {
     return f;
 }
 
+namespace {
+// Lines of one paragraph, each as long as fits `width`.
+std::vector<std::string> GreedyLines(TTF_Font* font, const std::string& para, int width) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < para.size()) {
+        std::string rest = para.substr(start);
+        int extent = 0, count = 0;
+        TTF_MeasureUTF8(font, rest.c_str(), width, &extent, &count);
+        // `count` is in characters; walk them to a byte length.
+        size_t cut = 0;
+        for (int i = 0; i < std::max(count, 1) && cut < rest.size(); ++i) cut = Utf8Advance(rest, cut);
+        if (cut < rest.size() && IsWordChar(rest[cut]) && cut > 0 && IsWordChar(rest[cut - 1])) {
+            // Inside a word of a spaced script: go back to the last space.
+            size_t space = rest.rfind(' ', cut);
+            if (space != std::string::npos && space > 0) cut = space;
+        } else if (cut < rest.size()) {
+            // Between two characters of a clause: end the line with its last clause instead.
+            if (size_t clause = ClauseBreak(rest.substr(0, cut))) cut = clause;
+        }
+        std::string line = rest.substr(0, cut);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(line);
+        start += cut;
+        while (start < para.size() && para[start] == ' ') ++start;
+    }
+    return lines;
+}
+
+bool HasWideChars(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+}  // namespace
+
 std::vector<std::string> TextCache::WrapLines(const std::string& text, int px, int wrapWidth) {
     std::vector<std::string> lines;
     TTF_Font* font = Font(px, 0);
@@ -78,25 +126,23 @@ std::vector<std::string> TextCache::WrapLines(const std::string& text, int px, i
             lines.push_back(para);
             continue;
         }
-        size_t start = 0;
-        while (start < para.size()) {
-            std::string rest = para.substr(start);
-            int extent = 0, count = 0;
-            TTF_MeasureUTF8(font, rest.c_str(), wrapWidth, &extent, &count);
-            // `count` is in characters; walk them to a byte length.
-            size_t cut = 0;
-            for (int i = 0; i < std::max(count, 1) && cut < rest.size(); ++i) cut = Utf8Advance(rest, cut);
-            if (cut < rest.size() && IsWordChar(rest[cut]) && cut > 0 && IsWordChar(rest[cut - 1])) {
-                // Inside a word of a spaced script: go back to the last space.
-                size_t space = rest.rfind(' ', cut);
-                if (space != std::string::npos && space > 0) cut = space;
+        auto greedy = GreedyLines(font, para, wrapWidth);
+        if (greedy.size() > 1 && HasWideChars(para)) {
+            // Chinese text has no spaces to break at: lines of even length (the
+            // narrowest width that keeps their number) leave no word's last
+            // character alone on a line of its own.
+            int lo = wrapWidth / 2, hi = wrapWidth;
+            while (lo < hi) {
+                int mid = (lo + hi) / 2;
+                if (GreedyLines(font, para, mid).size() <= greedy.size())
+                    hi = mid;
+                else
+                    lo = mid + 1;
             }
-            std::string line = rest.substr(0, cut);
-            while (!line.empty() && line.back() == ' ') line.pop_back();
-            lines.push_back(line);
-            start += cut;
-            while (start < para.size() && para[start] == ' ') ++start;
+            auto even = GreedyLines(font, para, hi);
+            if (even.size() == greedy.size()) greedy = std::move(even);
         }
+        lines.insert(lines.end(), greedy.begin(), greedy.end());
     }
     if (lines.empty()) lines.push_back("");
     return lines;
@@ -124,6 +170,12 @@ const bool kMeasurerSet = [] {
         int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth))) : 0;
         auto [w, h] = cache.Measure(text, p, wrap, lineSpacing);
         return Vec2{static_cast<float>(w), static_cast<float>(h)};
+    });
+    TextMetrics::SetLineBreaker([](const std::string& text, float px, float wrapWidth) {
+        static TextCache cache(nullptr);
+        int p = std::clamp(static_cast<int>(std::lround(px)), 1, 1024);
+        int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth))) : 0;
+        return cache.WrapLines(text, p, wrap);
     });
     return true;
 }();

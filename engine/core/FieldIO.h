@@ -11,8 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/FieldNode.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -113,20 +112,25 @@ struct FieldSnapshot {
     struct Slot {
         const char* name;
         const std::type_info* type;
-        // A T, or for fields that refer into the tree the JSON of its codec.
+        // A T, or for fields that refer into the tree a node of `format`
+        // written by its codec.
         std::shared_ptr<const void> value;
     };
     std::vector<Slot> slots;
+    // Holds the nodes of the fields that refer into the tree.
+    const FieldFormat* format = nullptr;
 };
 
 // One reader and one writer for every component: components list their
 // fields once in Fields(FieldIO&), and this class walks them either way.
-// Snapshot and Apply copy a compiled template's values without JSON; Apply
-// counts as reading, so what a component does after reading still happens.
+// Snapshot and Apply copy a compiled template's values without reading the
+// file again; Apply counts as reading, so what a component does after
+// reading still happens.
 class FieldIO {
 public:
     enum class Mode { Read, Write, Snapshot, Apply };
-    FieldIO(Mode mode, nlohmann::json& node, LoadContext& ctx) : mode_(mode), node_(&node), ctx_(ctx) {}
+    FieldIO(FieldReader node, LoadContext& ctx) : mode_(Mode::Read), reader_(node), ctx_(ctx) {}
+    FieldIO(FieldWriter node, LoadContext& ctx) : mode_(Mode::Write), writer_(node), ctx_(ctx) {}
     FieldIO(Mode mode, FieldSnapshot& snapshot, LoadContext& ctx) : mode_(mode), snapshot_(&snapshot), ctx_(ctx) {}
 
     bool Reading() const { return mode_ == Mode::Read || mode_ == Mode::Apply; }
@@ -147,8 +151,8 @@ public:
 
     // Rejects members that no field declared (typos), naming each.
     void CheckUnknown(const std::set<std::string>& allowed = {}) const {
-        if (mode_ != Mode::Read || !node_->is_object()) return;
-        for (auto& [k, v] : node_->items())
+        if (mode_ != Mode::Read || !reader_.IsObject()) return;
+        for (auto& k : reader_.Names())
             if (!visited_.count(k) && !allowed.count(k)) ctx_.Report(prefix_ + k, "no such field");
     }
 
@@ -158,26 +162,26 @@ private:
         switch (mode_) {
             case Mode::Read: {
                 visited_.insert(name);
-                auto it = node_->find(name);
-                if (it == node_->end()) {
+                FieldReader member = reader_.Find(name);
+                if (!member.Exists()) {
                     if (required) ctx_.Report(prefix_ + name, "missing (the field is required)");
                     break;
                 }
                 try {
-                    FieldCodec<T>::Read(*it, value, ctx_, prefix_ + name);
+                    FieldCodec<T>::Read(member, value, ctx_, prefix_ + name);
                 } catch (const ContentError& e) {
                     ctx_.Gather(e);
                 }
                 break;
             }
             case Mode::Write:
-                FieldCodec<T>::Write((*node_)[name], value, ctx_);
+                FieldCodec<T>::Write(writer_.Member(name), value, ctx_);
                 break;
             case Mode::Snapshot:
                 if constexpr (RefersIntoTree<T>::value) {
-                    auto j = std::make_shared<nlohmann::json>();
-                    FieldCodec<T>::Write(*j, value, ctx_);
-                    snapshot_->slots.push_back({name, &typeid(T), std::move(j)});
+                    std::shared_ptr<void> node = snapshot_->format->NewNode();
+                    FieldCodec<T>::Write(FieldWriter(*snapshot_->format, node.get()), value, ctx_);
+                    snapshot_->slots.push_back({name, &typeid(T), std::move(node)});
                 } else {
                     snapshot_->slots.push_back({name, &typeid(T), std::make_shared<const T>(value)});
                 }
@@ -188,7 +192,7 @@ private:
                 if (std::strcmp(slot.name, name) != 0 || *slot.type != typeid(T))
                     ctx_.Fail(name, "not in the compiled template");
                 if constexpr (RefersIntoTree<T>::value)
-                    FieldCodec<T>::Read(*static_cast<const nlohmann::json*>(slot.value.get()), value, ctx_, name);
+                    FieldCodec<T>::Read(FieldReader(*snapshot_->format, slot.value.get()), value, ctx_, name);
                 else
                     value = *static_cast<const T*>(slot.value.get());
                 break;
@@ -199,7 +203,9 @@ private:
 
     Mode mode_;
     std::string prefix_;
-    nlohmann::json* node_ = nullptr;
+    // The node of Read or of Write.
+    FieldReader reader_;
+    FieldWriter writer_;
     FieldSnapshot* snapshot_ = nullptr;
     size_t next_ = 0;
     LoadContext& ctx_;
@@ -208,70 +214,69 @@ private:
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-    static void Read(const nlohmann::json& j, T& v, LoadContext& ctx, const std::string& f) {
-        if (!j.is_number()) ctx.Fail(f, "expected a number");
+    static void Read(FieldReader j, T& v, LoadContext& ctx, const std::string& f) {
+        if (!j.IsNumber()) ctx.Fail(f, "expected a number");
         if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) ctx.Fail(f, "expected a whole number");
+            if (!j.IsInteger()) ctx.Fail(f, "expected a whole number");
         }
-        v = j.get<T>();
+        v = j.Number<T>();
     }
-    static void Write(nlohmann::json& j, const T& v, LoadContext&) { j = v; }
+    static void Write(FieldWriter j, const T& v, LoadContext&) { j.Set(v); }
 };
 
 template <>
 struct FieldCodec<bool> {
-    static void Read(const nlohmann::json& j, bool& v, LoadContext& ctx, const std::string& f) {
-        if (!j.is_boolean()) ctx.Fail(f, "expected true or false");
-        v = j.get<bool>();
+    static void Read(FieldReader j, bool& v, LoadContext& ctx, const std::string& f) {
+        if (!j.IsBool()) ctx.Fail(f, "expected true or false");
+        v = j.Bool();
     }
-    static void Write(nlohmann::json& j, const bool& v, LoadContext&) { j = v; }
+    static void Write(FieldWriter j, const bool& v, LoadContext&) { j.Set(v); }
 };
 
 template <>
 struct FieldCodec<std::string> {
-    static void Read(const nlohmann::json& j, std::string& v, LoadContext& ctx, const std::string& f) {
-        if (!j.is_string()) ctx.Fail(f, "expected a text");
-        v = j.get<std::string>();
+    static void Read(FieldReader j, std::string& v, LoadContext& ctx, const std::string& f) {
+        if (!j.IsString()) ctx.Fail(f, "expected a text");
+        v = j.Text();
     }
-    static void Write(nlohmann::json& j, const std::string& v, LoadContext&) { j = v; }
+    static void Write(FieldWriter j, const std::string& v, LoadContext&) { j.Set(v); }
 };
 
 namespace detail {
-inline void ReadFloats(const nlohmann::json& j, float* out, size_t min, size_t max, LoadContext& ctx,
-                       const std::string& f) {
-    if (!j.is_array() || j.size() < min || j.size() > max)
+inline void ReadFloats(FieldReader j, float* out, size_t min, size_t max, LoadContext& ctx, const std::string& f) {
+    if (!j.IsArray() || j.Size() < min || j.Size() > max)
         ctx.Fail(f, "expected an array of " + std::to_string(min) + " to " + std::to_string(max) + " numbers");
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) ctx.Fail(f, "expected numbers");
-        out[i] = j[i].get<float>();
+    for (size_t i = 0; i < j.Size(); ++i) {
+        if (!j[i].IsNumber()) ctx.Fail(f, "expected numbers");
+        out[i] = j[i].Number<float>();
     }
 }
 }  // namespace detail
 
 template <>
 struct FieldCodec<Vec2> {
-    static void Read(const nlohmann::json& j, Vec2& v, LoadContext& ctx, const std::string& f) {
+    static void Read(FieldReader j, Vec2& v, LoadContext& ctx, const std::string& f) {
         float a[2] = {0, 0};
         detail::ReadFloats(j, a, 2, 2, ctx, f);
         v = {a[0], a[1]};
     }
-    static void Write(nlohmann::json& j, const Vec2& v, LoadContext&) { j = {v.x, v.y}; }
+    static void Write(FieldWriter j, const Vec2& v, LoadContext&) { j.SetNumbers(v.x, v.y); }
 };
 template <>
 struct FieldCodec<Vec3> {
-    static void Read(const nlohmann::json& j, Vec3& v, LoadContext& ctx, const std::string& f) {
+    static void Read(FieldReader j, Vec3& v, LoadContext& ctx, const std::string& f) {
         float a[3] = {0, 0, 0};
         detail::ReadFloats(j, a, 2, 3, ctx, f);
         v = {a[0], a[1], a[2]};
     }
-    static void Write(nlohmann::json& j, const Vec3& v, LoadContext&) { j = {v.x, v.y, v.z}; }
+    static void Write(FieldWriter j, const Vec3& v, LoadContext&) { j.SetNumbers(v.x, v.y, v.z); }
 };
 // Colours are written as [r, g, b] or [r, g, b, a] on 0..255, or "#rrggbb(aa)".
 template <>
 struct FieldCodec<Color> {
-    static void Read(const nlohmann::json& j, Color& v, LoadContext& ctx, const std::string& f) {
-        if (j.is_string()) {
-            std::string s = j.get<std::string>();
+    static void Read(FieldReader j, Color& v, LoadContext& ctx, const std::string& f) {
+        if (j.IsString()) {
+            std::string s = j.Text();
             if ((s.size() != 7 && s.size() != 9) || s[0] != '#') ctx.Fail(f, "expected #rrggbb or #rrggbbaa");
             auto hex = [&](size_t i) {
                 try {
@@ -287,55 +292,50 @@ struct FieldCodec<Color> {
         detail::ReadFloats(j, a, 3, 4, ctx, f);
         v = Color(a[0] / 255.f, a[1] / 255.f, a[2] / 255.f, a[3] / 255.f);
     }
-    static void Write(nlohmann::json& j, const Color& v, LoadContext&) {
-        j = {v.r * 255.f, v.g * 255.f, v.b * 255.f, v.a * 255.f};
+    static void Write(FieldWriter j, const Color& v, LoadContext&) {
+        j.SetNumbers(v.r * 255.f, v.g * 255.f, v.b * 255.f, v.a * 255.f);
     }
 };
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static void Read(const nlohmann::json& j, E& v, LoadContext& ctx, const std::string& f) {
-        if (!j.is_string() || !EnumFromName(j.get<std::string>(), v)) {
+    static void Read(FieldReader j, E& v, LoadContext& ctx, const std::string& f) {
+        if (!j.IsString() || !EnumFromName(j.Text(), v)) {
             std::string names;
             for (auto& [val, n] : EnumNames<E>::List()) names += std::string(names.empty() ? "" : ", ") + n;
             ctx.Fail(f, "expected one of: " + names);
         }
     }
-    static void Write(nlohmann::json& j, const E& v, LoadContext&) { j = EnumName(v); }
+    static void Write(FieldWriter j, const E& v, LoadContext&) { j.Set(EnumName(v)); }
 };
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
-    static void Read(const nlohmann::json& j, std::vector<T>& v, LoadContext& ctx, const std::string& f) {
-        if (!j.is_array()) ctx.Fail(f, "expected an array");
+    static void Read(FieldReader j, std::vector<T>& v, LoadContext& ctx, const std::string& f) {
+        if (!j.IsArray()) ctx.Fail(f, "expected an array");
         v.clear();
-        v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(j[i], v[i], ctx, f + "[" + std::to_string(i) + "]");
+        v.resize(j.Size());
+        for (size_t i = 0; i < j.Size(); ++i) FieldCodec<T>::Read(j[i], v[i], ctx, f + "[" + std::to_string(i) + "]");
     }
-    static void Write(nlohmann::json& j, const std::vector<T>& v, LoadContext& ctx) {
-        j = nlohmann::json::array();
-        for (auto& e : v) {
-            nlohmann::json x;
-            FieldCodec<T>::Write(x, e, ctx);
-            j.push_back(std::move(x));
-        }
+    static void Write(FieldWriter j, const std::vector<T>& v, LoadContext& ctx) {
+        j.SetArray();
+        for (auto& e : v) FieldCodec<T>::Write(j.Append(), e, ctx);
     }
 };
 
-// Plain records (a struct with Fields) nest as JSON objects, strictly.
+// Plain records (a struct with Fields) nest as objects, strictly.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<HasFields<T> && !std::is_base_of_v<Object, T>>> {
-    static void Read(const nlohmann::json& j, T& v, LoadContext& ctx, const std::string& f) {
-        if (!j.is_object()) ctx.Fail(f, "expected an object");
-        nlohmann::json copy = j;
-        FieldIO io(FieldIO::Mode::Read, copy, ctx);
+    static void Read(FieldReader j, T& v, LoadContext& ctx, const std::string& f) {
+        if (!j.IsObject()) ctx.Fail(f, "expected an object");
+        FieldIO io(j, ctx);
         io.SetPrefix(f + ".");
         v.Fields(io);
         io.CheckUnknown();
     }
-    static void Write(nlohmann::json& j, const T& v, LoadContext& ctx) {
-        j = nlohmann::json::object();
-        FieldIO io(FieldIO::Mode::Write, j, ctx);
+    static void Write(FieldWriter j, const T& v, LoadContext& ctx) {
+        j.SetObject();
+        FieldIO io(j, ctx);
         const_cast<T&>(v).Fields(io);
     }
 };

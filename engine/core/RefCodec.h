@@ -12,15 +12,15 @@ namespace eng {
 // ("" or "." for the root itself).
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
-    static void Read(const nlohmann::json& j, Ref<T>& v, LoadContext& ctx, const std::string& f) {
-        if (j.is_null()) {
+    static void Read(FieldReader j, Ref<T>& v, LoadContext& ctx, const std::string& f) {
+        if (j.IsNull()) {
             v.Reset();
             return;
         }
-        if (ctx.objects && j.is_array()) {
+        if (ctx.objects && j.IsArray()) {
             // A compiled template's copy: [object, component] positions.
             const std::vector<GameObject*>* objects = ctx.objects;
-            int at = j[0].get<int>(), comp = j[1].get<int>();
+            int at = j[0].Number<int>(), comp = j[1].Number<int>();
             Ref<T>* slot = &v;
             ctx.fixups.push_back([slot, objects, at, comp]() {
                 GameObject* g = (*objects)[static_cast<size_t>(at)];
@@ -32,8 +32,8 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
             });
             return;
         }
-        if (!j.is_string()) ctx.Fail(f, "expected a child path");
-        std::string path = j.get<std::string>();
+        if (!j.IsString()) ctx.Fail(f, "expected a child path");
+        std::string path = j.Text();
         GameObject* root = ctx.root;
         // Only the place, never the pending fixups: copying those nests them.
         LoadContext where;
@@ -53,10 +53,10 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
             }
         });
     }
-    static void Write(nlohmann::json& j, const Ref<T>& v, LoadContext& ctx) {
+    static void Write(FieldWriter j, const Ref<T>& v, LoadContext& ctx) {
         T* t = v.Get();
         if (!t || !ctx.root) {
-            j = nullptr;
+            j.SetNull();
             return;
         }
         const GameObject* g;
@@ -67,7 +67,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
         if (ctx.positionOf) {
             auto it = ctx.positionOf->find(g);
             if (it == ctx.positionOf->end()) {
-                j = nullptr;
+                j.SetNull();
                 return;
             }
             int comp = -1;
@@ -76,18 +76,18 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
                 for (size_t i = 0; i < comps.size(); ++i)
                     if (comps[i].get() == t) comp = static_cast<int>(i);
             }
-            j = nlohmann::json::array({it->second, comp});
+            j.SetNumbers(it->second, comp);
             return;
         }
         if (g == ctx.root) {
-            j = ".";
+            j.Set(".");
             return;
         }
         std::string p = g->PathFrom(ctx.root);
         if (p.empty())
-            j = nullptr;
+            j.SetNull();
         else
-            j = p;
+            j.Set(p);
     }
 };
 

@@ -17,11 +17,13 @@ struct InputState {
     Vec2 mouse;
     std::vector<std::pair<Key, bool>> rawKeys, keys;  // key, alt held
     bool rawFocusLost = false, focusLost = false;
+    std::vector<int> rawButtons, buttons;
+    float rawScroll = 0, scroll = 0;
 };
 constexpr std::pair<Key, const char*> kKeyNames[] = {
     {Key::Escape, "Escape"}, {Key::Back, "AC_BACK"}, {Key::F11, "F11"}, {Key::Return, "Return"},
     {Key::Left, "Left"},     {Key::Right, "Right"},  {Key::Up, "Up"},   {Key::Down, "Down"},
-    {Key::Tab, "Tab"},       {Key::Space, "Space"},
+    {Key::Tab, "Tab"},       {Key::Space, "Space"},  {Key::PageUp, "PageUp"}, {Key::PageDown, "PageDown"},
 };
 InputState& S() {
     static InputState s;
@@ -36,6 +38,9 @@ void Input::PointerCancel(int f) { S().raw.push_back({RawEvent::Cancel, f, {}});
 
 void Input::KeyPress(Key key, bool alt) { S().rawKeys.emplace_back(key, alt); }
 void Input::FocusLost() { S().rawFocusLost = true; }
+void Input::OtherButtonDown(int button) { S().rawButtons.push_back(button); }
+void Input::Scroll(float notches) { S().rawScroll += notches; }
+float Input::mouseScrollDelta() { return S().scroll; }
 
 bool Input::GetKeyDown(Key key) {
     for (auto& k : S().keys)
@@ -65,6 +70,9 @@ void Input::BeginFrame() {
     s.keys = std::move(s.rawKeys);
     s.rawKeys.clear();
     s.focusLost = std::exchange(s.rawFocusLost, false);
+    s.buttons = std::move(s.rawButtons);
+    s.rawButtons.clear();
+    s.scroll = std::exchange(s.rawScroll, 0.f);
     s.touches.clear();
     // Fingers still down carry over as stationary unless an event changes them.
     for (auto& h : s.held) s.touches.push_back({h.fingerId, h.position, TouchPhase::Stationary});
@@ -128,7 +136,7 @@ Touch Input::GetTouch(int i) {
 const std::vector<Touch>& Input::Touches() { return S().touches; }
 
 bool Input::GetMouseButtonDown(int button) {
-    if (button != 0) return false;
+    if (button != 0) return std::find(S().buttons.begin(), S().buttons.end(), button) != S().buttons.end();
     for (auto& t : S().touches)
         if (t.fingerId == 0 && t.phase == TouchPhase::Began) return true;
     return false;

@@ -11,6 +11,7 @@ struct LogState {
     std::map<int, Log::LevelSink> sinks;
     int nextId = 1;
     bool echo = false;
+    LogLevel echoFrom = LogLevel::Info;
 };
 LogState& State() {
     static LogState s;
@@ -39,7 +40,7 @@ void Log::Write(LogLevel level, const std::string& line) {
     }
     s.lines.push_back(line);
     s.levels.push_back(level);
-    if (s.echo) {
+    if (s.echo && level >= s.echoFrom) {
         if (level == LogLevel::Info)
             std::fprintf(stderr, "%s\n", line.c_str());
         else
@@ -80,5 +81,6 @@ int Log::AddLevelSink(LevelSink sink) {
 }
 void Log::RemoveSink(int id) { State().sinks.erase(id); }
 void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetEchoLevel(LogLevel lowest) { State().echoFrom = lowest; }
 
 }  // namespace eng

@@ -33,6 +33,9 @@ public:
     static void RemoveSink(int id);
     // Echo to stderr (on for the game, off in tests); warnings and errors say so.
     static void SetEcho(bool echo);
+    // The lowest level echoed (information by default): once the game keeps
+    // its log in a file, stderr carries only warnings and errors.
+    static void SetEchoLevel(LogLevel lowest);
 };
 
 const char* LogLevelName(LogLevel level);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/JsonFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -218,14 +219,13 @@ std::map<std::string, AnimatorControllerRef>& ControllerCache() {
 }
 }  // namespace
 
-AnimatorControllerRef AnimatorController::Parse(const nlohmann::json& j, const std::string& file) {
+AnimatorControllerRef AnimatorController::Parse(FieldReader j, const std::string& file) {
     LoadContext ctx;
     ctx.file = file;
     ctx.objectPath = "controller";
-    if (!j.is_object()) ctx.Fail("", "expected a controller object");
+    if (!j.IsObject()) ctx.Fail("", "expected a controller object");
     auto c = std::make_shared<AnimatorController>();
-    nlohmann::json copy = j;
-    FieldIO io(FieldIO::Mode::Read, copy, ctx);
+    FieldIO io(j, ctx);
     c->Fields(io);
     io.CheckUnknown();
     c->Validate(ctx);
@@ -237,7 +237,7 @@ AnimatorControllerRef AnimatorController::Load(const std::string& path) {
     auto file = Resources::Resolve(path, {".json"}).string();
     if (file.empty()) throw ContentError(path + ": no such animator controller");
     if (auto it = ControllerCache().find(file); it != ControllerCache().end()) return it->second;
-    auto parsed = Parse(Resources::LoadJson(path), path);
+    auto parsed = Parse(ReadJson(Resources::LoadJson(path)), path);
     auto owned = std::const_pointer_cast<AnimatorController>(parsed);
     owned->path = path;
     ControllerCache()[file] = parsed;
@@ -246,28 +246,28 @@ AnimatorControllerRef AnimatorController::Load(const std::string& path) {
 
 void AnimatorController::ClearCache() { ControllerCache().clear(); }
 
-void FieldCodec<AnimatorControllerRef>::Read(const nlohmann::json& j, AnimatorControllerRef& v, LoadContext& ctx,
+void FieldCodec<AnimatorControllerRef>::Read(FieldReader j, AnimatorControllerRef& v, LoadContext& ctx,
                                              const std::string& f) {
     try {
-        if (j.is_null())
+        if (j.IsNull())
             v.reset();
-        else if (j.is_string())
-            v = AnimatorController::Load(j.get<std::string>());
-        else if (j.is_object())
+        else if (j.IsString())
+            v = AnimatorController::Load(j.Text());
+        else if (j.IsObject())
             v = AnimatorController::Parse(j, ctx.Where(f));
         else
             ctx.Fail(f, "expected a controller's resource path or a controller object");
     } catch (const ContentError& e) {
-        if (j.is_string()) ctx.Fail(f, e.what());
+        if (j.IsString()) ctx.Fail(f, e.what());
         throw;
     }
 }
 
-void FieldCodec<AnimatorControllerRef>::Write(nlohmann::json& j, const AnimatorControllerRef& v, LoadContext& ctx) {
+void FieldCodec<AnimatorControllerRef>::Write(FieldWriter j, const AnimatorControllerRef& v, LoadContext& ctx) {
     if (!v)
-        j = nullptr;
+        j.SetNull();
     else if (!v->path.empty())
-        j = v->path;
+        j.Set(v->path);
     else
         FieldCodec<AnimatorController>::Write(j, *v, ctx);
 }

@@ -171,8 +171,8 @@ struct AnimatorController {
 
     // "Animations/Hero" -> the parsed controller, cached; throws ContentError.
     static std::shared_ptr<const AnimatorController> Load(const std::string& path);
-    // From JSON text or a JSON value (tests, inline controllers).
-    static std::shared_ptr<const AnimatorController> Parse(const nlohmann::json& j, const std::string& file);
+    // From a controller object (tests, inline controllers).
+    static std::shared_ptr<const AnimatorController> Parse(FieldReader j, const std::string& file);
     static void ClearCache();
 };
 
@@ -181,8 +181,8 @@ using AnimatorControllerRef = std::shared_ptr<const AnimatorController>;
 // A field holding either a resource path or an inline controller object.
 template <>
 struct FieldCodec<AnimatorControllerRef> {
-    static void Read(const nlohmann::json& j, AnimatorControllerRef& v, LoadContext& ctx, const std::string& f);
-    static void Write(nlohmann::json& j, const AnimatorControllerRef& v, LoadContext& ctx);
+    static void Read(FieldReader j, AnimatorControllerRef& v, LoadContext& ctx, const std::string& f);
+    static void Write(FieldWriter j, const AnimatorControllerRef& v, LoadContext& ctx);
 };
 
 // A component that wants the events of the animations on its object.

@@ -7,12 +7,12 @@ namespace eng {
 // A viewport rectangle written as [x, y, width, height].
 template <>
 struct FieldCodec<Rect> {
-    static void Read(const nlohmann::json& j, Rect& v, LoadContext& ctx, const std::string& f) {
+    static void Read(FieldReader j, Rect& v, LoadContext& ctx, const std::string& f) {
         float a[4] = {0, 0, 0, 0};
         detail::ReadFloats(j, a, 4, 4, ctx, f);
         v = {a[0], a[1], a[2], a[3]};
     }
-    static void Write(nlohmann::json& j, const Rect& v, LoadContext&) { j = {v.x, v.y, v.w, v.h}; }
+    static void Write(FieldWriter j, const Rect& v, LoadContext&) { j.SetNumbers(v.x, v.y, v.w, v.h); }
 };
 
 // An orthographic camera looking down at its object's x and y. Screen points

@@ -18,9 +18,9 @@ Color ColorRange::Draw() const {
     return Color::Lerp(min, max, Random::Range(0.f, 1.f));
 }
 
-void FieldCodec<FloatRange>::Read(const nlohmann::json& j, FloatRange& v, LoadContext& ctx, const std::string& f) {
-    if (j.is_number()) {
-        v = FloatRange(j.get<float>());
+void FieldCodec<FloatRange>::Read(FieldReader j, FloatRange& v, LoadContext& ctx, const std::string& f) {
+    if (j.IsNumber()) {
+        v = FloatRange(j.Number<float>());
         return;
     }
     float a[2] = {0, 0};
@@ -28,16 +28,16 @@ void FieldCodec<FloatRange>::Read(const nlohmann::json& j, FloatRange& v, LoadCo
     if (a[1] < a[0]) ctx.Fail(f, "the range's minimum is above its maximum");
     v = FloatRange(a[0], a[1]);
 }
-void FieldCodec<FloatRange>::Write(nlohmann::json& j, const FloatRange& v, LoadContext&) {
+void FieldCodec<FloatRange>::Write(FieldWriter j, const FloatRange& v, LoadContext&) {
     if (v.min == v.max)
-        j = v.min;
+        j.Set(v.min);
     else
-        j = {v.min, v.max};
+        j.SetNumbers(v.min, v.max);
 }
 
-void FieldCodec<ColorRange>::Read(const nlohmann::json& j, ColorRange& v, LoadContext& ctx, const std::string& f) {
+void FieldCodec<ColorRange>::Read(FieldReader j, ColorRange& v, LoadContext& ctx, const std::string& f) {
     // Two colours: an array whose members are colours themselves.
-    if (j.is_array() && j.size() == 2 && !j[0].is_number()) {
+    if (j.IsArray() && j.Size() == 2 && !j[0].IsNumber()) {
         FieldCodec<Color>::Read(j[0], v.min, ctx, f + "[0]");
         FieldCodec<Color>::Read(j[1], v.max, ctx, f + "[1]");
         return;
@@ -46,15 +46,14 @@ void FieldCodec<ColorRange>::Read(const nlohmann::json& j, ColorRange& v, LoadCo
     FieldCodec<Color>::Read(j, c, ctx, f);
     v = ColorRange(c);
 }
-void FieldCodec<ColorRange>::Write(nlohmann::json& j, const ColorRange& v, LoadContext& ctx) {
+void FieldCodec<ColorRange>::Write(FieldWriter j, const ColorRange& v, LoadContext& ctx) {
     if (v.min == v.max) {
         FieldCodec<Color>::Write(j, v.min, ctx);
         return;
     }
-    nlohmann::json a, b;
-    FieldCodec<Color>::Write(a, v.min, ctx);
-    FieldCodec<Color>::Write(b, v.max, ctx);
-    j = {a, b};
+    j.SetArray();
+    FieldCodec<Color>::Write(j.Append(), v.min, ctx);
+    FieldCodec<Color>::Write(j.Append(), v.max, ctx);
 }
 
 void ParticleBurst::Fields(FieldIO& io) { io("time", time)("count", count); }

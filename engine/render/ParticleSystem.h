@@ -20,8 +20,8 @@ struct FloatRange {
 };
 template <>
 struct FieldCodec<FloatRange> {
-    static void Read(const nlohmann::json& j, FloatRange& v, LoadContext& ctx, const std::string& f);
-    static void Write(nlohmann::json& j, const FloatRange& v, LoadContext&);
+    static void Read(FieldReader j, FloatRange& v, LoadContext& ctx, const std::string& f);
+    static void Write(FieldWriter j, const FloatRange& v, LoadContext&);
 };
 
 // A colour between two colours (each channel drawn on one fraction);
@@ -35,8 +35,8 @@ struct ColorRange {
 };
 template <>
 struct FieldCodec<ColorRange> {
-    static void Read(const nlohmann::json& j, ColorRange& v, LoadContext& ctx, const std::string& f);
-    static void Write(nlohmann::json& j, const ColorRange& v, LoadContext& ctx);
+    static void Read(FieldReader j, ColorRange& v, LoadContext& ctx, const std::string& f);
+    static void Write(FieldWriter j, const ColorRange& v, LoadContext& ctx);
 };
 
 struct ParticleBurst {

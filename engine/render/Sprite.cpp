@@ -165,14 +165,14 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& path) {
 
 void Sprite::ClearCache() { Cache().sprites.clear(); }
 
-void FieldCodec<std::shared_ptr<const Sprite>>::Read(const nlohmann::json& j, std::shared_ptr<const Sprite>& v,
-                                                     LoadContext& ctx, const std::string& f) {
-    if (j.is_null()) {
+void FieldCodec<std::shared_ptr<const Sprite>>::Read(FieldReader j, std::shared_ptr<const Sprite>& v, LoadContext& ctx,
+                                                     const std::string& f) {
+    if (j.IsNull()) {
         v.reset();
         return;
     }
-    if (!j.is_string()) ctx.Fail(f, "expected a picture's resource path");
-    std::string path = j.get<std::string>();
+    if (!j.IsString()) ctx.Fail(f, "expected a picture's resource path");
+    std::string path = j.Text();
     if (path.empty()) {
         v.reset();
         return;
@@ -181,12 +181,12 @@ void FieldCodec<std::shared_ptr<const Sprite>>::Read(const nlohmann::json& j, st
     if (!v) ctx.Fail(f, "no picture '" + path + "'");
 }
 
-void FieldCodec<std::shared_ptr<const Sprite>>::Write(nlohmann::json& j, const std::shared_ptr<const Sprite>& v,
+void FieldCodec<std::shared_ptr<const Sprite>>::Write(FieldWriter j, const std::shared_ptr<const Sprite>& v,
                                                       LoadContext&) {
     if (v)
-        j = v->Path();
+        j.Set(v->Path());
     else
-        j = nullptr;
+        j.SetNull();
 }
 
 }  // namespace eng

@@ -54,8 +54,8 @@ using SpriteRef = std::shared_ptr<const Sprite>;
 // naming the field.
 template <>
 struct FieldCodec<std::shared_ptr<const Sprite>> {
-    static void Read(const nlohmann::json& j, std::shared_ptr<const Sprite>& v, LoadContext& ctx, const std::string& f);
-    static void Write(nlohmann::json& j, const std::shared_ptr<const Sprite>& v, LoadContext&);
+    static void Read(FieldReader j, std::shared_ptr<const Sprite>& v, LoadContext& ctx, const std::string& f);
+    static void Write(FieldWriter j, const std::shared_ptr<const Sprite>& v, LoadContext&);
 };
 
 }  // namespace eng

@@ -56,6 +56,11 @@ bool BackStack::Back() {
     return false;
 }
 
+bool BackStack::DialogOpen() {
+    auto& v = S().entries;
+    return std::any_of(v.begin(), v.end(), [](auto& e) { return e.level == DialogLevel && Usable(e); });
+}
+
 size_t BackStack::Count() {
     auto& v = S().entries;
     return static_cast<size_t>(std::count_if(v.begin(), v.end(), Usable));

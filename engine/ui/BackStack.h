@@ -20,6 +20,8 @@ public:
     static bool Back();
     // Handlers whose owner is alive and active.
     static size_t Count();
+    // True while a dialog's handler is usable: a dialog is open over the screen.
+    static bool DialogOpen();
     static void Reset();
 };
 

@@ -8,9 +8,19 @@ TextMetrics::Measurer& Current() {
     static TextMetrics::Measurer m;
     return m;
 }
+TextMetrics::LineBreaker& Breaker() {
+    static TextMetrics::LineBreaker b;
+    return b;
+}
 }  // namespace
 
 void TextMetrics::SetMeasurer(Measurer m) { Current() = std::move(m); }
+void TextMetrics::SetLineBreaker(LineBreaker b) { Breaker() = std::move(b); }
+
+std::vector<std::string> TextMetrics::Lines(const std::string& text, float px, float wrapWidth) {
+    if (!Breaker() || text.empty() || px <= 0) return {text};
+    return Breaker()(text, px, wrapWidth);
+}
 bool TextMetrics::CanMeasure() { return static_cast<bool>(Current()); }
 
 Vec2 TextMetrics::Measure(const std::string& text, float px, float wrapWidth, float lineSpacing) {

@@ -3,6 +3,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "game/battle/StageBase.h"
 #include "game/progress/RecordIO.h"
+#include "game/progress/RecordJson.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -23,7 +24,7 @@ nlohmann::json HeldItems(const std::vector<PlayerItemModel>& items) {
 
 template <class T>
 nlohmann::json Record(const T& record) {
-    return nlohmann::json::parse(RecordIO::ToJson(record).dump());
+    return nlohmann::json::parse(RecordJson::ToJson(record).dump());
 }
 
 nlohmann::json GameStateDump() {

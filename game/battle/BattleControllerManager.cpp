@@ -49,7 +49,13 @@ ObjectBase* BattleControllerManager::HitTest(eng::Vec2 worldPoint) const {
     } else {
         hit = eng::Physics2D::OverlapCollider(worldPoint, layermask);
     }
-    if (!hit) return nullptr;
+    if (!hit) {
+        // Nothing there yet may be something still growing into its cell.
+        if (BATTLE_MANAGER)
+            for (auto& o : BATTLE_MANAGER->ObjList())
+                if (o && o->CoversWhenSettled(worldPoint)) return o.Get();
+        return nullptr;
+    }
     auto* gc = hit->gameObject()->GetComponent<GemController>();
     if (!gc) return nullptr;
     return gc->Parent.Get();

@@ -74,12 +74,12 @@ struct BattleIntPair {
 
 template <>
 struct eng::FieldCodec<BattleIntPair> {
-    static void Read(const nlohmann::json& j, BattleIntPair& v, LoadContext& ctx, const std::string& f) {
-        if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer())
+    static void Read(FieldReader j, BattleIntPair& v, LoadContext& ctx, const std::string& f) {
+        if (!j.IsArray() || j.Size() != 2 || !j[0].IsInteger() || !j[1].IsInteger())
             ctx.Fail(f, "expected [x, y] of whole numbers");
-        v = {j[0].get<std::int32_t>(), j[1].get<std::int32_t>()};
+        v = {j[0].Number<std::int32_t>(), j[1].Number<std::int32_t>()};
     }
-    static void Write(nlohmann::json& j, const BattleIntPair& v, LoadContext&) { j = {v.x, v.y}; }
+    static void Write(FieldWriter j, const BattleIntPair& v, LoadContext&) { j.SetNumbers(v.x, v.y); }
 };
 
 // The cells a monster or bomb threatens, around its own cell.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/physics/Collider2D.h"
@@ -56,8 +57,23 @@ void ObjectBase::BaseInit(BattleManager* _battleManager, const eng::Template* co
 
 void ObjectBase::Show() {
     gameObject()->transform().SetLocalScale({0, 0, 0});
+    appearing_ = true;
     eng::Tween::Scale(gameObject(), {Global::BattleObjScale.x, Global::BattleObjScale.y, 1}, 0.1f)
-        .SetDelay(eng::Random::Range(0.f, 0.2f));
+        .SetDelay(eng::Random::Range(0.f, 0.2f))
+        .OnComplete(eng::Bind(this, [this] { appearing_ = false; }));
+}
+
+bool ObjectBase::CoversWhenSettled(eng::Vec2 world) {
+    auto* gc = Coll.Get();
+    if (!appearing_ || WaitDestory || !gc || !gc->Touchable()) return false;
+    auto* col = gc->coll.Get();
+    if (!col) return false;
+    eng::Transform& t = gameObject()->transform();
+    const eng::Vec3 now = t.localScale();
+    t.SetLocalScale({Global::BattleObjScale.x, Global::BattleObjScale.y, 1});
+    const bool in = col->OverlapPoint(world);
+    t.SetLocalScale(now);
+    return in;
 }
 
 bool ObjectBase::CheckNextLink(ObjectTypeEnum, ObjectBase* next) {

@@ -23,7 +23,6 @@ struct RewardItemModel {
 // An item template field, written as its resource path ("Data/Item/Material/Mucus").
 template <>
 struct eng::FieldCodec<std::shared_ptr<const ItemBase>> {
-    static void Read(const nlohmann::json& j, std::shared_ptr<const ItemBase>& v, LoadContext& ctx,
-                     const std::string& f);
-    static void Write(nlohmann::json& j, const std::shared_ptr<const ItemBase>& v, LoadContext& ctx);
+    static void Read(FieldReader j, std::shared_ptr<const ItemBase>& v, LoadContext& ctx, const std::string& f);
+    static void Write(FieldWriter j, const std::shared_ptr<const ItemBase>& v, LoadContext& ctx);
 };

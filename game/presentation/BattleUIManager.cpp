@@ -28,6 +28,7 @@
 #include "game/presentation/AttackMapsScript.h"
 #include "game/presentation/BattleBlockScript.h"
 #include "game/presentation/BattleCore.h"
+#include "game/presentation/BossHpBarManager.h"
 #include "game/presentation/InfoPlateScript.h"
 #include "game/presentation/LinkLineScript.h"
 #include "game/presentation/LinkTargetScript.h"
@@ -37,6 +38,7 @@
 #include "game/presentation/VsShowScript.h"
 #include "game/progress/Local.h"
 #include "game/stages/scripts/Stage_1_10_Script.h"
+#include "game/stages/scripts/Stage_1_20Script.h"
 #include "game/state/GameManager.h"
 
 eng::Button* BattleUIManager::BtnConfirmLink() const { return btnConfirm.Get(); }
@@ -251,16 +253,22 @@ void BattleUIManager::RefreshHud() {
         shownRound_ = stage->Round;
         shownRoundText_ = t;
     }
-    // Once the boss of the goal stage is out, its hit points take the bar's count.
+    // Once the boss is out, its hit points are on its bar: the goal stage's
+    // power bar takes them as its count, the boss stage's own bar shows them.
     auto* boss = dynamic_cast<Stage_1_10_Script*>(stage);
-    if (!boss || !boss->bossBorn) return;
-    auto* bar = dynamic_cast<SinglePowerBar*>(boss->progressBar.Get());
-    if (!bar) return;
+    auto* duel = dynamic_cast<Stage_1_20Script*>(stage);
+    const std::string* bossName = boss && boss->bossBorn ? &boss->bossName : duel ? &duel->bossName : nullptr;
+    if (!bossName || bossName->empty()) return;
     for (auto& o : BATTLE_MANAGER->ObjList()) {
         auto* life = dynamic_cast<ILife*>(o.Get());
-        if (!life || o->TemplateKey() != boss->bossName) continue;
-        bar->SetCountOverride(FormatText(Local::GetUILocal(UIText::BossOnBar),
-                                         {std::to_string(std::max(0, life->HP())), std::to_string(life->HPMax())}));
+        if (!life || o->TemplateKey() != *bossName) continue;
+        std::string count = FormatText(Local::GetUILocal(UIText::BossOnBar),
+                                       {std::to_string(std::max(0, life->HP())), std::to_string(life->HPMax())});
+        if (boss) {
+            if (auto* bar = dynamic_cast<SinglePowerBar*>(boss->progressBar.Get())) bar->SetCountOverride(count);
+        } else if (auto* bar = dynamic_cast<BossHpBarManager*>(duel->bossHpBar.Get())) {
+            bar->SetCount(count);
+        }
         return;
     }
 }

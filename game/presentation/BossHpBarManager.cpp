@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 
 void BossHpBarManager::Init(const std::vector<std::int32_t>& totalPower) {
@@ -25,6 +26,15 @@ void BossHpBarManager::setRate(float rate) {
     if (auto* bar = hpBar.Get()) bar->SetSize({currentBarLen, height});
 }
 
+void BossHpBarManager::SetCount(const std::string& text) {
+    if (auto* t = countText.Get(); t && t->text != text) t->SetText(text);
+}
+
+std::string BossHpBarManager::CountText() const {
+    auto* t = countText.Get();
+    return t ? t->text : std::string();
+}
+
 void BossHpBarManager::FixedUpdate() {
     if (std::fabs(currentBarLen - currentBackLen) < 0.1f) return;
     if (currentBarLen < currentBackLen)
@@ -35,6 +45,7 @@ void BossHpBarManager::FixedUpdate() {
 }
 
 void BossHpBarManager::Fields(eng::FieldIO& io) {
+    io("countText", countText);
     io("icon", icon)("hpBar", hpBar)("hpBack", hpBack)("maxLen", maxLen)("currentBarLen", currentBarLen)(
         "currentBackLen", currentBackLen)("height", height);
 }

@@ -44,7 +44,7 @@ void ConfigDialogScript::Fields(eng::FieldIO& io) {
     io("mask", mask)("ConfigDialog", ConfigDialog)("ConfirmDialog", ConfirmDialog)("btnrestart", btnrestart)(
         "btnquit", btnquit)("btnclose", btnclose)("confirmInfo", confirmInfo)("btnconfirm", btnconfirm)("btncancel",
                                                                                                         btncancel);
-    io("btnsettings", btnsettings);
+    io("btnsettings", btnsettings)("btncontinue", btncontinue);
 }
 
 void ConfigDialogScript::Init(std::function<void()> closeAction) {
@@ -64,6 +64,7 @@ void ConfigDialogScript::WireButtons() {
     wire(btnrestart.Get(), &ConfigDialogScript::Restart);
     wire(btnquit.Get(), &ConfigDialogScript::Quit);
     wire(btnclose.Get(), &ConfigDialogScript::Close);
+    wire(btncontinue.Get(), &ConfigDialogScript::Close);
     wire(btnconfirm.Get(), &ConfigDialogScript::Confirm);
     wire(btncancel.Get(), &ConfigDialogScript::Cancel);
     wire(btnsettings.Get(), &ConfigDialogScript::OpenSettings);

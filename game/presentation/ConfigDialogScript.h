@@ -13,8 +13,8 @@ class Image;
 class Text;
 }  // namespace eng
 
-// The battle's dialog: quit or restart, each behind a confirmation, and the
-// game's settings.
+// The battle's dialog: continue, quit or restart (each of the two behind a
+// confirmation), and the game's settings.
 class ConfigDialogScript : public BattleConfigBase {
 public:
     // What Confirm does.
@@ -30,6 +30,8 @@ public:
     eng::Ref<eng::Button> btnconfirm;
     eng::Ref<eng::Button> btncancel;
     eng::Ref<eng::Button> btnsettings;
+    // Closes the dialog, as the close button does: back to the battle.
+    eng::Ref<eng::Button> btncontinue;
     std::int32_t cmd = QuitCmd;
     std::function<void()> CloseAction;
 
@@ -45,7 +47,7 @@ public:
 
 private:
     void AskConfirm(std::int32_t command, const std::string& info);
-    // Hooks the five buttons once the first panel has unfolded.
+    // Hooks the buttons once the first panel has unfolded.
     void WireButtons();
     bool closing_ = false;
 };

@@ -9,6 +9,9 @@
 #include "engine/ui/UIRect.h"
 #include "game/battle/GemBase.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
+#include "game/inhabitants/nature/BombBase.h"
+#include "game/inhabitants/nature/ColorBombManager.h"
+#include "game/inhabitants/nature/FountainManager.h"
 #include "game/inhabitants/nature/NatureBase.h"
 #include "game/presentation/BattleCore.h"
 #include "game/progress/Local.h"
@@ -66,6 +69,19 @@ UIText WoundLine(ObjectTypeEnum type) {
     }
 }
 
+GemText GemNameOf(CollectPowerColor c) {
+    switch (c) {
+        case CollectPowerColor::Blue:
+            return GemText::BlueName;
+        case CollectPowerColor::Red:
+            return GemText::RedName;
+        case CollectPowerColor::Yellow:
+            return GemText::YellowName;
+        default:
+            return GemText::GreenName;
+    }
+}
+
 GemText GemName(ObjectTypeEnum type) {
     switch (type) {
         case ObjectTypeEnum::BlueGem:
@@ -106,12 +122,32 @@ InfoPlateScript::Lines InfoPlateScript::Describe(ObjectBase* obj) {
     if (out.name.empty()) out.name = key;
     if (auto* life = dynamic_cast<ILife*>(obj)) {
         out.hp = Format(Local::GetUILocal(UIText::InfoHp), {std::to_string(life->HP()), std::to_string(life->HPMax())});
-        out.wound = Local::GetUILocal(WoundLine(life->WoundType()));
+        const ObjectTypeEnum wound = life->WoundType();
+        const bool coloured = WoundLine(wound) != UIText::WoundAny;
+        const WeaknessEnum side = life->Weakness();
+        if (side == WeaknessEnum::Up || side == WeaknessEnum::Down) {
+            // Hurt from one side only: the wound line says so, with the colour it needs if any.
+            std::string where = Local::GetUILocal(side == WeaknessEnum::Up ? UIText::SideUp : UIText::SideDown);
+            out.wound = coloured ? Format(Local::GetUILocal(UIText::WoundFromSideColour),
+                                          {where, Local::GetGemLocal(GemName(wound))})
+                                 : Format(Local::GetUILocal(UIText::WoundFromSide), {where});
+        } else {
+            out.wound = Local::GetUILocal(WoundLine(wound));
+        }
     }
     if (auto* n = dynamic_cast<NatureBase*>(obj); n && n->Immortal()) {
         out.hp.clear();
         out.wound = Local::GetUILocal(UIText::Unbreakable);
     }
+    // A chain that reaches the fountain drinks it; it is never worn down.
+    if (dynamic_cast<FountainManager*>(obj)) {
+        out.hp.clear();
+        out.wound = Local::GetUILocal(UIText::Unhurtable);
+    }
+    if (auto* cb = dynamic_cast<ColorBombManager*>(obj))
+        out.note = Format(Local::GetUILocal(UIText::ColorBombCount), {Local::GetGemLocal(GemNameOf(cb->BombColor))});
+    else if (dynamic_cast<BombBase*>(obj))
+        out.note = Local::GetUILocal(UIText::BombCount);
     return out;
 }
 
@@ -120,17 +156,18 @@ void InfoPlateScript::Show(const Lines& l) {
     Put(hpText, l.hp);
     Put(woundText, l.wound);
     Put(doesText, l.does);
+    Put(noteText, l.note);
     auto* rect = gameObject()->GetComponent<eng::UIRect>();
     if (!rect) return;
     // The shown lines stack from the top; the plate fits them.
     constexpr float kPad = 42, kGap = 4;
     float height = 2 * kPad - kGap;
-    for (auto* r : {&nameText, &hpText, &woundText, &doesText})
+    for (auto* r : {&nameText, &hpText, &woundText, &doesText, &noteText})
         if (auto* t = r->Get(); t && t->gameObject()->activeSelf())
             if (auto* tr = t->gameObject()->GetComponent<eng::UIRect>()) height += tr->size.y + kGap;
     rect->SetSize({rect->size.x, height});
     float top = height / 2 - kPad;
-    for (auto* r : {&nameText, &hpText, &woundText, &doesText})
+    for (auto* r : {&nameText, &hpText, &woundText, &doesText, &noteText})
         if (auto* t = r->Get(); t && t->gameObject()->activeSelf())
             if (auto* tr = t->gameObject()->GetComponent<eng::UIRect>()) {
                 tr->SetAnchoredPosition({0, top - tr->size.y / 2});
@@ -155,13 +192,13 @@ void InfoPlateScript::Init(ObjectBase* obj) {
 
 std::vector<std::string> InfoPlateScript::ShownTexts() const {
     std::vector<std::string> out;
-    for (auto* r : {&nameText, &hpText, &woundText, &doesText})
+    for (auto* r : {&nameText, &hpText, &woundText, &doesText, &noteText})
         if (auto* t = r->Get(); t && t->gameObject()->activeInHierarchy() && !t->text.empty()) out.push_back(t->text);
     return out;
 }
 
 void InfoPlateScript::Fields(eng::FieldIO& io) {
-    io("nameText", nameText)("hpText", hpText)("woundText", woundText)("doesText", doesText);
+    io("nameText", nameText)("hpText", hpText)("woundText", woundText)("doesText", doesText)("noteText", noteText);
 }
 
 LIUYAN_COMPONENT(InfoPlateScript)

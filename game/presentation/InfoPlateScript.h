@@ -5,18 +5,21 @@
 #include "engine/core/Component.h"
 #include "game/presentation/BattleTypes.h"
 
-// The plate beside a tapped object: its name, hit points, what wounds it and
-// what it does. Shown with the attack map and cleared with it.
+// The plate beside a tapped object: its name, hit points, what wounds it,
+// what it does and what the number on it counts. Shown with the attack map
+// and cleared with it.
 class InfoPlateScript : public eng::Component {
 public:
     struct Lines {
-        std::string name, hp, wound, does;
+        std::string name, hp, wound, does, note;
     };
 
     eng::Ref<eng::Text> nameText;
     eng::Ref<eng::Text> hpText;
     eng::Ref<eng::Text> woundText;
     eng::Ref<eng::Text> doesText;
+    // Optional: what the number on the object counts.
+    eng::Ref<eng::Text> noteText;
 
     // What the plate says about `obj` (empty lines are not shown).
     static Lines Describe(ObjectBase* obj);

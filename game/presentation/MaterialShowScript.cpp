@@ -5,6 +5,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
+#include "engine/platform/Log.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/TransformHelper.h"
@@ -13,16 +15,30 @@
 #include "game/progress/ItemBase.h"
 
 void MaterialShowScript::Init(ObjectBase* obj, const ItemBase* item, int num, bool onlyOne,
-                              eng::GameObject* /*canvas*/) {
-    if (auto* i = Icon.Get(); i && item) i->SetSprite(item->ShowSprite);
+                              eng::GameObject* canvas) {
+    eng::Log::Info("show material");
+    if (!item || item->ShowSprite.empty()) {
+        eng::GameObject::Destroy(gameObject());
+        return;
+    }
+    if (auto* i = Icon.Get()) i->SetSprite(item->ShowSprite);
     if (auto* t = Num.Get()) t->SetText("+" + std::to_string(num));
+    if (canvas && gameObject()->parent() != canvas) transform().SetParent(&canvas->transform(), false);
+    transform().SetLocalScale({1, 1, 1});
     if (obj) {
         eng::Vec3 p = obj->transform().position();
+        p.z = 0;
         transform().SetPosition(onlyOne ? p : TransformHelper::Shift(p, 1, 1));
     }
-    UI::AnimationHelper::Hide(Icon.Get(), 0.3f, 1.2f);
-    UI::AnimationHelper::Hide(Num.Get(), 0.3f, 1.2f);
-    eng::GameObject::Destroy(gameObject(), 2);
+    UI::AnimationHelper::Hide(Icon.Get());
+    UI::AnimationHelper::Hide(Num.Get());
+    UI::AnimationHelper::Show(Icon.Get(), FadeInTime, 0);
+    UI::AnimationHelper::Show(Num.Get(), FadeInTime, 0);
+    auto* self = gameObject();
+    eng::Tween::Scale(self, {SwellScale, SwellScale, SwellScale}, SwellTime);
+    eng::Tween::Scale(self, {1, 1, 1}, SwellTime).SetDelay(SwellTime);
+    eng::Tween::Scale(self, {0, 0, 0}, HideTime).SetDelay(HideAfter);
+    eng::GameObject::Destroy(self, LifeTime);
 }
 
 void MaterialShowScript::Fields(eng::FieldIO& io) { io("Icon", Icon)("Num", Num); }

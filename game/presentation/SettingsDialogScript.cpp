@@ -4,6 +4,7 @@
 
 #include "engine/app/PlayerSettings.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
@@ -34,6 +35,7 @@ void SettingsDialogScript::Fields(eng::FieldIO& io) {
     io("musicValue", musicValue)("effectValue", effectValue)("btnFullscreen", btnFullscreen);
     io("fullscreenText", fullscreenText)("btnFrameRate", btnFrameRate)("frameRateText", frameRateText);
     io("btnShake", btnShake)("shakeText", shakeText)("btnclose", btnclose)("clip", clip);
+    io("soundNotice", soundNotice);
 }
 
 SettingsDialogScript* SettingsDialogScript::Current() {
@@ -118,6 +120,10 @@ void SettingsDialogScript::Refresh() {
     if (auto* t = frameRateText.Get())
         t->SetText(
             Local::GetUILocal(eng::PlayerSettings::FrameRate() == 30 ? UIText::FrameRate30 : UIText::FrameRate60));
+    if (auto* t = soundNotice.Get()) {
+        t->SetText(Local::GetUILocal(UIText::SoundUnavailable));
+        t->gameObject()->SetActive(eng::Audio::Unavailable());
+    }
 }
 
 void SettingsDialogScript::Close() {

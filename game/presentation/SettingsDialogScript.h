@@ -33,6 +33,8 @@ public:
     eng::Ref<eng::Button> btnShake;
     eng::Ref<eng::Text> shakeText;
     eng::Ref<eng::Button> btnclose;
+    // Optional: shown only while the game has no sound device.
+    eng::Ref<eng::Text> soundNotice;
     // Played when an effect volume drag ends.
     eng::AudioClipRef clip;
 

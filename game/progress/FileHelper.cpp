@@ -21,6 +21,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
+#include "game/progress/RecordJson.h"
 
 namespace fs = std::filesystem;
 
@@ -98,7 +99,7 @@ std::optional<std::string> StringToken(const std::string& text, size_t& i) {
     std::string token = text.substr(i, j - i + 1);
     i = j + 1;
     try {
-        return RecordIO::Json::parse(token).get<std::string>();
+        return RecordJson::Json::parse(token).get<std::string>();
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -109,7 +110,7 @@ std::optional<std::string> StringToken(const std::string& text, size_t& i) {
 std::optional<std::string> FileHelper::FindKeyInDamagedText(const std::string& text) {
     // Whatever still parses as a whole is read as JSON first.
     try {
-        auto j = RecordIO::Json::parse(text);
+        auto j = RecordJson::Json::parse(text);
         if (j.is_object() && j.contains(KeySetting) && j[KeySetting].is_string() &&
             IsValidKey(j[KeySetting].get<std::string>()))
             return j[KeySetting].get<std::string>();

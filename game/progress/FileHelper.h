@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/progress/RecordIO.h"
+#include "game/progress/RecordJson.h"
 
 // A save file that could not be read; what() is the message the loaders
 // expect, Reason() says why, for the log.
@@ -78,13 +79,13 @@ public:
 
     template <SaveRecord T>
     static std::string SerializeObject(const T& pObject) {
-        return RecordIO::ToJson(pObject).dump(-1, ' ', false, RecordIO::Json::error_handler_t::replace);
+        return RecordJson::ToJson(pObject).dump(-1, ' ', false, RecordJson::Json::error_handler_t::replace);
     }
     // Any failure is raised as a plain failure without a message.
     template <SaveRecord T>
     static T DeserializeObject(const std::string& pString) {
         try {
-            return RecordIO::FromJson<T>(RecordIO::Json::parse(pString));
+            return RecordJson::FromJson<T>(RecordJson::Json::parse(pString));
         } catch (const std::exception&) {
             throw std::runtime_error("");
         }

@@ -152,6 +152,23 @@ const Entry<UIText> kUITexts[] = {
     {UIText::StageLoadFailedInfo, "StageLoadFailedInfo", "这一关的内容读取失败，战斗无法开始。请返回地图，稍后再试。"},
     {UIText::BoardReshuffle, "BoardReshuffle", "无路可走，宝石重新洗牌"},
     {UIText::BoardCrumble, "BoardCrumble", "四周的障碍崩塌了"},
+    {UIText::WoundFromSide, "WoundFromSide", "只有从{0}连线才能伤害它"},
+    {UIText::WoundFromSideColour, "WoundFromSideColour", "只有从{0}连着{1}才能伤害它"},
+    {UIText::SideUp, "SideUp", "上方"},
+    {UIText::SideDown, "SideDown", "下方"},
+    {UIText::Unhurtable, "Unhurtable", "连线不会伤害它"},
+    {UIText::BombCount, "BombCount", "数字是爆炸前剩下的回合数"},
+    {UIText::ColorBombCount, "ColorBombCount", "数字是能量满后还要收集的{0}数"},
+    {UIText::ContinueGame, "ContinueGame", "继续"},
+    {UIText::SoundUnavailable, "SoundUnavailable", "没有找到音频设备，游戏暂时没有声音"},
+    {UIText::GateLocked, "GateLocked", "通过第 {0} 关后开启"},
+    {UIText::Area1Name, "Area1Name", "琉岩浅窟"},
+    {UIText::Area2Name, "Area2Name", "琉璃深处"},
+    {UIText::MoreGatesAbove, "MoreGatesAbove", "上方还有关卡"},
+    {UIText::LotBuilds, "LotBuilds", "这里可以建造{0}"},
+    {UIText::LotNeedsBlueprint, "LotNeedsBlueprint", "需要{0}，可在关卡 {1} 获得"},
+    {UIText::LotNeedsMaterials, "LotNeedsMaterials", "材料：{0}"},
+    {UIText::WarehouseEmpty, "WarehouseEmpty", "还没有材料。打倒怪物、打碎障碍，战斗胜利后都能获得材料"},
 };
 
 const Entry<ItemText> kItemTexts[] = {

@@ -131,6 +131,23 @@ enum class UIText : std::int32_t {
     StageLoadFailedInfo = 601,
     BoardReshuffle = 602,
     BoardCrumble = 603,
+    WoundFromSide = 740,
+    WoundFromSideColour = 741,
+    SideUp = 742,
+    SideDown = 743,
+    Unhurtable = 744,
+    BombCount = 745,
+    ColorBombCount = 746,
+    ContinueGame = 747,
+    SoundUnavailable = 748,
+    GateLocked = 749,
+    Area1Name = 750,
+    Area2Name = 751,
+    MoreGatesAbove = 752,
+    LotBuilds = 753,
+    LotNeedsBlueprint = 754,
+    LotNeedsMaterials = 755,
+    WarehouseEmpty = 756,
 };
 
 enum class ItemText : std::int32_t {

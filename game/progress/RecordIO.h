@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/FieldNode.h"
 
 class RecordIO;
 
@@ -28,41 +28,38 @@ public:
 //   void Fields(RecordIO& io) { io("HPMax", HPMax)("HP", HP); }
 // Reading is lenient about shape (a missing member keeps its default, an
 // unknown one is ignored) but strict about types.
+// The file's own form is given by the node (RecordJson.h: JSON).
 class RecordIO {
 public:
-    using Json = nlohmann::ordered_json;
-
-    bool Reading() const { return in_ != nullptr; }
+    bool Reading() const { return reading_; }
 
     template <class T>
     RecordIO& operator()(const char* name, T& value) {
-        if (in_) {
-            auto it = in_->find(name);
-            if (it != in_->end()) Read(*it, value, where_ + name);
+        if (reading_) {
+            eng::FieldReader member = in_.Find(name);
+            if (member.Exists()) Read(member, value, where_ + name);
         } else {
-            Write((*out_)[name], value);
+            Write(out_.Member(name), value);
         }
         return *this;
     }
 
     template <SaveRecord T>
-    static Json ToJson(const T& record) {
-        Json j;
+    static void WriteRecord(eng::FieldWriter j, const T& record) {
         Write(j, record);
-        return j;
     }
     // Throws RecordError when `j` is not an object or a member has the wrong type.
     template <SaveRecord T>
-    static T FromJson(const Json& j) {
-        if (!j.is_object()) throw RecordError("not a record");
+    static T ReadRecord(eng::FieldReader j) {
+        if (!j.IsObject()) throw RecordError("not a record");
         T record{};
         Read(j, record, "");
         return record;
     }
 
 private:
-    explicit RecordIO(Json& out) : out_(&out) {}
-    RecordIO(const Json& in, std::string where) : in_(&in), where_(std::move(where)) {}
+    explicit RecordIO(eng::FieldWriter out) : out_(out) {}
+    RecordIO(eng::FieldReader in, std::string where) : reading_(true), in_(in), where_(std::move(where)) {}
 
     template <class T>
     struct IsVector : std::false_type {};
@@ -73,13 +70,13 @@ private:
     template <class T>
     struct IsOptionalVector<std::optional<std::vector<T>>> : std::true_type {};
 
-    static std::int32_t ReadInt(const Json& j, const std::string& where) {
-        if (j.is_number_unsigned()) {
-            auto u = j.get<std::uint64_t>();
+    static std::int32_t ReadInt(eng::FieldReader j, const std::string& where) {
+        if (j.Kind() == eng::FieldKind::Unsigned) {
+            auto u = j.Number<std::uint64_t>();
             if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
                 return static_cast<std::int32_t>(u);
-        } else if (j.is_number_integer()) {
-            auto s = j.get<std::int64_t>();
+        } else if (j.IsInteger()) {
+            auto s = j.Number<std::int64_t>();
             if (s >= std::numeric_limits<std::int32_t>::min() && s <= std::numeric_limits<std::int32_t>::max())
                 return static_cast<std::int32_t>(s);
         }
@@ -87,43 +84,39 @@ private:
     }
 
     template <class T>
-    static void Write(Json& j, const T& v) {
+    static void Write(eng::FieldWriter j, const T& v) {
         if constexpr (std::is_same_v<T, std::int32_t>) {
-            j = v;
+            j.Set(v);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            j = v;
+            j.Set(v);
         } else if constexpr (std::is_enum_v<T>) {
-            j = static_cast<std::int32_t>(v);
+            j.Set(static_cast<std::int32_t>(v));
         } else if constexpr (IsVector<T>::value) {
-            j = Json::array();
-            for (auto& e : v) {
-                Json x;
-                Write(x, e);
-                j.push_back(std::move(x));
-            }
+            j.SetArray();
+            for (auto& e : v) Write(j.Append(), e);
         } else if constexpr (IsOptionalVector<T>::value) {
             // A list that was never created is written as an empty array.
             if (v)
                 Write(j, *v);
             else
-                j = Json::array();
+                j.SetArray();
         } else {
             static_assert(SaveRecord<T>, "no save form for this field type");
-            j = Json::object();
+            j.SetObject();
             RecordIO io(j);
             const_cast<T&>(v).Fields(io);
         }
     }
 
     template <class T>
-    static void Read(const Json& j, T& v, const std::string& where) {
+    static void Read(eng::FieldReader j, T& v, const std::string& where) {
         if constexpr (std::is_same_v<T, std::int32_t>) {
             v = ReadInt(j, where);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (j.is_null())
+            if (j.IsNull())
                 v.clear();
-            else if (j.is_string())
-                v = j.get<std::string>();
+            else if (j.IsString())
+                v = j.Text();
             else
                 throw RecordError("member '" + where + "' is not a text");
         } else if constexpr (std::is_enum_v<T>) {
@@ -131,12 +124,12 @@ private:
             v = static_cast<T>(ReadInt(j, where));
         } else if constexpr (IsVector<T>::value) {
             v.clear();
-            if (j.is_null()) return;
-            if (!j.is_array()) throw RecordError("member '" + where + "' is not a list");
-            v.resize(j.size());
-            for (size_t i = 0; i < j.size(); ++i) Read(j[i], v[i], where + "[" + std::to_string(i) + "]");
+            if (j.IsNull()) return;
+            if (!j.IsArray()) throw RecordError("member '" + where + "' is not a list");
+            v.resize(j.Size());
+            for (size_t i = 0; i < j.Size(); ++i) Read(j[i], v[i], where + "[" + std::to_string(i) + "]");
         } else if constexpr (IsOptionalVector<T>::value) {
-            if (j.is_null()) {
+            if (j.IsNull()) {
                 v.reset();
                 return;
             }
@@ -144,13 +137,14 @@ private:
             Read(j, *v, where);
         } else {
             static_assert(SaveRecord<T>, "no save form for this field type");
-            if (!j.is_object()) throw RecordError("member '" + where + "' is not a record");
+            if (!j.IsObject()) throw RecordError("member '" + where + "' is not a record");
             RecordIO io(j, where.empty() ? std::string() : where + ".");
             v.Fields(io);
         }
     }
 
-    Json* out_ = nullptr;
-    const Json* in_ = nullptr;
+    bool reading_ = false;
+    eng::FieldReader in_;
+    eng::FieldWriter out_;
     std::string where_;
 };

@@ -7,6 +7,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "game/progress/FileHelper.h"
+#include "game/progress/RecordJson.h"
 #include "game/progress/SaveNotices.h"
 #include "game/progress/SaveStore.h"
 
@@ -61,7 +62,7 @@ void LookBeforeReplacing(const std::string& dir, const std::string& file) {
     }
     bool good = false;
     try {
-        good = RecordIO::Json::parse(FileHelper::GetDataStr(text)).is_object();
+        good = RecordJson::Json::parse(FileHelper::GetDataStr(text)).is_object();
     } catch (const std::exception&) {}
     if (!good && !FileHelper::KeepCopyAside(dir + file, text)) SaveStore::MarkReadOnly(file);
     SaveStore::MarkGood(file, good);

@@ -1,5 +1,7 @@
 #include "game/services/SignInService.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"

@@ -1,6 +1,7 @@
 #include "game/stagemap/StageCameraScript.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -9,8 +10,20 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/BackStack.h"
 
-void StageCameraScript::Start() { MinY = MapMinY(); }
+void StageCameraScript::Start() {
+    if (!limitsKnown_) MinY = MapMinY();
+    limitsKnown_ = true;
+}
+
+void StageCameraScript::FocusOn(eng::Vec3 world) {
+    Start();
+    glide_ = 0;
+    float centre = 0;
+    if (auto* cam = eng::GameObject::FindWithTag("MainCamera")) centre = cam->transform().position().y;
+    Scroll(centre - world.y);
+}
 
 float StageCameraScript::MapMinY() const {
     auto* nearObj = nearObject.Get();
@@ -29,9 +42,52 @@ float StageCameraScript::MapMinY() const {
     return std::min(0.f, half - top);
 }
 
+float StageCameraScript::WorldPerPixel() const {
+    float half = 63.5f;
+    if (auto* cam = eng::GameObject::FindWithTag("MainCamera"))
+        if (auto* c = cam->GetComponent<eng::Camera>()) half = c->orthographicSize;
+    // The view is the reference canvas's 1920 pixels tall.
+    return 2 * half / 1920.f;
+}
+
+float StageCameraScript::Scroll(float step) {
+    auto* nearObj = nearObject.Get();
+    float height = nearObj ? nearObj->transform().position().y : 0;
+    neary = step;
+    if (height + neary < MinY) neary = MinY - height;
+    if (height + neary > MaxY) neary = MaxY - height;
+    farY = neary * FarRate;
+    MoveLayers(neary, farY);
+    return neary;
+}
+
 void StageCameraScript::Update() {
+    const float dt = eng::Time::deltaTime();
+    const float unit = WorldPerPixel();
+    // Wheel and keys, unless a dialog over the map has them.
+    if (!eng::BackStack::DialogOpen()) {
+        float keys = 0;
+        if (eng::Input::GetKeyDown(eng::Key::Up)) keys -= KeyStep;
+        if (eng::Input::GetKeyDown(eng::Key::Down)) keys += KeyStep;
+        if (eng::Input::GetKeyDown(eng::Key::PageUp)) keys -= PageStep;
+        if (eng::Input::GetKeyDown(eng::Key::PageDown)) keys += PageStep;
+        // A turn away from the user shows what lies above.
+        keys -= eng::Input::mouseScrollDelta() * WheelStep;
+        if (keys != 0) {
+            glide_ = 0;
+            Scroll(keys * unit);
+        }
+    }
     if (eng::Input::touchCount() != 1) {
+        if (tracking_) glide_ = fingerSpeed_;
         tracking_ = false;
+        fingerSpeed_ = 0;
+        // Let go: the map glides on, slower each frame, and stops at its ends.
+        if (glide_ != 0 && dt > 0) {
+            float moved = Scroll(glide_ * dt);
+            glide_ *= std::pow(GlideKeep, dt);
+            if (std::fabs(glide_) < MinGlide * unit || std::fabs(moved) < std::fabs(glide_ * dt) * 0.5f) glide_ = 0;
+        }
         return;
     }
     eng::Touch touch = eng::Input::GetTouch(0);
@@ -39,21 +95,33 @@ void StageCameraScript::Update() {
         if (touch.phase == eng::TouchPhase::Began) m_screenPos = touch.position;
         lastTouch_ = touch.position;
         tracking_ = true;
+        glide_ = fingerSpeed_ = 0;
+        return;
+    }
+    if (touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled) {
+        // The release's own movement still counts; a cancel does not glide.
+        float dy = touch.position.y - lastTouch_.y;
+        if (touch.phase == eng::TouchPhase::Ended && dy != 0) Scroll(dy * unit);
+        glide_ = touch.phase == eng::TouchPhase::Ended ? fingerSpeed_ : 0;
+        tracking_ = false;
+        fingerSpeed_ = 0;
         return;
     }
     if (touch.phase != eng::TouchPhase::Moved) {
         lastTouch_ = touch.position;
+        // A finger held still forgets its speed.
+        if (dt > 0) fingerSpeed_ *= std::pow(0.001f, dt);
         return;
     }
     float dy = touch.position.y - lastTouch_.y;
     lastTouch_ = touch.position;
-    neary = dy * eng::Time::deltaTime();
-    auto* nearObj = nearObject.Get();
-    float height = nearObj ? nearObj->transform().position().y : 0;
-    if (height + neary < MinY) neary = MinY - height;
-    if (height + neary > MaxY) neary = MaxY - height;
-    farY = neary * FarRate;
-    MoveLayers(neary, farY);
+    float moved = Scroll(dy * unit);
+    if (dt > 0) {
+        // Smoothed over a few frames, so one jittery sample does not fling the map.
+        float now = moved / dt;
+        float k = std::min(1.f, dt / 0.05f);
+        fingerSpeed_ += (now - fingerSpeed_) * k;
+    }
 }
 
 void StageCameraScript::SetLimit(float y) {

@@ -1,6 +1,9 @@
 #include "game/stagemap/StageMapContentCheck.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
+#include "engine/assets/TemplateReader.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/StageBase.h"
 #include "game/stagemap/StageGateBase.h"

@@ -1,6 +1,8 @@
 #include "game/stagemap/StageSceneManager.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +43,8 @@ void StageSceneManager::Start() {
                     break;
                 }
     RefreshHp();
+    if (auto* cam = CameraManager.Get())
+        if (auto* gate = GateToShow()) cam->FocusOn(gate->transform().position());
     if (auto* b = btnCamp.Get()) b->AddListener([this] { JumpCamp(); }, this);
     if (auto* b = btnBack.Get()) b->AddListener([this] { Back(); }, this);
     if (auto* r = redPoint.Get())
@@ -54,6 +58,40 @@ void StageSceneManager::Start() {
             return true;
         },
         eng::BackStack::ScreenLevel);
+}
+
+StageGateBase* StageSceneManager::GateToShow() const {
+    std::vector<StageGateBase*> gates;
+    if (auto* scene = eng::World::ActiveScene())
+        for (auto& root : scene->Roots())
+            for (auto* g : root->GetComponentsInChildren<StageGateBase>(true)) gates.push_back(g);
+    auto status = [](const StageGateBase* g) {
+        std::string tag;
+        return GateStatusFromRecords(g->area, g->stageNum, tag);
+    };
+    auto find = [&](int area, int stage) -> StageGateBase* {
+        for (auto* g : gates)
+            if (g->area == area && g->stageNum == stage) return g;
+        return nullptr;
+    };
+    int area = 0, stage = 0;
+    if (std::sscanf(GameManager::Instance().CurrentBattleStage.c_str(), "%d-%d", &area, &stage) == 2)
+        if (auto* played = find(area, stage)) {
+            auto* next = find(area, stage + 1);
+            return next && status(next) == StageStatus::Unlocked ? next : played;
+        }
+    // Not played yet this time: the open gate a win opened last, else the first open one.
+    StageGateBase* newest = nullptr;
+    StageGateBase* first = nullptr;
+    auto before = [](const StageGateBase* a, const StageGateBase* b) {
+        return a->area != b->area ? a->area < b->area : a->stageNum < b->stageNum;
+    };
+    for (auto* g : gates) {
+        if (status(g) != StageStatus::Unlocked) continue;
+        if (g->stageNum > 1 && (!newest || before(newest, g))) newest = g;
+        if (!first || before(g, first)) first = g;
+    }
+    return newest ? newest : first;
 }
 
 void StageSceneManager::RefreshHp() {

@@ -47,6 +47,10 @@ public:
     void JumpCamp();
     void Back();
 
+    // The gate the map opens at: the one just played, or the one its first
+    // win opened; else the newest open gate.
+    StageGateBase* GateToShow() const;
+
     void Fields(eng::FieldIO& io) override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -25,6 +26,21 @@ int CountOf(const PowerColorCounts& colors, CollectPowerColor c) {
     for (auto& [k, n] : colors)
         if (k == c) return n;
     return 0;
+}
+
+// Gems grow into their cells when they appear; a drag made meanwhile links
+// them where they will stand.
+TEST_F(BattleSceneTest, ADragWhileGemsAppearLinksWhatItCrosses) {
+    OpenBattle(30);
+    // Held at the start of their growth (the random wait before it).
+    for (auto cell : {std::pair(3, 1), std::pair(3, 2)}) {
+        ObjectBase* gem = At(cell.first, cell.second);
+        gem->Show();
+        eng::Tween::Cancel(gem->gameObject());
+    }
+    Run("cells 3,0 3,1 3,2");
+    EXPECT_EQ(battle_->LinkList().size(), 3u);
+    EXPECT_EQ(At(3, 2)->transform().localScale().x, 0.f);
 }
 
 TEST_F(BattleSceneTest, LinkedChainShowsLineMarkerAndDamageOnOffer) {

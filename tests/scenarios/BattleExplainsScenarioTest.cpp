@@ -123,6 +123,34 @@ TEST_F(BattleSceneTest, TappingAFarMonsterShowsItsPlateAndASecondTapHidesIt) {
     EXPECT_GE(j["infoPlate"].size(), 2u);
 }
 
+// Each plate says what is true of its object: a side it can only be hurt
+// from, a fountain that is drunk and not worn down, what a bomb's number counts.
+TEST_F(BattleSceneTest, PlatesSayHowEachObjectIsHurtAndWhatItsNumberCounts) {
+    struct Case {
+        const char* prefab;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Enemies/WhiteSlime", {"白史莱姆", "生命 4/4", "只有从下方连线才能伤害它", "向你靠近，攻击周围一圈的格子"}},
+        {"Nature/Fountain", {"泉水", "连线不会伤害它", "连线到它，可以喝一次泉水恢复生命"}},
+        {"Nature/Bomb", {"炸弹", "生命 3/3", "任何连线都能伤害它", "倒数归零时爆炸，伤害周围的一切",
+                         "数字是爆炸前剩下的回合数"}},
+        {"Nature/ColorBombBlue", {"彩色炸弹", "生命 4/4", "任何连线都能伤害它", "收集同色宝石会点燃它，爆炸伤害周围的一切",
+                                  "数字是能量满后还要收集的蓝色宝石数"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        eng::World::Reset();
+        GameManager::Reset();
+        OpenBattle(30, std::string(R"(, {"BattlePos": [6, 6], "ObjectPrefab": "Prefabs/Battle/)") + c.prefab + "\"}");
+        Run("wait 0.5\ncells 6,6\nwait 0.1");
+        auto plate = eng::ScriptRunner::Dump()["battle"]["infoPlate"];
+        ASSERT_TRUE(plate.is_array()) << plate;
+        auto lines = plate.get<std::vector<std::string>>();
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST_F(BattleSceneTest, RetryOnTheLoseScreenOpensTheSameStageAgain) {
     OpenBattle(30);
     battle_->Lose();

@@ -10,6 +10,8 @@
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/presentation/BattleUIManager.h"
 #include "game/presentation/PlayerHeartScript.h"
+#include "game/progress/UserData.h"
+#include "engine/platform/Log.h"
 #include "tests/scenarios/BattleScene.h"
 
 namespace {
@@ -174,20 +176,73 @@ TEST_F(BattleSceneTest, DroppedMaterialsShowOnePopUpEach) {
     OpenBattle(30);
     auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
     ObjectBase* obj = At(4, 4);
+    auto wood = UserData::LoadSingleItemData("Wood", ItemType::Material);
+    ASSERT_TRUE(wood);
     auto popUps = [&] {
-        size_t n = 0;
-        for (auto& ch : ui->mainCanvas->Children()) n += ch->name == "MaterialShow";
-        return n;
+        std::vector<eng::GameObject*> out;
+        for (auto& ch : ui->mainCanvas->Children())
+            if (ch->name == "MaterialShow") out.push_back(ch.get());
+        return out;
     };
     ui->AddItem(obj, {});
-    EXPECT_EQ(popUps(), 0u);
-    ui->AddItem(obj, {RewardItemModel{nullptr, 2, 100}});
-    EXPECT_EQ(popUps(), 1u);
-    eng::Vec3 on = ui->mainCanvas->Children().back()->transform().position();
+    EXPECT_TRUE(popUps().empty());
+    ui->AddItem(obj, {RewardItemModel{wood, 2, 100}});
+    ASSERT_EQ(popUps().size(), 1u);
+    eng::Vec3 on = popUps().back()->transform().position();
     EXPECT_NEAR(on.x, obj->transform().position().x, 1e-4);
     EXPECT_NEAR(on.y, obj->transform().position().y, 1e-4);
-    ui->AddItem(obj, {RewardItemModel{nullptr, 1, 100}, RewardItemModel{nullptr, 3, 50}});
-    EXPECT_EQ(popUps(), 3u);
+    ui->AddItem(obj, {RewardItemModel{wood, 1, 100}, RewardItemModel{wood, 3, 50}});
+    EXPECT_EQ(popUps().size(), 3u);
+    // An item without a picture shows nothing.
+    ui->AddItem(obj, {RewardItemModel{nullptr, 1, 100}});
+    eng::Engine::Instance().Frame(0.02);
+    EXPECT_EQ(popUps().size(), 3u);
+}
+
+// The pop-up fades in over 0.4 s, swells to 1.5 and back within 0.4 s, shrinks
+// away after 1.5 s and is gone at 2 s.
+TEST_F(BattleSceneTest, MaterialPopUpFadesInSwellsAndGoes) {
+    OpenBattle(30);
+    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
+    auto wood = UserData::LoadSingleItemData("Wood", ItemType::Material);
+    ASSERT_TRUE(wood);
+    eng::Log::Clear();
+    double t0 = eng::Time::time();
+    ui->AddItem(At(4, 4), {RewardItemModel{wood, 2, 100}});
+    EXPECT_TRUE(eng::Log::Contains("show material"));
+    eng::GameObject* pop = ui->mainCanvas->Children().back().get();
+    eng::Ref<eng::GameObject> ref(pop);
+    auto* num = pop->Find("num")->GetComponent<eng::Text>();
+    auto* icon = pop->Find("icon")->GetComponent<eng::Image>();
+    EXPECT_EQ(num->text, "+2");
+    ASSERT_TRUE(icon->sprite);
+    EXPECT_EQ(icon->sprite->Path(), wood->ShowSprite);
+    struct At {
+        double t;
+        float alpha, scale;
+        bool exact;
+    };
+    const At marks[] = {{0.1, 0.4f, 1.375f, false}, {0.21, -1, 1.5f, false}, {0.3, 0.9f, 1.125f, false},
+                        {0.45, 1, 1, true},          {1.45, 1, 1, true},       {1.65, 1, 0, true}};
+    for (auto& m : marks) {
+        RunUntil(t0 + m.t);
+        SCOPED_TRACE(m.t);
+        float s = pop->transform().localScale().x;
+        if (m.exact) {
+            EXPECT_FLOAT_EQ(s, m.scale);
+            EXPECT_FLOAT_EQ(num->color.a, m.alpha);
+            EXPECT_FLOAT_EQ(icon->color.a, m.alpha);
+        } else {
+            EXPECT_NEAR(s, m.scale, 0.06f);
+            if (m.alpha >= 0) {
+                EXPECT_NEAR(num->color.a, m.alpha, 0.2f);
+            }
+        }
+    }
+    RunUntil(t0 + 1.95);
+    EXPECT_TRUE(ref);
+    RunUntil(t0 + 2.05);
+    EXPECT_FALSE(ref);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/GameRegistration.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattlePlayerBase.h"
@@ -103,6 +104,31 @@ TEST_F(DesktopFlowTest, VolumeDragsAreHeardAtOnceAndStoredWhenTheyEnd) {
                                                            {"fullscreen", false},
                                                            {"frameRate", 30},
                                                            {"screenShake", false}}));
+}
+
+// No sound device: the settings say so; with one, they say nothing of it.
+TEST_F(DesktopFlowTest, TheSettingsSayWhenThereIsNoSound) {
+    struct NoCard : eng::SilentAudioDevice {
+        bool Open(std::string* error) override {
+            *error = "no such card";
+            return false;
+        }
+    };
+    for (bool missing : {true, false}) {
+        eng::World::Reset();
+        eng::Audio::Reset();
+        if (missing) {
+            EXPECT_FALSE(eng::Audio::UseDevice(std::make_unique<NoCard>()));
+        }
+        Run("scene Logo\nwait 1\nclick LogoManager/btnSettings\nwait 0.5");
+        auto* notice = eng::ScriptRunner::FindObject("LogoManager/SettingsDialog/panel/soundNotice");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->activeInHierarchy(), missing);
+        if (missing) {
+            EXPECT_EQ(notice->GetComponent<eng::Text>()->text, "没有找到音频设备，游戏暂时没有声音");
+        }
+    }
+    eng::Audio::Reset();
 }
 
 }  // namespace

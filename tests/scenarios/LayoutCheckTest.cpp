@@ -20,6 +20,7 @@
 #include "game/GameRegistration.h"
 #include "game/common/Global.h"
 #include "game/presentation/InfoPlateScript.h"
+#include "game/progress/Local.h"
 #include "game/state/GameManager.h"
 #include "tests/support/GameSceneFixture.h"
 
@@ -50,7 +51,7 @@ const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>>
         {"Prefabs/Battle/UI/InfoPlate",
          [](eng::GameObject* g) {
              g->GetComponent<InfoPlateScript>()->Show({"巨型方块史莱姆", "生命 15/15", "只有连着黄色宝石才能伤害它",
-                                                       "拥有多条生命，每失去一条就换一种伤害它的颜色"});
+                                                       "拥有多条生命，每失去一条就换一种伤害它的颜色", "数字是能量满后还要收集的蓝色宝石数"});
          }},
         {"Prefabs/Result/RewardTile",
          [](eng::GameObject* g) {
@@ -58,6 +59,8 @@ const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>>
              SetText(g, "name", "蝙蝠翅膀");
          }},
         {"Prefabs/Battle/PowerBar/SinglePowerBar", [](eng::GameObject* g) { SetText(g, "count", "99/99"); }},
+        {"Prefabs/Battle/PowerBar/SinglePowerBar", [](eng::GameObject* g) { SetText(g, "count", "首领 12/12"); }},
+        {"Prefabs/Battle/PowerBar/BossHpBar", [](eng::GameObject* g) { SetText(g, "count", "首领 120/120"); }},
         {"Prefabs/Battle/PowerBar/MultProgressBar",
          [](eng::GameObject* g) {
              for (const char* c : {"blue", "red", "yellow", "green"}) SetText(g, std::string(c) + "/count", "99/99");
@@ -96,15 +99,59 @@ const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>>
          }},
         {"Prefabs/Dialog/ConfigDialog",
          [](eng::GameObject* g) { SetText(g, "confirm/info", "是否退出游戏? 这将丢失本局游戏的进度"); }},
-        {"Prefabs/Dialog/SpeechBubble",
-         [](eng::GameObject* g) {
-             SetText(g, "bubble/text", "完成连线后，点击下方按钮，就会收集宝石了");
-             g->Find("bubble/text")->GetComponent<eng::Text>()->color.a = 1;
-         }},
+        {"Prefabs/Dialog/ConfigDialog",
+         [](eng::GameObject* g) { SetText(g, "confirm/info", "是否重新开始本局游戏?"); }},
         {"Prefabs/Menu/MainBackground/ShowConsume", [](eng::GameObject* g) { SetText(g, "text", "- 99"); }},
         {"Prefabs/Battle/UI/DamageNum", [](eng::GameObject* g) { g->GetComponent<eng::Text>()->SetText("999"); }},
     };
-    return fills;
+    static const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>> all = [] {
+        auto out = fills;
+        // Every text the tutorial's bubble says.
+        for (int i = static_cast<int>(UIText::Toturial1); i <= static_cast<int>(UIText::Toturial9); ++i) {
+            std::string text = Local::GetUILocal(static_cast<UIText>(i));
+            out.emplace_back("Prefabs/Dialog/SpeechBubble", [text](eng::GameObject* g) {
+                SetText(g, "bubble/text", text);
+                g->Find("bubble/text")->GetComponent<eng::Text>()->color.a = 1;
+            });
+        }
+        return out;
+    }();
+    return all;
+}
+
+// Words of the game's texts that a line must never break inside.
+bool BreaksAWord(const std::string& before, const std::string& after, std::string* word) {
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> w = {"攻击力", "游戏", "宝石", "史莱姆", "回合", "生命", "材料", "能量", "连线",
+                                      "怪物", "装备", "图纸", "关卡", "泉水", "炸弹", "设置", "音量", "存档",
+                                      "按钮", "格子", "伤害", "收集", "重新开始", "营地", "建造", "制作", "铁匠铺",
+                                      "疗愈中心", "琉岩秘窟", "战斗", "胜利", "失败", "蝙蝠"};
+        return w;
+    }();
+    for (auto& w : words)
+        for (size_t k = 1; k < w.size(); ++k) {
+            // Only at character boundaries (UTF-8 lead bytes).
+            if ((static_cast<unsigned char>(w[k]) & 0xC0) == 0x80) continue;
+            std::string head = w.substr(0, k), tail = w.substr(k);
+            if (before.size() >= head.size() && before.compare(before.size() - head.size(), head.size(), head) == 0 &&
+                after.rfind(tail, 0) == 0) {
+                *word = w;
+                return true;
+            }
+        }
+    return false;
+}
+
+std::vector<std::string> SplitParagraphs(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        out.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return out;
 }
 
 class LayoutCheckTest : public GameSceneFixture {
@@ -116,6 +163,7 @@ protected:
         struct Shown {
             const eng::Text* text;
             Box rect, extent;
+            std::string problem;  // how its lines break badly, if they do
         };
         std::vector<Shown> shown;
         for (auto& c : list.commands) {
@@ -131,7 +179,23 @@ protected:
             e = {e.x + 2 * pad, e.y + 2 * pad};
             float x0 = c.alignX < 0 ? r.x0 : c.alignX == 0 ? r.x0 + (w - e.x) / 2 : r.x1 - e.x;
             float y0 = c.alignY < 0 ? r.y0 : c.alignY == 0 ? r.y0 + (h - e.y) / 2 : r.y1 - e.y;
-            shown.push_back({static_cast<const eng::Text*>(c.source), r, {x0, y0, x0 + e.x, y0 + e.y}});
+            std::string problem;
+            if (c.wrap) {
+                // A box with room for one line only must hold its text on one line.
+                float twoLines = eng::TextMetrics::Measure("字\n字", c.fontSize, 0, c.lineSpacing).y + 2 * pad;
+                size_t paragraphs = 0, lines = 0;
+                for (auto& para : SplitParagraphs(c.text)) {
+                    ++paragraphs;
+                    auto wrapped = eng::TextMetrics::Lines(para, c.fontSize, w);
+                    lines += wrapped.size();
+                    std::string word;
+                    for (size_t i = 0; i + 1 < wrapped.size() && problem.empty(); ++i)
+                        if (BreaksAWord(wrapped[i], wrapped[i + 1], &word))
+                            problem = "breaks inside \"" + word + "\" (\"" + wrapped[i] + "/" + wrapped[i + 1] + "\")";
+                }
+                if (problem.empty() && lines > paragraphs && h < twoLines) problem = "wraps in a box meant for one line";
+            }
+            shown.push_back({static_cast<const eng::Text*>(c.source), r, {x0, y0, x0 + e.x, y0 + e.y}, problem});
         }
         if (checked) *checked = shown.size();
         std::vector<std::string> out;
@@ -144,6 +208,7 @@ protected:
         };
         for (size_t i = 0; i < shown.size(); ++i) {
             if (!shown[i].extent.Inside(shown[i].rect, 1)) out.push_back(describe(shown[i]) + ": leaves its box");
+            if (!shown[i].problem.empty()) out.push_back(describe(shown[i]) + ": " + shown[i].problem);
             for (size_t j = i + 1; j < shown.size(); ++j)
                 if (shown[i].text->gameObject()->parent() == shown[j].text->gameObject()->parent() &&
                     shown[i].extent.Overlaps(shown[j].extent))
@@ -174,35 +239,39 @@ TEST_F(LayoutCheckTest, EveryScreenTemplateFitsItsTexts) {
 
     std::vector<std::string> problems;
     for (auto& path : paths) {
-        SCOPED_TRACE(path);
-        eng::World::Reset();
-        auto tpl = eng::Resources::LoadTemplate(path);
-        ASSERT_TRUE(tpl) << eng::Resources::LastError();
-        // A widget without a canvas of its own sits on a screen-sized one, as in its scene.
-        auto* host = eng::GameObject::Create("Canvas");
-        host->AddComponent<eng::Canvas>();
-        host->AddComponent<eng::UIRect>()->SetSize({1080, 1920});
-        auto* obj = eng::GameObject::Instantiate(*tpl, host);
-        obj->transform().SetLocalScale({1, 1, 1});
-        eng::Engine::Instance().Frame(0.02);
-        bool filled = false;
+        std::vector<const std::function<void(eng::GameObject*)>*> fills;
         for (auto& [fillPath, fill] : Fills())
-            if (fillPath == path) {
-                fill(obj);
-                filled = true;
+            if (fillPath == path) fills.push_back(&fill);
+        // Unfilled as authored, then once with each set of texts.
+        fills.insert(fills.begin(), nullptr);
+        for (auto* fill : fills) {
+            SCOPED_TRACE(path);
+            eng::World::Reset();
+            auto tpl = eng::Resources::LoadTemplate(path);
+            ASSERT_TRUE(tpl) << eng::Resources::LastError();
+            // A widget without a canvas of its own sits on a screen-sized one, as in its scene.
+            auto* host = eng::GameObject::Create("Canvas");
+            host->AddComponent<eng::Canvas>();
+            host->AddComponent<eng::UIRect>()->SetSize({1080, 1920});
+            auto* obj = eng::GameObject::Instantiate(*tpl, host);
+            obj->transform().SetLocalScale({1, 1, 1});
+            eng::Engine::Instance().Frame(0.02);
+            if (fill) (*fill)(obj);
+            // Dialogs that open by unfolding are looked at open.
+            for (auto* r : obj->GetComponentsInChildren<eng::UIRect>(true)) {
+                eng::Vec3 sc = r->transform().localScale();
+                if (sc.y == 0) r->transform().SetLocalScale({sc.x, 1, sc.z});
             }
-        // Dialogs that open by unfolding are looked at open.
-        for (auto* r : obj->GetComponentsInChildren<eng::UIRect>(true)) {
-            eng::Vec3 s = r->transform().localScale();
-            if (s.y == 0) r->transform().SetLocalScale({s.x, 1, s.z});
-        }
-        eng::Engine::Instance().Frame(0.02);
-        size_t checked = 0;
-        for (auto& p : Check(path, &checked)) problems.push_back(p);
-        if (filled) {
-            EXPECT_GT(checked, 0u) << "the filled texts are on show";
+            eng::Engine::Instance().Frame(0.02);
+            size_t checked = 0;
+            for (auto& p : Check(path, &checked)) problems.push_back(p);
+            if (fill) {
+                EXPECT_GT(checked, 0u) << "the filled texts are on show";
+            }
         }
     }
+    std::sort(problems.begin(), problems.end());
+    problems.erase(std::unique(problems.begin(), problems.end()), problems.end());
     std::string all;
     for (auto& p : problems) all += p + "\n";
     EXPECT_TRUE(problems.empty()) << all;

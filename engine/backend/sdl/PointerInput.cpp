@@ -28,7 +28,12 @@ bool PointerInput::Handle(const SDL_Event& e, const Letterbox& box, int windowWi
     };
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN: {
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) return true;
+            if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+            if (e.button.button == SDL_BUTTON_RIGHT) {
+                Input::OtherButtonDown(1);
+                return true;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT || mouseDown_) return true;
             Vec2 p = mouseAt(e.button.x, e.button.y);
             // Finger 0 may be held by a touch already; the mouse then waits.
             if (!box.Contains(p) ||
@@ -46,6 +51,12 @@ bool PointerInput::Handle(const SDL_Event& e, const Letterbox& box, int windowWi
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
                 Input::PointerUp(0, box.ToScreen(mouseAt(e.button.x, e.button.y)));
+            }
+            return true;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                float y = static_cast<float>(e.wheel.y);
+                Input::Scroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y);
             }
             return true;
         case SDL_FINGERDOWN: {

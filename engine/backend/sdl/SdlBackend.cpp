@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/backend/OffscreenRenderer.h"
@@ -24,6 +26,9 @@ namespace {
 constexpr int kMinWidth = 180, kMinHeight = 320;
 // While minimised or hidden: how long one wait for an event may last.
 constexpr int kIdleWaitMs = 250;
+// How long and how often a window is moved back to where it was asked for.
+constexpr double kSettleSeconds = 2;
+constexpr int kSettleTries = 3;
 double Seconds(uint64_t ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -51,6 +56,10 @@ std::optional<Key> KeyOf(SDL_Keycode k) {
             return Key::Tab;
         case SDLK_SPACE:
             return Key::Space;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
         default:
             return std::nullopt;
     }
@@ -98,12 +107,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options, st
     }
 
     std::unique_ptr<SdlBackend> b(new SdlBackend());
+    const auto displays = Displays();
     WindowRect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
-    if (auto stored = StoredWindow()) place = PlaceWindow(*stored, Displays(), kMinWidth, kMinHeight);
+    if (auto stored = StoredWindow())
+        place = PlaceWindow(*stored, displays, kMinWidth, kMinHeight);
+    else if (!displays.empty())
+        place = FirstWindow(displays.front(), options.height);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (Settings::GetBool("fullscreen", false)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     b->window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!b->window_) return fail("cannot open a window");
+    if (!displays.empty()) b->Settle(place);
     SDL_SetWindowMinimumSize(b->window_, kMinWidth, kMinHeight);
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
@@ -157,7 +171,9 @@ void SdlBackend::HandleEvent(const SDL_Event& e, bool& keep) {
             keep = false;
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat || e.key.keysym.sym == SDLK_LEFT || e.key.keysym.sym == SDLK_RIGHT)
+            if (!e.key.repeat || e.key.keysym.sym == SDLK_LEFT || e.key.keysym.sym == SDLK_RIGHT ||
+                e.key.keysym.sym == SDLK_UP || e.key.keysym.sym == SDLK_DOWN || e.key.keysym.sym == SDLK_PAGEUP ||
+                e.key.keysym.sym == SDLK_PAGEDOWN)
                 if (auto k = KeyOf(e.key.keysym.sym)) Input::KeyPress(*k, (e.key.keysym.mod & KMOD_ALT) != 0);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
@@ -178,11 +194,13 @@ void SdlBackend::HandleEvent(const SDL_Event& e, bool& keep) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     Relayout();
-                    RememberGeometry();
+                    // Where the window manager put it is not the player's doing.
+                    if (!KeepSettling()) RememberGeometry();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
                     redraw_ = true;
+                    KeepSettling();
                     break;
                 default:
                     break;
@@ -192,6 +210,46 @@ void SdlBackend::HandleEvent(const SDL_Event& e, bool& keep) {
             pointers_.Handle(e, box_, windowW_, windowH_);
             break;
     }
+}
+
+void SdlBackend::Settle(const WindowRect& wanted) {
+    settle_ = wanted;
+    asked_ = wanted;
+    settleTries_ = 0;
+    settleStarted_ = SDL_GetPerformanceCounter();
+}
+
+bool SdlBackend::KeepSettling() {
+    if (!settle_ || Fullscreen()) return false;
+    // A manager that never answers, or a player who moves the window, ends it.
+    if (Seconds(SDL_GetPerformanceCounter() - settleStarted_) > kSettleSeconds) {
+        settle_.reset();
+        return false;
+    }
+    WindowRect now;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.w, &now.h);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && (top || left || bottom || right)) {
+        // The decorations known now may not fit where the window was asked for.
+        WindowRect fitted = PlaceWindow(*settle_, Displays(), kMinWidth, kMinHeight, {top, left, bottom, right});
+        if (fitted != *settle_) {
+            settle_ = fitted;
+            SDL_SetWindowSize(window_, fitted.w, fitted.h);
+        }
+    }
+    if (now.x == settle_->x && now.y == settle_->y) {
+        settle_.reset();
+        RememberGeometry();  // a window made to fit is kept so
+        return true;
+    }
+    if (++settleTries_ > kSettleTries) {
+        settle_.reset();
+        return false;
+    }
+    asked_ = CorrectPlace(*settle_, asked_, now);
+    SDL_SetWindowPosition(window_, asked_.x, asked_.y);
+    return true;
 }
 
 bool SdlBackend::PumpEvents() {
@@ -257,12 +315,23 @@ bool SdlBackend::Fullscreen() const {
 
 void SdlBackend::SetFullscreen(bool on) {
     if (on == Fullscreen()) return;
-    if (!on) SaveGeometry();
+    if (on) {
+        SaveGeometry();
+        windowed_ = WindowRect{};
+        SDL_GetWindowPosition(window_, &windowed_->x, &windowed_->y);
+        SDL_GetWindowSize(window_, &windowed_->w, &windowed_->h);
+    }
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("cannot change fullscreen: ") + SDL_GetError());
         return;
     }
     fullscreen_ = on;
+    // Back in a window: exactly where it was before, whatever the manager does with it.
+    if (!on && windowed_) {
+        SDL_SetWindowSize(window_, windowed_->w, windowed_->h);
+        SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
+        Settle(*windowed_);
+    }
     // The size events may come later or not at all; the picture must not wait for them.
     Relayout();
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/Backend.h"
 #include "engine/backend/CreateBackend.h"
 #include "engine/backend/Letterbox.h"
+#include "engine/backend/WindowPlacement.h"
 #include "engine/backend/sdl/PointerInput.h"
 #include "engine/render/RenderList.h"
 
@@ -54,6 +56,11 @@ private:
     void Pace(bool idle);
     void RememberGeometry();
     void SaveGeometry();
+    // Watches the window land at `wanted` (its inside), moving it back when
+    // the window manager shifts it by its decorations, for a moment.
+    void Settle(const WindowRect& wanted);
+    // True while settling: the window's moves are then not the player's.
+    bool KeepSettling();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -71,6 +78,10 @@ private:
     uint64_t lastDelta_ = 0;
     uint64_t frameStart_ = 0;
     long long drawn_ = 0;
+    std::optional<WindowRect> settle_, windowed_;
+    WindowRect asked_;
+    int settleTries_ = 0;
+    uint64_t settleStarted_ = 0;
 };
 
 }  // namespace eng

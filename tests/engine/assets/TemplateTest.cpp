@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"

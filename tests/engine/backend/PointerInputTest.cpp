@@ -92,3 +92,26 @@ TEST_F(PointerInputTest, SyntheticCopiesDoNotDoublePresses) {
     for (auto& t : Input::Touches()) EXPECT_EQ(t.phase, TouchPhase::Canceled) << t.fingerId;
     EXPECT_EQ(input_.FingersDown(), 0u);
 }
+
+TEST_F(PointerInputTest, RightButtonIsReportedButIsNoTouchAndTheWheelTurns) {
+    SDL_Event right = Mouse(SDL_MOUSEBUTTONDOWN, 370, 480);
+    right.button.button = SDL_BUTTON_RIGHT;
+    Feed(right);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    Feed(wheel);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), -2);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetMouseButtonDown(1));
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 0);
+    // A wheel that reports itself flipped turns the same way for the user.
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    Feed(wheel);
+    Input::BeginFrame();
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 2);
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/JsonFields.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"
@@ -254,7 +255,7 @@ TEST_F(AnimatorTest, SpriteFramesSwapAtTheirTimesAndTheRestPictureReturns) {
     auto* sr = bat->AddComponent<SpriteRenderer>();
     sr->SetSprite("Sprites/Enemies/CaveBat");
     auto* a = bat->AddComponent<Animator>();
-    a->SetController(AnimatorController::Parse(nlohmann::json::parse(R"({
+    a->SetController(AnimatorController::Parse(eng::ReadJson(nlohmann::json::parse(R"({
       "parameters": [{"name": "Flap", "type": "Bool"}],
       "states": [{"name": "Idle"}, {"name": "Flap", "clip": "flap"}],
       "transitions": [
@@ -262,7 +263,7 @@ TEST_F(AnimatorTest, SpriteFramesSwapAtTheirTimesAndTheRestPictureReturns) {
         {"from": "Flap", "to": "Idle", "conditions": [{"parameter": "Flap", "mode": "False"}]}],
       "clips": [{"name": "flap", "length": 0.4, "tracks": [{"path": "", "sprite": [
         {"time": 0, "sprite": "Sprites/Enemies/BlackBat"}, {"time": 0.2, "sprite": "Sprites/Enemies/SlimeCave"}]}]}]
-    })"),
+    })")),
                                                "Animations/Bat"));
     auto path = [&] { return sr->sprite ? sr->sprite->Path() : std::string("none"); };
     a->SetBool("Flap", true);
@@ -276,10 +277,11 @@ TEST_F(AnimatorTest, SpriteFramesSwapAtTheirTimesAndTheRestPictureReturns) {
     a->Step(0.01f);
     EXPECT_EQ(path(), "Sprites/Enemies/CaveBat");
 
-    EXPECT_THROW(AnimatorController::Parse(nlohmann::json::parse(R"({"states": [{"name": "A", "clip": "c"}],
-        "clips": [{"name": "c", "tracks": [{"sprite": [{"time": 0, "sprite": "Sprites/None/Such"}]}]}]})"),
-                                           "Animations/Bad"),
-                 ContentError);
+    EXPECT_THROW(
+        AnimatorController::Parse(eng::ReadJson(nlohmann::json::parse(R"({"states": [{"name": "A", "clip": "c"}],
+        "clips": [{"name": "c", "tracks": [{"sprite": [{"time": 0, "sprite": "Sprites/None/Such"}]}]}]})")),
+                                  "Animations/Bad"),
+        ContentError);
 }
 
 TEST_F(AnimatorTest, MalformedControllersAreRejectedNamingTheField) {
@@ -301,7 +303,7 @@ TEST_F(AnimatorTest, MalformedControllersAreRejectedNamingTheField) {
     };
     for (auto& c : cases) {
         try {
-            AnimatorController::Parse(nlohmann::json::parse(c.json), "Animations/Bad");
+            AnimatorController::Parse(eng::ReadJson(nlohmann::json::parse(c.json)), "Animations/Bad");
             ADD_FAILURE() << "accepted: " << c.json;
         } catch (const ContentError& e) {
             std::string msg = e.what();

@@ -194,5 +194,13 @@ TEST_F(HelpersTest, ControlHelperFollowsTheFirstTouchThroughItsPhases) {
     frame();
     EXPECT_FALSE(ControlHelper::TouchUp());
     EXPECT_FALSE(ControlHelper::TouchDown());
+    // The right button is a click of its own, in its frame only, and no touch.
+    EXPECT_FALSE(ControlHelper::RightClick());
+    eng::Input::OtherButtonDown(1);
+    frame();
+    EXPECT_TRUE(ControlHelper::RightClick());
+    EXPECT_FALSE(ControlHelper::TouchDown());
+    frame();
+    EXPECT_FALSE(ControlHelper::RightClick());
     eng::Input::Reset();
 }

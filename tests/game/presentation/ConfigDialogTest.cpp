@@ -73,17 +73,24 @@ TEST_F(ConfigDialogTest, QuitAndRestartAskFirstAndCancelGoesBack) {
     EXPECT_EQ(eng::World::ActiveScene()->name(), "Empty");
 }
 
-TEST_F(ConfigDialogTest, CloseLeavesThePauseOnceAndRemovesTheDialog) {
-    Open();
-    RunFor(0.2);
-    Click(dialog_->btnclose);
-    dialog_->btnclose->Click();
-    RunFor(0.15);
-    EXPECT_EQ(closed_, 1);
-    EXPECT_NEAR(dialog_ ? dialog_->mask->color.a : 0.f, 0.f, 1e-4);
-    RunFor(0.2);
-    EXPECT_FALSE(dialog_);
-    EXPECT_EQ(closed_, 1);
+TEST_F(ConfigDialogTest, CloseAndContinueLeaveThePauseOnceAndRemoveTheDialog) {
+    for (auto button : {&ConfigDialogScript::btnclose, &ConfigDialogScript::btncontinue}) {
+        closed_ = 0;
+        Open();
+        RunFor(0.2);
+        ASSERT_TRUE(dialog_.Get()->*button);
+        if (button == &ConfigDialogScript::btncontinue) {
+            EXPECT_EQ(dialog_->btncontinue->gameObject()->Find("label")->GetComponent<eng::Text>()->text, "继续");
+        }
+        Click(dialog_.Get()->*button);
+        (dialog_.Get()->*button)->Click();
+        RunFor(0.15);
+        EXPECT_EQ(closed_, 1);
+        EXPECT_NEAR(dialog_ ? dialog_->mask->color.a : 0.f, 0.f, 1e-4);
+        RunFor(0.2);
+        EXPECT_FALSE(dialog_);
+        EXPECT_EQ(closed_, 1);
+    }
 }
 
 TEST_F(ConfigDialogTest, ConfirmDropsTheBattlesGainsAndJumps) {

@@ -7,6 +7,7 @@
 #include "game/common/NoticeBoard.h"
 #include "game/items/RewardItemModel.h"
 #include "game/progress/Local.h"
+#include "game/progress/RecordJson.h"
 #include "game/progress/SaveStore.h"
 #include "game/state/GameManager.h"
 #include "tests/game/progress/SaveFixture.h"
@@ -245,7 +246,7 @@ TEST_F(SaveAtomicityTest, TheJournalIsOursAndTheSixFilesKeepTheirFormat) {
         SCOPED_TRACE(f);
         std::string raw = ReadRaw(PathOf(f));
         EXPECT_EQ(raw.find('\n'), std::string::npos);
-        EXPECT_NO_THROW(RecordIO::Json::parse(Plain(PathOf(f))));
+        EXPECT_NO_THROW(RecordJson::Json::parse(Plain(PathOf(f))));
     }
     Records after = FreshRead();
     EXPECT_TRUE(eng::Log::Contains("an interrupted save was finished"));

@@ -1,6 +1,8 @@
 #include <fstream>
 #include <regex>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/game/services/ServiceFixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include "engine/input/Input.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-// Two layers and the drag, built by hand; frames of 0.02 s, so a finger
-// movement of 100 screen pixels in one frame asks for a step of 2.
+// Two layers and the drag, built by hand; no camera, so the view is 127
+// world units tall and a screen pixel is 127 / 1920 of one.
 class StageDragTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -43,6 +44,8 @@ protected:
     StageCameraScript* drag = nullptr;
 };
 
+constexpr float kUnit = 127.f / 1920.f;
+
 struct DragCase {
     const char* name;
     float nearStart, dy;
@@ -63,7 +66,8 @@ TEST_P(StageDragCases, NearLayerFollowsTheFingerWithinItsEndsAndFarMovesAThird) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StageDragCases,
-                         ::testing::Values(DragCase{"Up", 50, 100, 2}, DragCase{"Down", 50, -150, -3},
+                         ::testing::Values(DragCase{"Up", 50, 100, 100 * kUnit},
+                                           DragCase{"Down", 50, -150, -150 * kUnit},
                                            DragCase{"StopsAtTheTop", 126, 100, 1},
                                            DragCase{"AlreadyAtTheTop", 127, 100, 0},
                                            DragCase{"StopsAtTheBottom", 1, -100, -1},
@@ -91,6 +95,63 @@ TEST_F(StageDragTest, OnlyASingleMovingFingerDrags) {
     eng::Input::PointerDown(0, {200, 700});
     Frame();
     EXPECT_EQ(drag->m_screenPos, eng::Vec2(200, 700));
+}
+
+// A 400-pixel drag over half a second moves the map 400 pixels at 60 and at
+// 30 frames a second; let go, it glides on slower and slower, then stops.
+TEST_F(StageDragTest, TheMapFollowsTheFingerAtAnyFrameRateAndGlidesToAStop) {
+    float glides[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const int fps = i == 0 ? 60 : 30;
+        const double dt = 1.0 / fps;
+        Place(50, 10);
+        eng::Input::PointerDown(0, {540, 700});
+        eng::Engine::Instance().Frame(dt);
+        const int frames = fps / 2;
+        for (int f = 1; f <= frames; ++f) {
+            eng::Input::PointerMove(0, {540, 700 + 400.f * static_cast<float>(f) / static_cast<float>(frames)});
+            eng::Engine::Instance().Frame(dt);
+        }
+        EXPECT_NEAR(NearY(), 50 + 400 * kUnit, 1e-3) << fps << " frames a second";
+        EXPECT_NEAR(FarY(), 10 + 0.3f * 400 * kUnit, 1e-3);
+        eng::Input::PointerUp(0, {540, 1100});
+        eng::Engine::Instance().Frame(dt);
+        float released = NearY(), last = released, lastStep = 1e9f;
+        for (int f = 0; f < fps * 3; ++f) {
+            eng::Engine::Instance().Frame(dt);
+            float step = NearY() - last;
+            EXPECT_GE(step, 0) << "it glides on the way it went";
+            EXPECT_LE(step, lastStep + 1e-5f) << "and slows down";
+            lastStep = step;
+            last = NearY();
+        }
+        EXPECT_GT(last, released + 50 * kUnit) << "the glide carries it on";
+        EXPECT_FLOAT_EQ(drag->GlideSpeed(), 0) << "and ends";
+        glides[i] = last - released;
+    }
+    EXPECT_NEAR(glides[0], glides[1], 0.15f * glides[0]) << "about as far at either frame rate";
+}
+
+TEST_F(StageDragTest, WheelAndKeysMoveTheMap) {
+    const struct {
+        const char* name;
+        std::function<void()> press;
+        float pixels;  // the near layer's move, in screen pixels
+    } cases[] = {
+        {"a wheel notch away shows what is above", [] { eng::Input::Scroll(1); }, -StageCameraScript::WheelStep},
+        {"two notches towards the user", [] { eng::Input::Scroll(-2); }, 2 * StageCameraScript::WheelStep},
+        {"Up", [] { eng::Input::KeyPress(eng::Key::Up); }, -StageCameraScript::KeyStep},
+        {"Down", [] { eng::Input::KeyPress(eng::Key::Down); }, StageCameraScript::KeyStep},
+        {"Page Up", [] { eng::Input::KeyPress(eng::Key::PageUp); }, -StageCameraScript::PageStep},
+        {"Page Down", [] { eng::Input::KeyPress(eng::Key::PageDown); }, StageCameraScript::PageStep},
+    };
+    drag->MinY = -200;
+    for (auto& c : cases) {
+        Place(20, 10);
+        c.press();
+        Frame();
+        EXPECT_NEAR(NearY(), 20 + c.pixels * kUnit, 1e-3) << c.name;
+    }
 }
 
 TEST_F(StageDragTest, SetLimitMovesToAHeightWithinTheEnds) {

@@ -111,6 +111,40 @@ TEST_F(StageMapTest, MapHoldsTheGatesOfAreasOneAndTwo) {
     EXPECT_EQ(Gate("2-11")->openSprite, "Sprites/Map/GateOpen");
 }
 
+// The map opens where the player was: the gate just played, the one a first
+// win opened, or (from the title) the newest open gate.
+TEST_F(StageMapTest, TheMapOpensAtTheGateThePlayerIsAt) {
+    const struct {
+        const char* name;
+        int wonUpTo2;  // area 2 won from 2-1 to this stage (0: none)
+        const char* played;
+        const char* shown;
+    } cases[] = {
+        {"fresh from the title", 0, "", "1-1"},
+        {"from the title with area 2 under way", 4, "", "2-5"},
+        {"after a first win", 4, "2-4", "2-5"},
+        {"after a replay of an old stage", 4, "1-15", "1-15"},
+        {"after a loss", 4, "2-5", "2-5"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::Reset();
+        eng::World::Reset();
+        // Loaded as the start screen loads it; the wins are saved through it.
+        GameManager::Instance().Init();
+        if (c.wonUpTo2 > 0) {
+            for (int s = 1; s <= 21; ++s) WinStage(1, s);
+            for (int s = 1; s <= c.wonUpTo2; ++s) WinStage(2, s);
+        }
+        GameManager::Instance().CurrentBattleStage = c.played;
+        LoadMap();
+        ASSERT_NE(Gate(c.shown), nullptr);
+        EXPECT_EQ(StageSceneManager::Find()->GateToShow(), Gate(c.shown));
+        const float y = Gate(c.shown)->transform().position().y;
+        EXPECT_TRUE(y > -63.5f + 10 && y < 63.5f - 10) << "on screen: " << y;
+    }
+}
+
 // The drag reaches both ends of the map: the first gate at the start, the
 // last one when dragged all the way (the map is two sections tall, so the
 // lower end of the drag comes from the height of its pictures).

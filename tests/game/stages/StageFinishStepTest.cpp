@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/JsonFields.h"
 #include "engine/render/Animator.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
@@ -29,8 +30,8 @@ protected:
         player->Init();
         anim = hero->AddComponent<eng::Animator>();
         anim->SetController(eng::AnimatorController::Parse(
-            nlohmann::json::parse(
-                R"({"parameters": [{"name": "Die", "type": "Trigger"}], "states": [{"name": "Idle"}]})"),
+            eng::ReadJson(nlohmann::json::parse(
+                R"({"parameters": [{"name": "Die", "type": "Trigger"}], "states": [{"name": "Idle"}]})")),
             "hero"));
         player->_anim = anim;
         board->Player = player;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/JsonFields.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -243,7 +244,7 @@ TEST_F(PlayerTest, AStrikeThatKillsStepsIntoTheCell) {
 
 TEST_F(PlayerTest, AnimationStatusesSetTheAnimatorParameters) {
     auto* anim = unit->AddComponent<eng::Animator>();
-    anim->SetController(eng::AnimatorController::Parse(nlohmann::json::parse(kHeroController), "hero"));
+    anim->SetController(eng::AnimatorController::Parse(eng::ReadJson(nlohmann::json::parse(kHeroController)), "hero"));
     player->_anim = anim;
     struct Case {
         LiveAnimStatus status;
