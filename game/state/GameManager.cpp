@@ -55,9 +55,7 @@ GameManager& GameManager::Instance() {
 
 void GameManager::Reset() { Slot().reset(); }
 
-void GameManager::Init() {
-    LoadModel();
-}
+void GameManager::Init() { LoadModel(); }
 
 namespace {
 

@@ -133,10 +133,11 @@ TEST_F(BattleSceneTest, PlatesSayHowEachObjectIsHurtAndWhatItsNumberCounts) {
     const Case cases[] = {
         {"Enemies/WhiteSlime", {"白史莱姆", "生命 4/4", "只有从下方连线才能伤害它", "向你靠近，攻击周围一圈的格子"}},
         {"Nature/Fountain", {"泉水", "连线不会伤害它", "连线到它，可以喝一次泉水恢复生命"}},
-        {"Nature/Bomb", {"炸弹", "生命 3/3", "任何连线都能伤害它", "倒数归零时爆炸，伤害周围的一切",
-                         "数字是爆炸前剩下的回合数"}},
-        {"Nature/ColorBombBlue", {"彩色炸弹", "生命 4/4", "任何连线都能伤害它", "收集同色宝石会点燃它，爆炸伤害周围的一切",
-                                  "数字是能量满后还要收集的蓝色宝石数"}},
+        {"Nature/Bomb",
+         {"炸弹", "生命 3/3", "任何连线都能伤害它", "倒数归零时爆炸，伤害周围的一切", "数字是爆炸前剩下的回合数"}},
+        {"Nature/ColorBombBlue",
+         {"彩色炸弹", "生命 4/4", "任何连线都能伤害它", "收集同色宝石会点燃它，爆炸伤害周围的一切",
+          "数字是能量满后还要收集的蓝色宝石数"}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.prefab);

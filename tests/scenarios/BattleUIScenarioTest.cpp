@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
@@ -11,7 +12,6 @@
 #include "game/presentation/BattleUIManager.h"
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/progress/UserData.h"
-#include "engine/platform/Log.h"
 #include "tests/scenarios/BattleScene.h"
 
 namespace {
@@ -223,7 +223,7 @@ TEST_F(BattleSceneTest, MaterialPopUpFadesInSwellsAndGoes) {
         bool exact;
     };
     const At marks[] = {{0.1, 0.4f, 1.375f, false}, {0.21, -1, 1.5f, false}, {0.3, 0.9f, 1.125f, false},
-                        {0.45, 1, 1, true},          {1.45, 1, 1, true},       {1.65, 1, 0, true}};
+                        {0.45, 1, 1, true},         {1.45, 1, 1, true},      {1.65, 1, 0, true}};
     for (auto& m : marks) {
         RunUntil(t0 + m.t);
         SCOPED_TRACE(m.t);

@@ -69,4 +69,3 @@ void ColorBombManager::BlastReach(ObjectBase* o, BattleManager* bm) {
     // Reported to the board: monsters count as killed and the cells refill.
     Sweep(o, true);
 }
-

@@ -11,9 +11,9 @@
 #include "game/common/AnimationHelper.h"
 #include "game/common/NoticeBoard.h"
 #include "game/common/SceneHelper.h"
-#include "game/state/GameManager.h"
 #include "game/presentation/NoticeDialogScript.h"
 #include "game/presentation/mainback/ShowConsumeScript.h"
+#include "game/state/GameManager.h"
 
 namespace {
 

@@ -8,7 +8,6 @@ class ShowConsumeScript;
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
-#include "engine/core/Component.h"
 
 namespace eng {
 class AudioSource;
