@@ -238,7 +238,7 @@ std::vector<ScriptRunner::Command> ScriptRunner::BuiltIns() {
          [](const Args& a) -> std::string { return a.size() < 3 ? "takes 3 words or more" : ""; },
          [](ScriptRunner& r, const Args& a) -> std::string {
              // The value is the rest of the line after the path and the field.
-             std::string rest = r.Rest();
+             const std::string& rest = r.Rest();
              size_t at = 0;
              for (int word = 0; word < 2; ++word) {
                  at = rest.find_first_not_of(" \t", at);
