@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/battle/EffectBase.h"
+#include "game/battle/GemBurstBase.h"
 
 namespace {
 
