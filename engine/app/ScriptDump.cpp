@@ -1,6 +1,7 @@
 // The parts of the automation script that know the drawing and UI
 // components: the scene dump, button clicks and world-to-canvas placement.
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/app/PlayerSettings.h"
@@ -143,6 +144,44 @@ Vec2 ScriptRunner::ScreenCentre(const GameObject& g) {
     if (!root || !root->IsScreenSpace()) return ScriptRunner::WorldToCanvas(world.xy());
     root->FollowCamera();
     return root->LocalToDrawing().Apply(root->transform().InverseTransformPoint(world).xy());
+}
+
+namespace {
+// The field's value as a script writes it: a text bare, anything else as JSON.
+std::string FieldText(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+
+bool SameValue(const nlohmann::json& v, const std::string& expected) {
+    if (FieldText(v) == expected) return true;
+    // Numbers match to a ten-thousandth (positions are floats).
+    double want = 0;
+    if (v.is_number() && ScriptRunner::ParseDouble(expected, want)) {
+        double got = v.get<double>();
+        return std::abs(got - want) <= 1e-4 * std::max(1.0, std::abs(want));
+    }
+    return false;
+}
+}  // namespace
+
+std::string ExpectField(const std::string& path, const std::string& field, const std::string& value) {
+    nlohmann::json entry;
+    if (GameObject* g = ScriptRunner::FindObject(path)) {
+        entry = ObjectJson(*g);
+        entry.erase("children");
+        if (!entry.contains(field))
+            for (auto& c : entry["components"])
+                if (c.contains(field)) {
+                    entry = c;
+                    break;
+                }
+    } else {
+        auto hook = ScriptDumpHooks().find(path);
+        if (hook == ScriptDumpHooks().end()) return "no object or dump section '" + path + "'";
+        entry = hook->second();
+    }
+    if (!entry.is_object() || !entry.contains(field)) return path + " has no field '" + field + "'";
+    const nlohmann::json& v = entry[field];
+    if (SameValue(v, value)) return "";
+    return path + " " + field + " is " + FieldText(v) + ", expected " + value;
 }
 
 std::string ClickButton(ScriptRunner& runner, const std::string& path) {

@@ -81,6 +81,7 @@ struct ScriptRunner::ParsedLine {
 // Defined with the dump, which knows the drawing and UI components.
 std::string ClickButton(ScriptRunner& runner, const std::string& path);
 std::string DragSlider(ScriptRunner& runner, const std::string& path, float value);
+std::string ExpectField(const std::string& path, const std::string& field, const std::string& value);
 
 struct ScriptRunner::Table {
     std::map<std::string, Command> commands;
@@ -237,6 +238,22 @@ std::vector<ScriptRunner::Command> ScriptRunner::BuiltIns() {
          }},
         {"dump", "dump FILE.json", path,
          [](ScriptRunner& r, const Args&) { return WriteText(r.Rest(), Dump().dump(2) + "\n"); }},
+        // A check inside the script: the field of the object's dump entry
+        // (its own, else its first component's that has it), or of the
+        // game's dump section of that name.
+        {"expect", "expect PATH FIELD VALUE",
+         [](const Args& a) -> std::string { return a.size() < 3 ? "takes 3 words or more" : ""; },
+         [](ScriptRunner& r, const Args& a) -> std::string {
+             // The value is the rest of the line after the path and the field.
+             const std::string& rest = r.Rest();
+             size_t at = 0;
+             for (int word = 0; word < 2; ++word) {
+                 at = rest.find_first_not_of(" \t", at);
+                 at = rest.find_first_of(" \t", at);
+             }
+             at = rest.find_first_not_of(" \t", at);
+             return ExpectField(a[0], a[1], rest.substr(at));
+         }},
         {"log", "log FILE", path,
          [](ScriptRunner& r, const Args&) {
              std::string text;

@@ -21,7 +21,8 @@ RegistryState& Registry() {
 
 void ComponentRegistry::Register(const std::string& name, Factory f, const std::type_info& type) {
     Registry().byName[name] = f;
-    Registry().byType[std::type_index(type)] = name;
+    // A type registered under several names keeps its first as its own.
+    Registry().byType.emplace(std::type_index(type), name);
 }
 std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
     auto it = Registry().byName.find(name);

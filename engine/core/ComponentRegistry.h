@@ -10,6 +10,8 @@ class Component;
 
 // Components register their type names once, in their .cpp:
 //   LIUYAN_COMPONENT(SpriteRenderer)
+// A type may also answer to further names (kinds that differ in nothing but
+// their name), after its own: LIUYAN_COMPONENT_ALIAS(StoneManager, IronMineManager)
 class ComponentRegistry {
 public:
     using Factory = std::unique_ptr<Component> (*)();
@@ -37,6 +39,14 @@ public:
     }();                                                                                                       \
     }
 #define LIUYAN_COMPONENT(T) LIUYAN_COMPONENT_NS(, T)
+#define LIUYAN_COMPONENT_ALIAS(T, NAME)                                                                     \
+    namespace {                                                                                             \
+    const bool liuyan_registered_##NAME = [] {                                                              \
+        ::eng::ComponentRegistry::Register(                                                                 \
+            #NAME, []() -> std::unique_ptr<::eng::Component> { return std::make_unique<T>(); }, typeid(T)); \
+        return true;                                                                                        \
+    }();                                                                                                    \
+    }
 // A base class's name, in its .cpp: LIUYAN_COMPONENT_BASE(EquipmentBase)
 #define LIUYAN_COMPONENT_BASE(T)                                                                  \
     namespace {                                                                                   \

@@ -189,32 +189,23 @@ TweenHandle Tween::MoveLocal(GameObject* g, Vec3 to, float time) {
     if (g) List().back()->to = to;
     return h;
 }
-TweenHandle Tween::MoveX(GameObject* g, float to, float time) {
-    auto h = Make(g, TweenKind::Move, time);
+namespace {
+// A move along one axis (0 x, 1 y); the others keep what they are.
+TweenHandle MoveAxis(GameObject* g, TweenKind kind, int axis, float to, float time) {
+    auto h = Make(g, kind, time);
     if (g) {
         auto& s = *List().back();
-        s.to = {to, 0, 0};
-        s.axis[1] = s.axis[2] = false;
+        s.to = {axis == 0 ? to : 0, axis == 1 ? to : 0, 0};
+        for (int i = 0; i < 3; ++i) s.axis[i] = i == axis;
     }
     return h;
 }
-TweenHandle Tween::MoveY(GameObject* g, float to, float time) {
-    auto h = Make(g, TweenKind::Move, time);
-    if (g) {
-        auto& s = *List().back();
-        s.to = {0, to, 0};
-        s.axis[0] = s.axis[2] = false;
-    }
-    return h;
-}
+}  // namespace
+
+TweenHandle Tween::MoveX(GameObject* g, float to, float time) { return MoveAxis(g, TweenKind::Move, 0, to, time); }
+TweenHandle Tween::MoveY(GameObject* g, float to, float time) { return MoveAxis(g, TweenKind::Move, 1, to, time); }
 TweenHandle Tween::MoveLocalY(GameObject* g, float to, float time) {
-    auto h = Make(g, TweenKind::MoveLocal, time);
-    if (g) {
-        auto& s = *List().back();
-        s.to = {0, to, 0};
-        s.axis[0] = s.axis[2] = false;
-    }
-    return h;
+    return MoveAxis(g, TweenKind::MoveLocal, 1, to, time);
 }
 TweenHandle Tween::MoveSpline(GameObject* g, std::vector<Vec3> points, float time) {
     auto h = Make(g, TweenKind::Spline, time);

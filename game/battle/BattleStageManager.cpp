@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleUIBase.h"
-#include "game/battle/EffectBase.h"
 #include "game/battle/GemBase.h"
 #include "game/battle/ObjectBase.h"
 #include "game/battle/ObjectHelper.h"
+#include "game/battle/PowerBallBase.h"
 #include "game/battle/StageBase.h"
 #include "game/state/GameManager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/EffectBase.h"
+#include "game/battle/GemBurstBase.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/common/AnimationHelper.h"
 #include "game/common/Global.h"

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "game/battle/EffectBase.h"
+#include "game/battle/PowerBallBase.h"
 
 void ProgressBarBase::FlyBall(const eng::TemplateRef<PowerBallBase>& powerPrefab, CollectPowerColor color,
                               eng::Vec3 objPos, eng::Vec3 target, const std::function<void()>& arrived) {

@@ -1,18 +1,7 @@
 #pragma once
-#include "game/camp/BuildingPlaceBase.h"
+#include "game/camp/DialogPlaceScript.h"
 
 class CabinDialogScript;
 
 // The cabin's place; a tap opens the cabin dialog.
-class CabinplaceScript : public BuildingPlaceBase {
-public:
-    eng::TemplateRef<CabinDialogScript> dialogPrefab;
-    eng::Ref<eng::GameObject> dialog;
-
-    void Close();
-
-    void Fields(eng::FieldIO& io) override;
-
-protected:
-    void Select() override;
-};
+class CabinplaceScript : public DialogPlaceScript<CabinDialogScript, true> {};

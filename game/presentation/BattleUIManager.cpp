@@ -17,10 +17,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UIRect.h"
-#include "game/battle/BoardView.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattlePlayerBase.h"
 #include "game/battle/BattleStageManager.h"
+#include "game/battle/BoardView.h"
 #include "game/common/Global.h"
 #include "game/common/TransformHelper.h"
 #include "game/common/UIAnimationHelper.h"
@@ -194,8 +194,7 @@ void BattleUIManager::KeepOnBoard(eng::GameObject* popup) const {
     if (!rect || !board) return;
     // The board's inner area on the screen: the outer cells' centres.
     eng::Vec2 a = eng::UI::WorldToScreenPoint(board->CellWorldPosition(0, 0));
-    eng::Vec2 b =
-        eng::UI::WorldToScreenPoint(board->CellWorldPosition(Global::BattleXNum - 1, Global::BattleYNum - 1));
+    eng::Vec2 b = eng::UI::WorldToScreenPoint(board->CellWorldPosition(Global::BattleXNum - 1, Global::BattleYNum - 1));
     eng::Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
     eng::Vec2 half{rect->size.x / 2, rect->size.y / 2};
     // A cell's half reaches the frame; the pop-up stays inside it.

@@ -5,7 +5,7 @@
 #include "engine/render/Sprite.h"
 
 #include "game/presentation/BattleTypes.h"
-#include "game/stages/StageDisplayBase.h"
+#include "game/stages/BossHpBarBase.h"
 
 // The boss's hit points with a back bar that trails behind.
 class BossHpBarManager : public BossHpBarBase {

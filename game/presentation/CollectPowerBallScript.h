@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/battle/EffectBase.h"
+#include "game/battle/PowerBallBase.h"
 #include "game/presentation/BattleTypes.h"
 
 // The glowing ball that carries power to the bar.

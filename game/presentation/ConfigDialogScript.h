@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/battle/BattlePopupBase.h"
+#include "game/battle/BattleConfigBase.h"
 
 namespace eng {
 class Button;

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/presentation/BattleTypes.h"
-#include "game/stages/StageDisplayBase.h"
+#include "game/stages/CountBarBase.h"
 
 // Rounds left before the boss comes.
 class CountBarManager : public CountBarBase {

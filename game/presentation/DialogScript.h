@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/stages/StageDisplayBase.h"
+#include "game/stages/DialogBase.h"
 
 namespace eng {
 class Image;

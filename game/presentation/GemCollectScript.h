@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/battle/EffectBase.h"
+#include "game/battle/GemBurstBase.h"
 #include "game/presentation/BattleTypes.h"
 
 // The burst a gem makes when collected.

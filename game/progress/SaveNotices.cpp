@@ -1,47 +1,42 @@
 #include "game/progress/SaveNotices.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/common/NoticeBoard.h"
 #include "game/progress/Local.h"
 
+namespace {
+
+struct Texts {
+    SaveNotices::Problem problem;
+    UIText title;
+    UIText info;
+    const char* cause;
+};
+
+using P = SaveNotices::Problem;
+// One row a problem, in the order of the enumeration.
+const Texts kTexts[] = {
+    {P::CannotRead, UIText::SaveReadTitle, UIText::SaveReadInfo, "save-read"},
+    {P::CannotWrite, UIText::SaveWriteTitle, UIText::SaveWriteInfo, "save-write"},
+    {P::Restored, UIText::SaveRestoredTitle, UIText::SaveRestoredInfo, "save-restored"},
+    {P::Reset, UIText::SaveResetTitle, UIText::SaveResetInfo, "save-reset"},
+    {P::KeyWrongForm, UIText::SaveKeyFormTitle, UIText::SaveKeyFormInfo, "save-key-form"},
+    {P::SettingsUnreadable, UIText::SettingsReadTitle, UIText::SettingsReadInfo, "settings-read"},
+    {P::KeyLost, UIText::SaveKeyLostTitle, UIText::SaveKeyLostInfo, "save-key-lost"},
+    {P::KeyNotStored, UIText::SaveKeyStoreTitle, UIText::SaveKeyStoreInfo, "save-key-store"},
+    {P::JournalDamaged, UIText::SaveJournalTitle, UIText::SaveJournalInfo, "save-journal"},
+    {P::SettingsNotWritten, UIText::SettingsWriteTitle, UIText::SettingsWriteInfo, "settings-write"},
+};
+
+}  // namespace
+
 void SaveNotices::Tell(Problem problem) {
-    struct Texts {
-        UIText title;
-        UIText info;
-        const char* cause;
-    };
-    Texts t{};
-    switch (problem) {
-        case Problem::CannotRead:
-            t = {UIText::SaveReadTitle, UIText::SaveReadInfo, "save-read"};
-            break;
-        case Problem::CannotWrite:
-            t = {UIText::SaveWriteTitle, UIText::SaveWriteInfo, "save-write"};
-            break;
-        case Problem::Restored:
-            t = {UIText::SaveRestoredTitle, UIText::SaveRestoredInfo, "save-restored"};
-            break;
-        case Problem::Reset:
-            t = {UIText::SaveResetTitle, UIText::SaveResetInfo, "save-reset"};
-            break;
-        case Problem::KeyWrongForm:
-            t = {UIText::SaveKeyFormTitle, UIText::SaveKeyFormInfo, "save-key-form"};
-            break;
-        case Problem::SettingsUnreadable:
-            t = {UIText::SettingsReadTitle, UIText::SettingsReadInfo, "settings-read"};
-            break;
-        case Problem::KeyLost:
-            t = {UIText::SaveKeyLostTitle, UIText::SaveKeyLostInfo, "save-key-lost"};
-            break;
-        case Problem::KeyNotStored:
-            t = {UIText::SaveKeyStoreTitle, UIText::SaveKeyStoreInfo, "save-key-store"};
-            break;
-        case Problem::JournalDamaged:
-            t = {UIText::SaveJournalTitle, UIText::SaveJournalInfo, "save-journal"};
-            break;
-        case Problem::SettingsNotWritten:
-            t = {UIText::SettingsWriteTitle, UIText::SettingsWriteInfo, "settings-write"};
-            break;
-    }
+    const auto* row =
+        std::find_if(std::begin(kTexts), std::end(kTexts), [&](const Texts& r) { return r.problem == problem; });
+    if (row == std::end(kTexts)) return;
+    const Texts& t = *row;
     Notice n;
     n.Title = Local::GetUILocal(t.title);
     n.Message = Local::GetUILocal(t.info);

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "game/battle/BattlePopupBase.h"
+#include "game/battle/BattleResultBase.h"
 #include "game/items/RewardItemModel.h"
 
 class BattleManager;

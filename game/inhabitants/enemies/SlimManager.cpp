@@ -40,9 +40,8 @@ std::unique_ptr<eng::Component> Make() {
 
 template <std::size_t... I>
 bool RegisterAll(std::index_sequence<I...>) {
+    // The first, the plain slime as the default constructor makes it, is the type's own name.
     (eng::ComponentRegistry::Register(kKinds[I].name, &Make<I>, typeid(SlimManager)), ...);
-    // The type's own name is the plain slime's, as its default constructor makes.
-    eng::ComponentRegistry::Register(kKinds[0].name, &Make<0>, typeid(SlimManager));
     return true;
 }
 

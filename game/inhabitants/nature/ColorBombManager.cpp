@@ -10,7 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/EffectBase.h"
+#include "game/battle/PowerBallBase.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 #include "game/inhabitants/player/PlayerBase.h"
 

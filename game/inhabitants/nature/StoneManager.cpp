@@ -8,6 +8,8 @@
 #include "game/common/ObjectAudioHelper.h"
 
 LIUYAN_COMPONENT(StoneManager)
+// Iron ore shows its hits as a stone does; its template drops iron.
+LIUYAN_COMPONENT_ALIAS(StoneManager, IronMineManager)
 
 void StoneManager::Fields(eng::FieldIO& io) {
     NatureBase::Fields(io);

@@ -14,7 +14,7 @@
 #include "game/battle/ObjectHelper.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/progress/Local.h"
-#include "game/stages/StageDisplayBase.h"
+#include "game/stages/DialogBase.h"
 
 LIUYAN_COMPONENT(Stage_1_1_Script)
 

@@ -7,8 +7,9 @@
 #include "game/battle/ILife.h"
 #include "game/battle/ObjectBase.h"
 #include "game/battle/ObjectHelper.h"
+#include "game/stages/BossHpBarBase.h"
+#include "game/stages/CountBarBase.h"
 #include "game/stages/SinglePowerStage.h"
-#include "game/stages/StageDisplayBase.h"
 
 LIUYAN_COMPONENT(Stage_1_20Script)
 

@@ -112,7 +112,7 @@ TEST_F(ScriptRunnerTest, ABadLineAnywhereStopsTheScriptBeforeAnythingRuns) {
     EXPECT_EQ(Time::time(), 0.0) << "not even the lines before the bad one ran";
     EXPECT_NE(runner.Error().find(":2: unknown command 'bogus'"), std::string::npos) << runner.Error();
     EXPECT_NE(runner.Error().find(
-                  "known: click, data, down, drag, dump, key, log, move, scene, seed, shot, slider, up, wait"),
+                  "known: click, data, down, drag, dump, expect, key, log, move, scene, seed, shot, slider, up, wait"),
               std::string::npos)
         << runner.Error();
     EXPECT_NE(runner.Error().find(":4: expected: wait SECONDS"), std::string::npos) << "every bad line is named";
@@ -303,6 +303,42 @@ TEST_F(ScriptRunnerTest, DumpDescribesSpritesTextsAndButtons) {
     EXPECT_EQ(t["color"], nlohmann::json({1.0, 0.0, 0.0, 0.5}));
     EXPECT_FLOAT_EQ(t["alpha"].get<float>(), 0.5f);
     EXPECT_EQ(component(l, "Button")["interactable"], false);
+}
+
+// A script's own checks: a field of an object's dump entry or of a dump
+// section; a mismatch stops the script naming the path and both values.
+TEST_F(ScriptRunnerTest, ExpectChecksAFieldAndFailsWithThePathAndBothValues) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* label = GameObject::Create("Label", canvas);
+    label->AddComponent<UIRect>();
+    label->AddComponent<Text>()->text = "回合 3";
+    label->AddComponent<Button>()->SetInteractable(false);
+    GameObject::Create("Board")->transform().SetLocalPosition({1.5f, 2, 0});
+    ScriptRunner::RegisterDumpHook("extra", [] { return nlohmann::json{{"round", 3}, {"paused", false}}; });
+    ASSERT_TRUE(
+        runner.RunText("expect Canvas/Label text 回合 3\n"
+                       "expect Canvas/Label interactable false\n"
+                       "expect Canvas/Label active true\n"
+                       "expect Board position [1.5,2.0,0.0]\n"
+                       "expect extra round 3.0\n"
+                       "expect extra paused false"))
+        << runner.Error();
+    struct Case {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"expect Canvas/Label text 回合 4", "Canvas/Label text is 回合 3, expected 回合 4"},
+        {"expect Canvas/Label interactable true", "Canvas/Label interactable is false, expected true"},
+        {"expect extra round 4", "extra round is 3, expected 4"},
+        {"expect Canvas/Label sprite x", "Canvas/Label has no field 'sprite'"},
+        {"expect Canvas/Nothing text x", "no object or dump section 'Canvas/Nothing'"},
+    };
+    for (auto& c : cases) {
+        EXPECT_FALSE(runner.RunText(c.line)) << c.line;
+        EXPECT_NE(runner.Error().find(c.error), std::string::npos) << runner.Error();
+    }
+    EXPECT_FALSE(runner.RunText("expect Canvas/Label text")) << "a value is needed";
 }
 
 TEST_F(ScriptRunnerTest, ClickPressesAButtonThroughTheInputPath) {

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/LineLayoutGroup.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace eng;

@@ -147,7 +147,8 @@ TEST_F(BattleFixture, EveryTouchIsHeardAsTheBattlesEventsWithNoScreen) {
         At(1, 0)->gameObject()->name = "gem";
         At(1, 1)->gameObject()->name = "monster";
         At(2, 2)->gameObject()->name = "far";
-        for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 0}, {0, 0}, {2, 2}}) bm->Onlink(At(x, y));
+        for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 0}, {0, 0}, {2, 2}})
+            bm->Onlink(At(x, y));
     }
     bm->Onlink(At(1, 0));  // the listener is gone: nothing more is heard
     EXPECT_EQ(heard, (std::vector<std::string>{"clear", "link 2 gem", "clear", "link 3 monster", "clear", "link -1 gem",

@@ -6,7 +6,7 @@
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleStageManager.h"
-#include "game/battle/BlueGemManager.h"
+#include "game/battle/ColorGemManager.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "tests/game/stages/StageFixture.h"
 #include "tests/support/ObjectStub.h"
@@ -43,7 +43,7 @@ protected:
         waiter->InstanceID = "barrel";
         board->objList.push_back(eng::Ref<ObjectBase>(waiter));
         // A gem beside the hero, so every player's turn has a move.
-        auto* gem = eng::GameObject::Create("Gem")->AddComponent<BlueGemManager>();
+        auto* gem = eng::GameObject::Create("Gem")->AddComponent<ColorGemManager>();
         gem->objectType = ObjectTypeEnum::BlueGem;
         gem->BattlePos = {1, 0};
         board->objList.push_back(eng::Ref<ObjectBase>(gem));

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- slime cave --------------------------------------------------------------------
 
-bool IsSmallSlime(const ObjectBase* o) { return dynamic_cast<const SlimManager*>(o) && o->TypeName() == "SmallSlimManager"; }
+bool IsSmallSlime(const ObjectBase* o) {
+    return dynamic_cast<const SlimManager*>(o) && o->TypeName() == "SmallSlimManager";
+}
 
 int SmallSlimes(const BattleGemManager* board) {
     int n = 0;

@@ -1,3 +1,4 @@
+#include "engine/core/ComponentRegistry.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -6,7 +7,6 @@
 #include "game/inhabitants/nature/BombManager.h"
 #include "game/inhabitants/nature/ColorBombManager.h"
 #include "game/inhabitants/nature/FountainManager.h"
-#include "game/inhabitants/nature/IronMineManager.h"
 #include "game/inhabitants/nature/StoneManager.h"
 #include "game/presentation/ObjStatusScript.h"
 #include "tests/game/inhabitants/nature/NatureKit.h"
@@ -34,6 +34,11 @@ TEST_F(NatureFixture, EveryLifelessTemplateLoadsAsANatureObject) {
     auto* bomb = AtAs<BombManager>(1, 0);
     EXPECT_TRUE(bomb->hiddenTemplate && bomb->exploWound && bomb->CDClip && bomb->exploClip);
     EXPECT_TRUE(AtAs<NatureBase>(9, 0)->immortal) << "the wall cannot be linked";
+    auto* ore = AtAs<StoneManager>(8, 0);
+    ASSERT_TRUE(ore) << "iron ore is a stone";
+    EXPECT_EQ(ore->TypeName(), "IronMineManager") << "under its own name";
+    EXPECT_EQ(AtAs<StoneManager>(7, 0)->TypeName(), "StoneManager");
+    EXPECT_EQ(eng::ComponentRegistry::NameOf(typeid(StoneManager)), "StoneManager") << "the type keeps its first name";
 }
 
 struct HitCase {
