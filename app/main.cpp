@@ -230,7 +230,11 @@ int RunBattleTools(const Options& o) {
     // A battle's end writes progress: never into the player's own saves.
     std::filesystem::path scratch;
     if (o.data.empty()) {
-        scratch = std::filesystem::temp_directory_path() / ("liuyan-battle-" + std::to_string(getpid()));
+        scratch = eng::DataFolder::MakeScratch("liuyan-battle-");
+        if (scratch.empty()) {
+            std::cerr << "liuyan: cannot make a scratch folder for the battle's saves\n";
+            return 1;
+        }
         eng::DataFolder::SetDataOverride(scratch);
         eng::DataFolder::SetConfigOverride(scratch / "config");
         eng::Settings::Reset();
@@ -354,7 +358,7 @@ int main(int argc, char** argv) {
             return AlreadyRunning(opt, folder);
         case eng::InstanceLock::Result::Failed:
             // A folder that cannot hold a lock file is still played; only the guard is lost.
-            eng::Log::Info("no single-copy guard: " + lock.Error());
+            eng::Log::Warning("no single-copy guard: " + lock.Error());
             break;
     }
     // The game's own lines go to its log file; stderr keeps warnings and errors.

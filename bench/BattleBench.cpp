@@ -12,6 +12,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -102,8 +103,8 @@ void BM_LinkActivationFrame(benchmark::State& state) {
             }
         }
     }
-    state.counters["allocs"] = static_cast<double>(allocs) /
-                               static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs"] =
+        static_cast<double>(allocs) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     engine.SetBackend(nullptr);
     engine.Reset();
 }

@@ -18,6 +18,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"

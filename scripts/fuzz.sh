@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang 16, AddressSanitizer and UBSan) and runs
-# each for SECONDS (default 5) from seeds made of the shipped content.
+# each for SECONDS (default 5) from seeds made of the shipped content, and
+# the inputs kept in the tree (fuzz/corpus/<target>: earlier findings, run
+# first every time).
 #   bash scripts/fuzz.sh            # the smoke run of the test command
 #   bash scripts/fuzz.sh 600        # ten minutes each
 #   bash scripts/fuzz.sh 600 save   # one target: save, template or script
@@ -17,9 +19,12 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 for target in save template script; do
   [ -n "$only" ] && [ "$only" != "$target" ] && continue
   mkdir -p "build/fuzz/work/$target"
+  kept=()
+  [ -d "fuzz/corpus/$target" ] && kept=("fuzz/corpus/$target")
   echo "fuzz: $target for ${seconds}s"
   "build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix=build/fuzz/ "build/fuzz/work/$target" "build/fuzz/corpus/$target" 2>"build/fuzz/$target.log" ||
+    -artifact_prefix=build/fuzz/ "build/fuzz/work/$target" "build/fuzz/corpus/$target" "${kept[@]}" \
+    2>"build/fuzz/$target.log" ||
     { tail -40 "build/fuzz/$target.log"; echo "fuzz: $target found a problem"; exit 1; }
   grep -E "stat::number_of_executed_units" "build/fuzz/$target.log" || true
 done

@@ -7,6 +7,7 @@
 #include "engine/app/PlayerSettings.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

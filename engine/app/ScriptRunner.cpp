@@ -54,7 +54,8 @@ std::string Words(size_t n) { return n == 1 ? "1 word" : std::to_string(n) + " w
 std::string CheckPoints(const ScriptRunner::Args& a, size_t from) {
     for (size_t i = from; i + 1 < a.size(); i += 2) {
         float x, y;
-        if (!ScriptRunner::ParseFloat(a[i], x) || !ScriptRunner::ParseFloat(a[i + 1], y))
+        if (!ScriptRunner::ParseFloat(a[i], x) || !ScriptRunner::ParseFloat(a[i + 1], y) ||
+            std::abs(x) > ScriptRunner::kMaxCoordinate || std::abs(y) > ScriptRunner::kMaxCoordinate)
             return "bad coordinates '" + a[i] + " " + a[i + 1] + "'";
     }
     return "";
@@ -131,10 +132,10 @@ std::vector<ScriptRunner::Command> ScriptRunner::BuiltIns() {
              PlayerSettings::ApplyToBackend();
              return "";
          }},
-        {"wait", "wait SECONDS (0 or more)",
+        {"wait", "wait SECONDS (0 to 600)",
          [](const Args& a) -> std::string {
              double s;
-             if (a.size() != 1 || !ParseDouble(a[0], s) || s < 0) return "not a number of seconds, 0 or more";
+             if (a.size() != 1 || !ParseSeconds(a[0], s)) return "not a number of seconds from 0 to 600";
              return "";
          },
          [](ScriptRunner& r, const Args& a) -> std::string {
@@ -208,7 +209,8 @@ std::vector<ScriptRunner::Command> ScriptRunner::BuiltIns() {
          [](const Args& a) -> std::string {
              float v;
              if (a.size() < 2) return "takes 2 words or more";
-             return ParseFloat(a.back(), v) ? "" : "'" + a.back() + "' is not a number";
+             return ParseFloat(a.back(), v) && std::abs(v) <= kMaxCoordinate ? ""
+                                                                             : "'" + a.back() + "' is not a number";
          },
          [](ScriptRunner& r, const Args& a) -> std::string {
              float v = 0;
@@ -304,6 +306,13 @@ bool ScriptRunner::ParseDouble(const std::string& s, double& out) {
     errno = 0;
     double v = std::strtod(s.c_str(), &end);
     if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+bool ScriptRunner::ParseSeconds(const std::string& s, double& out) {
+    double v;
+    if (!ParseDouble(s, v) || v < 0 || v > kMaxSeconds) return false;
     out = v;
     return true;
 }

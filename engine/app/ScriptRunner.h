@@ -103,6 +103,12 @@ public:
 
     // Frames the pointer rests on each point of a drag.
     static constexpr int kDragFrames = 3;
+    // The longest a line may wait, in seconds of game time, and the farthest
+    // a point may lie from the origin: a script always comes to an end.
+    static constexpr double kMaxSeconds = 600;
+    static constexpr double kMaxCoordinate = 100000;
+    // Seconds of a wait as a script gives them: a number from 0 to kMaxSeconds.
+    static bool ParseSeconds(const std::string& s, double& out);
 
 private:
     struct Table;

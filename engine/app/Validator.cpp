@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateReader.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 
 namespace eng {

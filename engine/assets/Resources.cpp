@@ -11,9 +11,13 @@
 
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 
 namespace eng {
+
+const std::vector<std::unique_ptr<Component>>& Template::RootComponents() const { return prototype_->Components(); }
+
 namespace {
 struct ResourceState {
     std::vector<std::filesystem::path> roots;

@@ -10,8 +10,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/FieldIO.h"
 
 namespace eng {
 
@@ -26,12 +27,16 @@ public:
     const std::string& Path() const { return path_; }
     const nlohmann::json& Json() const { return *json_; }
     GameObject& Prototype() const { return *prototype_; }
+    // The first live T on the prototype's root, as GameObject::GetComponent.
     template <class T>
     const T* Get() const {
-        return prototype_->GetComponent<T>();
+        for (auto& c : RootComponents())
+            if (auto* t = dynamic_cast<const T*>(c.get()); t && c->Alive()) return t;
+        return nullptr;
     }
 
 private:
+    const std::vector<std::unique_ptr<Component>>& RootComponents() const;
     friend class Resources;
     friend class TemplateReader;
     friend class TemplateBuilder;

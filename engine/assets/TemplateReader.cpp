@@ -161,20 +161,26 @@ std::unique_ptr<GameObject> TemplateBuilder::Object(const nlohmann::json& j, Loa
     }
     if (!ctx.root) ctx.root = g.get();
     try {
-        ApplyHeader(j, *g, ctx);
-    } catch (const ContentError& e) {
-        ctx.Gather(e);
-    }
-    if (j.contains("components")) ReadComponents(j["components"], *g, ctx, j.contains("template"));
-    if (j.contains("children")) {
-        if (!j["children"].is_array()) ctx.Fail("children", "expected an array");
-        for (auto& cj : j["children"]) {
-            try {
-                AddChild(*g, Object(cj, ctx, ctx.objectPath, depth + 1));
-            } catch (const ContentError& e) {
-                ctx.Gather(e);
+        try {
+            ApplyHeader(j, *g, ctx);
+        } catch (const ContentError& e) {
+            ctx.Gather(e);
+        }
+        if (j.contains("components")) ReadComponents(j["components"], *g, ctx, j.contains("template"));
+        if (j.contains("children")) {
+            if (!j["children"].is_array()) ctx.Fail("children", "expected an array");
+            for (auto& cj : j["children"]) {
+                try {
+                    AddChild(*g, Object(cj, ctx, ctx.objectPath, depth + 1));
+                } catch (const ContentError& e) {
+                    ctx.Gather(e);
+                }
             }
         }
+    } catch (...) {
+        // Its components may have fixups waiting: it lives as long as they may run.
+        ctx.discarded.push_back(std::shared_ptr<GameObject>(std::move(g)));
+        throw;
     }
     return g;
 }

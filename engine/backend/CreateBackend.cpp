@@ -1,13 +1,14 @@
 #include "engine/backend/CreateBackend.h"
 
+#include "engine/backend/WindowModule.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/backend/sdl/SdlBackend.h"
 
 namespace eng {
 
 std::unique_ptr<Backend> CreateBackend(bool headless, const BackendOptions& options, std::string* error) {
     if (headless) return std::make_unique<HeadlessBackend>();
-    return SdlBackend::Create(options, error);
+    const WindowModule* module = LoadWindowModule(error);
+    return module ? module->openWindow(options, error) : nullptr;
 }
 
 }  // namespace eng

@@ -30,6 +30,18 @@ void OffscreenRenderer::Render(const RenderList& list) {
     SDL_RenderPresent(renderer_);
 }
 
+bool OffscreenRenderer::RenderChanges(const RenderList& now, const RenderList& before) {
+    if (!renderer_) return false;
+    SDL_Rect area;
+    if (!painter_->Damage(now, before, 0, 0, width_, height_, area)) {
+        Render(now);
+        return false;
+    }
+    painter_->Draw(now, 0, 0, width_, height_, &area);
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
 Color OffscreenRenderer::PixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;

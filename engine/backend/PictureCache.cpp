@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +19,9 @@ namespace {
 constexpr int kMaxSide = 4096;
 constexpr size_t kBudgetBytes = size_t{256} << 20;
 constexpr uint64_t kKeepFrames = 600;
+// Threads besides the caller's that rasterise side by side: each holds a
+// picture's working memory at once, which is what a window's peak is made of.
+constexpr size_t kMaxHelpers = 3;
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -112,12 +116,15 @@ void PictureCache::Prepare(const std::vector<Request>& requests) {
         return 0;
     };
     std::vector<SDL_Thread*> threads;
-    for (size_t i = 0; i < std::min<size_t>(helpers, 7); ++i)
+    for (size_t i = 0; i < std::min<size_t>(helpers, kMaxHelpers); ++i)
         if (SDL_Thread* t = SDL_CreateThread(run, "rasterise", &work)) threads.push_back(t);
     work();
     for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
     // Textures, errors and the cache on this thread, in the frame's order.
     for (auto& j : jobs) Insert(*j.sprite, j.raster, Upload(*j.sprite, j.surface, j.error));
+    // The helpers' working memory went back to their threads' heaps, which
+    // keep it; hand it back to the system instead.
+    malloc_trim(0);
 }
 
 const std::string& PictureCache::SvgText(const Sprite& sprite) {

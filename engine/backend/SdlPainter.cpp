@@ -71,23 +71,87 @@ void SdlPainter::CopyQuad(SDL_Texture* texture, const Vec2* q, const Color& colo
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h) {
+SDL_Rect SdlPainter::Bounds(const DrawCmd& c, const Target& t) const {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto add = [&](Vec2 p) {
+        Vec2 q = t.Map(c, p);
+        x0 = std::min(x0, q.x);
+        y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x);
+        y1 = std::max(y1, q.y);
+    };
+    if (c.kind == DrawCmd::Kind::Geometry)
+        for (const Vertex& v : c.vertices) add(v.pos);
+    else
+        for (const Vec2& p : c.corners) add(p);
+    if (x0 > x1) return {0, 0, 0, 0};
+    // Filtering reaches a pixel past the edge; an outline further.
+    float grow = 2 + (c.outline.a > 0 ? c.outlineWidth * t.PixelsPerUnit(c) : 0);
+    if (c.kind == DrawCmd::Kind::Text) {
+        x0 = t.x;
+        x1 = t.x + t.w;
+        grow += c.fontSize * c.lineSpacing * t.PixelsPerUnit(c);
+    }
+    int left = static_cast<int>(std::floor(x0 - grow)), top = static_cast<int>(std::floor(y0 - grow));
+    return {left, top, static_cast<int>(std::ceil(x1 + grow)) - left, static_cast<int>(std::ceil(y1 + grow)) - top};
+}
+
+bool SdlPainter::Damage(const RenderList& now, const RenderList& before, int x, int y, int w, int h,
+                        SDL_Rect& area) const {
+    if (!SameView(now, before) || now.commands.size() != before.commands.size()) return false;
+    Target t{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h), now.view};
+    Target was{t.x, t.y, t.w, t.h, before.view};
+    area = {0, 0, 0, 0};
+    auto add = [&](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        if (area.w <= 0)
+            area = r;
+        else
+            SDL_UnionRect(&area, &r, &area);
+    };
+    for (size_t i = 0; i < now.commands.size(); ++i) {
+        const DrawCmd &a = now.commands[i], &b = before.commands[i];
+        if (SameCommand(a, b)) continue;
+        add(Bounds(a, t));
+        add(Bounds(b, was));
+    }
+    SDL_Rect picture{x, y, w, h};
+    if (!SDL_IntersectRect(&area, &picture, &area)) area = {x, y, 0, 0};
+    // Under the canvas (a dialog's mask, the UI) a redraw clipped to the
+    // area does not come out as a whole one: draw those frames whole.
+    for (const DrawCmd& c : now.commands) {
+        if (!c.canvas) continue;
+        SDL_Rect b = Bounds(c, t);
+        if (SDL_HasIntersection(&b, &area)) return false;
+    }
+    return true;
+}
+
+void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h, const SDL_Rect* area) {
     pictures_.NextFrame();
     texts_.NextFrame();
     Target t{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h), list.view};
     SDL_Rect picture{x, y, w, h};
+    if (area && !SDL_IntersectRect(&picture, area, &picture)) return;
     // One clear in the camera's background, then black bars where the
     // picture does not reach the edges of the output.
     SDL_RenderSetClipRect(renderer_, nullptr);
     const Color& bg = list.view.background;
     SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_RenderClear(renderer_);
+    if (area) {
+        // A clear ignores the clip rectangle.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, area);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     // Two bars on the long sides (four only if rounding leaves a line on both).
     SDL_Rect bars[4];
     int nbars = 0;
     auto bar = [&](SDL_Rect r) {
+        if (area && !SDL_IntersectRect(&r, area, &r)) return;
         if (r.w > 0 && r.h > 0) bars[nbars++] = r;
     };
     bar({0, 0, x, oh});
@@ -118,6 +182,11 @@ void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h) {
             SDL_RenderSetClipRect(renderer_, &picture);
         }
         if (inWorld && worldClip.w == 0) continue;
+        // Outside the area nothing changes: what cannot reach it is not drawn.
+        if (area && c.kind != DrawCmd::Kind::Text) {
+            SDL_Rect b = Bounds(c, t);
+            if (!SDL_HasIntersection(&b, area)) continue;
+        }
         switch (c.kind) {
             case DrawCmd::Kind::Quad:
                 DrawQuad(c, t);

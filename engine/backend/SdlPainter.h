@@ -26,13 +26,24 @@ public:
     // Draws into `picture` (output pixels, origin top-left): the whole output
     // is cleared to the camera's background and black bars fill what lies
     // outside the picture. The world is clipped to the camera's viewport.
-    void Draw(const RenderList& list, int x, int y, int w, int h);
+    // With `area`, only the output pixels inside it change: they come out as
+    // a whole draw would make them, and everything else is left as it was.
+    void Draw(const RenderList& list, int x, int y, int w, int h, const SDL_Rect* area = nullptr);
+    // The output pixels where `now` and `before`, drawn as Draw would draw
+    // them, can differ: the places, old and new, of every command that
+    // changed, as one rectangle. False when the lists cannot be paired
+    // command by command (the camera moved, commands came or went) or the
+    // canvas draws over that rectangle.
+    bool Damage(const RenderList& now, const RenderList& before, int x, int y, int w, int h, SDL_Rect& area) const;
 
     PictureCache& Pictures() { return pictures_; }
     TextCache& Texts() { return texts_; }
 
 private:
     struct Target;
+    // The output pixels a command may touch (texts: the full width of the
+    // picture over their lines, as their letters may run past their box).
+    SDL_Rect Bounds(const DrawCmd& cmd, const Target& t) const;
     // Rasterises the frame's missing pictures side by side before it draws.
     void PreparePictures(const RenderList& list, const Target& t, bool worldHidden);
     void DrawQuad(const DrawCmd& cmd, const Target& t);

@@ -35,8 +35,8 @@ WindowRect PlaceWindow(WindowRect want, const std::vector<WindowRect>& displays,
 
 WindowRect FirstWindow(const WindowRect& usable, int wantH, WindowBorders borders, float share) {
     const WindowRect d = Inside(usable, borders);
-    int h = std::min(wantH, static_cast<int>(std::floor(static_cast<float>(usable.h) * share)) - borders.top -
-                                borders.bottom);
+    int h = std::min(wantH,
+                     static_cast<int>(std::floor(static_cast<float>(usable.h) * share)) - borders.top - borders.bottom);
     h = std::min(h, d.h);
     // The width follows at 9:16 and caps the height in turn on a narrow display.
     int w = static_cast<int>(std::lround(static_cast<double>(h) * 9.0 / 16.0));

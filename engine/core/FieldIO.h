@@ -54,6 +54,9 @@ struct LoadContext {
     std::string component;
     GameObject* root = nullptr;
     std::vector<std::function<void()>> fixups;
+    // Objects whose reading failed part way: kept alive until the context
+    // ends, since fixups registered for their components still point at them.
+    std::vector<std::shared_ptr<GameObject>> discarded;
     // Set while a compiled template is copied: references inside the tree
     // are written as [object, component] positions in depth-first order
     // (component -1 for the object itself) instead of child paths, so that
@@ -212,6 +215,10 @@ private:
     std::set<std::string> visited_;
 };
 
+// The largest number a template may hold: no designer needs more, and sums
+// of such numbers over a board stay far from any overflow.
+inline constexpr double kTemplateNumberLimit = 1e6;
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(FieldReader j, T& v, LoadContext& ctx, const std::string& f) {
@@ -219,6 +226,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
         if constexpr (std::is_integral_v<T>) {
             if (!j.IsInteger()) ctx.Fail(f, "expected a whole number");
         }
+        const double n = j.Number<double>();
+        if (!(n >= (std::is_unsigned_v<T> ? 0.0 : -kTemplateNumberLimit) && n <= kTemplateNumberLimit))
+            ctx.Fail(f, std::is_unsigned_v<T> ? "expected a number from 0 to 1000000"
+                                              : "expected a number from -1000000 to 1000000");
         v = j.Number<T>();
     }
     static void Write(FieldWriter j, const T& v, LoadContext&) { j.Set(v); }

@@ -1,5 +1,7 @@
 #include "engine/core/Freeze.h"
 
+#include "engine/core/GameObject.h"
+
 #include <algorithm>
 #include <vector>
 

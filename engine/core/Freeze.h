@@ -1,7 +1,8 @@
 #pragma once
-#include "engine/core/GameObject.h"
 
 namespace eng {
+
+class GameObject;
 
 // Stops the clock of one scene: its routines and tweens stand still and later
 // go on exactly where they were, as if no time had passed. Objects kept (a

@@ -1,7 +1,10 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/GameObject.h"
+
 namespace eng {
 
+Scene::Scene(std::string name) : name_(std::move(name)) {}
 Scene::~Scene() = default;
 
 GameObject* Scene::Find(const std::string& path) const {

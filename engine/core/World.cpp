@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ObjectFactory.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"

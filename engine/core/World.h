@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
 namespace eng {
+
+class Component;
+class GameObject;
 
 // A scene load that can be polled each frame.
 class AsyncOperation {

@@ -21,8 +21,8 @@ struct InputState {
     float rawScroll = 0, scroll = 0;
 };
 constexpr std::pair<Key, const char*> kKeyNames[] = {
-    {Key::Escape, "Escape"}, {Key::Back, "AC_BACK"}, {Key::F11, "F11"}, {Key::Return, "Return"},
-    {Key::Left, "Left"},     {Key::Right, "Right"},  {Key::Up, "Up"},   {Key::Down, "Down"},
+    {Key::Escape, "Escape"}, {Key::Back, "AC_BACK"}, {Key::F11, "F11"},       {Key::Return, "Return"},
+    {Key::Left, "Left"},     {Key::Right, "Right"},  {Key::Up, "Up"},         {Key::Down, "Down"},
     {Key::Tab, "Tab"},       {Key::Space, "Space"},  {Key::PageUp, "PageUp"}, {Key::PageDown, "PageDown"},
 };
 InputState& S() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RenderSet.h"
 #include "engine/core/World.h"
 

@@ -1,6 +1,7 @@
 #include "engine/platform/DataFolder.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace eng {
 namespace {
@@ -31,6 +32,12 @@ std::filesystem::path DataFolder::Config() {
 }
 void DataFolder::SetDataOverride(const std::filesystem::path& p) { DataOverride() = p; }
 void DataFolder::SetConfigOverride(const std::filesystem::path& p) { ConfigOverride() = p; }
+std::filesystem::path DataFolder::MakeScratch(const std::string& prefix) {
+    std::error_code ec;
+    std::string name = (std::filesystem::temp_directory_path(ec) / (prefix + "XXXXXX")).string();
+    if (ec || !::mkdtemp(name.data())) return {};
+    return name;
+}
 void DataFolder::ClearOverrides() {
     DataOverride().clear();
     ConfigOverride().clear();

@@ -15,6 +15,10 @@ public:
     static void SetDataOverride(const std::filesystem::path& p);
     static void SetConfigOverride(const std::filesystem::path& p);
     static void ClearOverrides();
+    // A new folder of the user's own (0700) in the temporary folder, made
+    // under a name nobody could have taken before: never one planted there.
+    // Empty when none could be made.
+    static std::filesystem::path MakeScratch(const std::string& prefix);
 };
 
 }  // namespace eng

@@ -17,7 +17,7 @@ class PosixFileSystem : public FileSystem {
 public:
     FsResult Read(const Path& path, std::string& out) override {
         out.clear();
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) return Errno();
         char buf[16384];
         for (;;) {
@@ -37,7 +37,8 @@ public:
     }
 
     FsResult Write(const Path& path, const std::string& content, bool privateToUser) override {
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, privateToUser ? 0600 : 0644);
+        int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, privateToUser ? 0600 : 0644);
         if (fd < 0) return Errno();
         auto failed = [&] {
             FsResult r = Errno();
@@ -83,9 +84,14 @@ public:
     }
 
     FsResult CreateFolder(const Path& folder) override {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) return FsResult{ec.value()};
+        if (folder.empty()) return {};
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? FsResult{} : FsResult{ENOTDIR};
+        if (folder.has_parent_path() && folder.parent_path() != folder) {
+            if (FsResult r = CreateFolder(folder.parent_path()); !r.Ok()) return r;
+        }
+        // Whatever the umask, no other user may plant files in a folder the game made.
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return Errno();
         return {};
     }
 
@@ -134,6 +140,14 @@ FileSystem& FileSystem::Current() {
 
 void FileSystem::Use(std::shared_ptr<FileSystem> fs) { Slot() = std::move(fs); }
 
+FsResult WriteFresh(FileSystem& fs, const std::filesystem::path& path, const std::string& content, bool privateToUser) {
+    FsResult r = fs.Write(path, content, privateToUser);
+    if (r.error != EEXIST) return r;
+    // A leftover of a crash, or a link someone planted: gone, never followed.
+    if (FsResult gone = fs.Remove(path); !gone.Ok() && !gone.Missing()) return gone;
+    return fs.Write(path, content, privateToUser);
+}
+
 bool WriteFileAtomic(const std::filesystem::path& path, const std::string& content, bool privateToUser,
                      std::string* error) {
     FileSystem& fs = FileSystem::Current();
@@ -147,8 +161,8 @@ bool WriteFileAtomic(const std::filesystem::path& path, const std::string& conte
     }
     std::filesystem::path tmp = path;
     tmp += ".tmp";
-    if (auto r = fs.Write(tmp, content, privateToUser); !r.Ok()) {
-        fs.Remove(tmp);
+    if (auto r = WriteFresh(fs, tmp, content, privateToUser); !r.Ok()) {
+        if (r.error != EEXIST) fs.Remove(tmp);
         return fail("cannot write " + tmp.string(), r);
     }
     if (auto r = fs.Rename(tmp, path); !r.Ok()) {

@@ -21,9 +21,12 @@ public:
     using Path = std::filesystem::path;
     virtual ~FileSystem() = default;
 
-    // The whole content; Missing() when there is no such file.
+    // The whole content; Missing() when there is no such file. A link is
+    // never followed (ELOOP): the game reads only files it wrote itself.
     virtual FsResult Read(const Path& path, std::string& out) = 0;
-    // Creates or truncates, writes everything and flushes it to the disk.
+    // Creates a new file, writes everything and flushes it to the disk. A
+    // name already taken, by a file or a link, fails with EEXIST: nothing
+    // already there is ever written through.
     virtual FsResult Write(const Path& path, const std::string& content, bool privateToUser) = 0;
     // Replaces `to` atomically.
     virtual FsResult Rename(const Path& from, const Path& to) = 0;
@@ -32,7 +35,8 @@ public:
     virtual FsResult Remove(const Path& path) = 0;
     // Flushes the folder's entries (new names, renames, removals) to the disk.
     virtual FsResult SyncFolder(const Path& folder) = 0;
-    // Creates the folder and its parents; an existing folder is fine.
+    // Creates the folder and its parents, readable by the user only; an
+    // existing folder is fine and keeps its mode.
     virtual FsResult CreateFolder(const Path& folder) = 0;
     // Ok when the file or folder exists, Missing() when it does not.
     virtual FsResult Status(const Path& path) = 0;
@@ -48,9 +52,14 @@ public:
 };
 
 // Writes a file so that a crash leaves either the old or the new content:
-// temporary file in the same folder, flush, rename, flush the folder.
+// temporary file in the same folder (made anew: a stale one or a link there
+// is removed first, never written through), flush, rename, flush the folder.
 // Returns false on any failure and leaves the old file untouched.
 bool WriteFileAtomic(const std::filesystem::path& path, const std::string& content, bool privateToUser = false,
                      std::string* error = nullptr);
+
+// Writes a new file at `path`, removing a stale file or link of that name
+// first; never through anything that was there.
+FsResult WriteFresh(FileSystem& fs, const std::filesystem::path& path, const std::string& content, bool privateToUser);
 
 }  // namespace eng

@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "engine/platform/FileSystem.h"
 
 namespace eng {
 
@@ -14,12 +17,19 @@ InstanceLock::~InstanceLock() { Release(); }
 InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path& folder) {
     Release();
     error_.clear();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    FileSystem::Current().CreateFolder(folder);
     const auto file = FileIn(folder);
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Never through a link: the process id would be written into its target.
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
-        error_ = "cannot open " + file.string() + ": " + std::strerror(errno);
+        error_ = "cannot open " + file.string() + ": " +
+                 (errno == ELOOP ? std::string("it is a link, not followed") : std::strerror(errno));
+        return Result::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error_ = "cannot use " + file.string() + ": not a plain file";
         return Result::Failed;
     }
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

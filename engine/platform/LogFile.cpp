@@ -4,7 +4,6 @@
 #include <ctime>
 #include <system_error>
 
-
 namespace eng {
 
 LogFile::~LogFile() { Close(); }
@@ -14,7 +13,9 @@ bool LogFile::Open(const std::filesystem::path& folder, std::string* error, int 
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(folder, ec);
-    auto nth = [&](int i) { return folder / (i == 0 ? std::string("liuyan.log") : "liuyan." + std::to_string(i) + ".log"); };
+    auto nth = [&](int i) {
+        return folder / (i == 0 ? std::string("liuyan.log") : "liuyan." + std::to_string(i) + ".log");
+    };
     // The oldest goes; each older run moves one place back.
     fs::remove(nth(std::max(keep - 1, 0)), ec);
     for (int i = keep - 2; i >= 0; --i)

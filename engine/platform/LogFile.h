@@ -22,7 +22,8 @@ public:
 
     // False (with `error`) when the folder or the file cannot be made; the
     // game then goes on without it.
-    bool Open(const std::filesystem::path& folder, std::string* error, int keep = 3, size_t maxBytes = 256 * 1024);
+    bool Open(const std::filesystem::path& folder, std::string* error, int keep = 3,
+              size_t maxBytes = size_t{256} * 1024);
     void Close();
     bool IsOpen() const { return sink_ != 0; }
     const std::filesystem::path& Path() const { return path_; }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,16 @@ SettingsState& State() {
     static SettingsState s;
     return s;
 }
+// Temporaries left by a crash in the settings folder (the settings file's,
+// a damaged copy's) are never finished: they go, as the save folder's do.
+void RemoveStaleTemporaries(FileSystem& fs) {
+    std::vector<std::string> names;
+    const auto folder = Settings::FilePath().parent_path();
+    if (!fs.List(folder, names).Ok()) return;
+    const std::string prefix = Settings::FilePath().filename().string();
+    for (auto& n : names)
+        if (n.rfind(prefix, 0) == 0 && n.ends_with(".tmp")) fs.Remove(folder / n);
+}
 void EnsureLoaded() {
     if (!State().loaded) Settings::Reload();
 }
@@ -33,6 +44,8 @@ void Settings::Reload() {
     s.values = nlohmann::json::object();
     s.file = FileState::Missing;
     FileSystem& fs = FileSystem::Current();
+    // A copy that must leave the files alone leaves the running one's temporaries too.
+    if (s.writable) RemoveStaleTemporaries(fs);
     std::string text;
     FsResult r;
     // A read error may pass (a busy disk, too many open files): try again briefly.
@@ -68,7 +81,15 @@ void Settings::Reload() {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     auto aside = FilePath();
     aside += ".damaged-" + std::to_string(stamp);
-    if (FsResult moved = fs.Rename(FilePath(), aside); !moved.Ok()) {
+    // A copy, not the file moved: it holds the key, so it is the user's only
+    // whatever mode the damaged file had, and it is whole or not there at all.
+    auto tmp = aside;
+    tmp += ".tmp";
+    FsResult moved = WriteFresh(fs, tmp, text, true);
+    if (moved.Ok()) moved = fs.Rename(tmp, aside);
+    if (moved.Ok()) moved = fs.Remove(FilePath());
+    if (!moved.Ok()) {
+        fs.Remove(tmp);
         s.file = FileState::Unreadable;
         Log::Warning("settings file " + FilePath().string() + " is " + reason + " and cannot be kept aside (" +
                      moved.Message() + "); it is left as it is and not written this run");

@@ -191,7 +191,8 @@ void AnimatorController::Compile() {
         Compiled::Transition ct;
         ct.def = &t;
         ct.to = StateIndex(t.to);
-        for (auto& cond : t.conditions) ct.conditions.push_back({ParameterIndex(cond.parameter), cond.mode, cond.threshold});
+        for (auto& cond : t.conditions)
+            ct.conditions.push_back({ParameterIndex(cond.parameter), cond.mode, cond.threshold});
         if (t.from == kAnyState)
             c.anyState.push_back(std::move(ct));
         else
@@ -394,7 +395,8 @@ bool Animator::ConditionsHold(const AnimatorController::Compiled::Transition& t)
 
 void Animator::ConsumeTriggers(const AnimatorController::Compiled::Transition& t) {
     for (auto& c : t.conditions)
-        if (c.mode == AnimatorConditionMode::Trigger && c.parameter >= 0) params_[static_cast<size_t>(c.parameter)].b = false;
+        if (c.mode == AnimatorConditionMode::Trigger && c.parameter >= 0)
+            params_[static_cast<size_t>(c.parameter)].b = false;
 }
 
 void Animator::EnterState(int state, float time) {

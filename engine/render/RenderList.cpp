@@ -98,6 +98,8 @@ void SortingLayers::Reset() { Set({"Default"}); }
 
 namespace {
 bool SameVertex(const Vertex& a, const Vertex& b) { return a.pos == b.pos && a.color == b.color && a.uv == b.uv; }
+}  // namespace
+
 bool SameCommand(const DrawCmd& a, const DrawCmd& b) {
     if (a.kind != b.kind || a.canvas != b.canvas || a.sortingLayer != b.sortingLayer || a.order != b.order ||
         a.sprite != b.sprite || !(a.color == b.color) || a.flipX != b.flipX || a.flipY != b.flipY)
@@ -116,14 +118,15 @@ bool SameCommand(const DrawCmd& a, const DrawCmd& b) {
     }
     return true;
 }
-}  // namespace
+
+bool SameView(const RenderList& a, const RenderList& b) {
+    const CameraView &va = a.view, &vb = b.view;
+    return va.center == vb.center && va.orthographicSize == vb.orthographicSize && va.rect.x == vb.rect.x &&
+           va.rect.y == vb.rect.y && va.rect.w == vb.rect.w && va.rect.h == vb.rect.h && va.background == vb.background;
+}
 
 bool SameDrawing(const RenderList& a, const RenderList& b) {
-    const CameraView &va = a.view, &vb = b.view;
-    if (!(va.center == vb.center) || va.orthographicSize != vb.orthographicSize || va.rect.x != vb.rect.x ||
-        va.rect.y != vb.rect.y || va.rect.w != vb.rect.w || va.rect.h != vb.rect.h ||
-        !(va.background == vb.background) || a.commands.size() != b.commands.size())
-        return false;
+    if (!SameView(a, b) || a.commands.size() != b.commands.size()) return false;
     for (size_t i = 0; i < a.commands.size(); ++i)
         if (!SameCommand(a.commands[i], b.commands[i])) return false;
     return true;

@@ -87,6 +87,9 @@ private:
 // Whether two lists draw the same picture (who drew what and the hit-test
 // marks aside); a window skips redrawing a frame that did not change.
 bool SameDrawing(const RenderList& a, const RenderList& b);
+// The same for one command, and for the camera of two lists.
+bool SameCommand(const DrawCmd& a, const DrawCmd& b);
+bool SameView(const RenderList& a, const RenderList& b);
 
 // Named sorting layers, back to front. Until the game sets its own there is
 // only "Default".

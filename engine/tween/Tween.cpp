@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Freeze.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"
 
 namespace eng {

@@ -3,11 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
 
 namespace eng {
 
+class GameObject;
 struct TweenState;
 
 // Builder handle returned by every Tween call; set options right away.

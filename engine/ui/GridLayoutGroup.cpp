@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/UIRect.h"
 
 namespace eng {

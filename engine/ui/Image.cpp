@@ -1,7 +1,6 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 
 namespace eng {

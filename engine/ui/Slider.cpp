@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -159,7 +160,7 @@ std::string CheckUntilStep(const eng::ScriptRunner::Args& a) {
     double seconds = 0;
     if (a.size() != 2) return "takes 2 words";
     if (!eng::EnumFromName(a[0], step)) return "no battle step '" + a[0] + "'";
-    if (!eng::ScriptRunner::ParseDouble(a[1], seconds) || seconds < 0) return "not a number of seconds, 0 or more";
+    if (!eng::ScriptRunner::ParseSeconds(a[1], seconds)) return "not a number of seconds from 0 to 600";
     return "";
 }
 
@@ -239,7 +240,8 @@ void RegisterBattleCommands() {
     ScriptRunner::RegisterCommand({"stage", "stage KEY [TAG]", ScriptRunner::Count(1, 2), StageCommand});
     ScriptRunner::RegisterCommand({"cells", "cells X1,Y1 X2,Y2 ... (one cell or more)", CheckCells, CellsCommand});
     ScriptRunner::RegisterCommand({"confirm", "confirm", ScriptRunner::Count(0), ConfirmCommand});
-    ScriptRunner::RegisterCommand({"until-step", "until-step NAME SECONDS (NAME a battle step such as PlayerLink)",
+    ScriptRunner::RegisterCommand({"until-step",
+                                   "until-step NAME SECONDS (NAME a battle step such as PlayerLink, SECONDS 0 to 600)",
                                    CheckUntilStep, UntilStepCommand});
     eng::ScriptRunner::RegisterDumpHook("battle", BattleDump);
     eng::ScriptRunner::RegisterDumpHook("result", ResultDump);

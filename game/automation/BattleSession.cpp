@@ -10,6 +10,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -118,6 +119,7 @@ public:
         int hashedRound = -1;
         double lastProgress = 0;
         std::string progressMark;
+        ProgressMark progress;
         auto wallFrame = Clock::now();
         // Hears the battle's end for this run.
         eng::Object listener;
@@ -164,12 +166,7 @@ public:
             if (turn && stage && stage->Round != hashedRound) {
                 hashedRound = stage->Round;
                 hashes.push_back(BattleSession::BoardHash());
-                // Progress: power, a birth, a kill, a blow or a boss hurt below its
-                // lowest yet (a long boss fight is no stalemate); rounds alone do not count.
-                std::string mark = std::to_string(stage->EnemyBorn) + "/" + std::to_string(stage->EnemyKill);
-                for (int p : stage->Powers) mark += "/" + std::to_string(p);
-                if (auto* hero = battle->Player()) mark += "/" + std::to_string(hero->HP());
-                mark += "/" + std::to_string(BossWounds(*battle));
+                std::string mark = progress.Of(*battle);
                 if (mark != progressMark) {
                     progressMark = mark;
                     lastProgress = now;
@@ -224,23 +221,6 @@ private:
         }
     }
 
-    // Hit points taken off elites and bosses, each counted down to its lowest
-    // so that a boss healing itself does not count twice.
-    long long BossWounds(BattleManager& battle) {
-        for (auto& ref : battle.ObjList()) {
-            ObjectBase* o = ref.Get();
-            if (!o || o->EnemyLevel() == EnemyLevel::Normal) continue;
-            auto* life = dynamic_cast<ILife*>(o);
-            if (!life) continue;
-            auto [it, fresh] = bossLowest_.try_emplace(o->InstanceID, life->HP());
-            if (!fresh && life->HP() < it->second) {
-                bossWounds_ += it->second - life->HP();
-                it->second = life->HP();
-            }
-        }
-        return bossWounds_;
-    }
-
     void Finish(BattleManager& battle) {
         if (auto* stage = battle.CurrentStage()) summary.rounds = stage->Round;
         if (auto* p = battle.Player()) summary.hpLeft = p->HP();
@@ -249,11 +229,31 @@ private:
 
     double dt_;
     bool paced_;
-    std::map<std::string, int> bossLowest_;
-    long long bossWounds_ = 0;
 };
 
 }  // namespace
+
+std::string ProgressMark::Of(BattleManager& battle) {
+    std::string mark;
+    if (StageBase* stage = battle.CurrentStage()) {
+        mark = std::to_string(stage->EnemyBorn) + "/" + std::to_string(stage->EnemyKill);
+        for (int p : stage->Powers) mark += "/" + std::to_string(p);
+    }
+    if (auto* hero = battle.Player()) mark += "/" + std::to_string(hero->HP());
+    // Hit points taken off elites and bosses, each counted down to its lowest.
+    for (auto& ref : battle.ObjList()) {
+        ObjectBase* o = ref.Get();
+        if (!o || o->EnemyLevel() == EnemyLevel::Normal) continue;
+        auto* life = dynamic_cast<ILife*>(o);
+        if (!life) continue;
+        auto [it, fresh] = bossLowest_.try_emplace(o->InstanceID, life->HP());
+        if (!fresh && life->HP() < it->second) {
+            bossWounds_ += it->second - life->HP();
+            it->second = life->HP();
+        }
+    }
+    return mark + "/" + std::to_string(bossWounds_);
+}
 
 std::string BattleSession::BoardHash() {
     BattleManager* battle = FindBattle();

@@ -1,10 +1,27 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "game/automation/Replay.h"
 
 class BattleBot;
+class BattleManager;
+
+// What moves a battle on for the stuck rule: power, a birth, a kill, a blow
+// to the hero, or an elite or boss hurt below its lowest yet (a long boss
+// fight is no stalemate, a boss healing itself is no progress); rounds alone
+// do not count.
+class ProgressMark {
+public:
+    // The battle's mark now: it differs from the last one exactly when the
+    // battle moved on since.
+    std::string Of(BattleManager& battle);
+
+private:
+    std::map<std::string, int> bossLowest_;
+    long long bossWounds_ = 0;
+};
 
 // How one headless battle ended.
 struct BattleSummary {

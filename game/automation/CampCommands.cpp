@@ -1,6 +1,7 @@
 #include "game/automation/CampCommands.h"
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/camp/BuildDialogScript.h"

@@ -50,6 +50,8 @@
 #include "game/items/Building.h"
 #include "game/items/BuildingBlueprintItem.h"
 #include "game/items/EquipmentBlueprintItem.h"
+#include "game/presentation/BattleUIManager.h"
+#include "game/presentation/ConfigDialogScript.h"
 #include "game/progress/ItemBase.h"
 #include "game/results/LoseResultScript.h"
 #include "game/results/ResultScreenBase.h"
@@ -223,10 +225,15 @@ void MakeAndWear(CampManager& camp) {
 void Heal(CampManager& camp, const BattleBot& bot, CampaignResult& r) {
     auto& basic = GameManager::Instance().PlayerBasic;
     if (!bot.WantsHeal(basic.HP, basic.HPMax)) return;
-    auto* place = BuiltPlace<CabinplaceScript>(camp);
-    if (!place || !Press(place->btnSelect.Get())) return;
-    Wait(0.6);
-    if (auto* dialog = FindInScene<CabinDialogScript>()) {
+    // Open already when the lose screen sent the player here.
+    auto* dialog = FindInScene<CabinDialogScript>();
+    if (!dialog) {
+        auto* place = BuiltPlace<CabinplaceScript>(camp);
+        if (!place || !Press(place->btnSelect.Get())) return;
+        Wait(0.6);
+        dialog = FindInScene<CabinDialogScript>();
+    }
+    if (dialog) {
         while (bot.WantsHeal(basic.HP, basic.HPMax) && Usable(dialog->btnHeal.Get())) {
             int before = basic.HP;
             Press(dialog->btnHeal.Get());
@@ -239,14 +246,25 @@ void Heal(CampManager& camp, const BattleBot& bot, CampaignResult& r) {
     }
 }
 
-// In the camp: build, make and wear, heal; then back to the map.
+// In the camp: heal, build, make and wear; then back to the map.
 bool CampVisit(const BattleBot& bot, CampaignResult& r) {
     auto* camp = CampManager::Find();
     if (!camp) return false;
+    Heal(*camp, bot, r);
     BuildWhatCanBeBuilt(*camp);
     MakeAndWear(*camp);
-    Heal(*camp, bot, r);
     if (!Press(camp->btnEnterCave.Get())) return false;
+    return ReachMap();
+}
+
+bool GiveUp() {
+    auto* ui = FindInScene<BattleUIManager>();
+    if (!ui || !Press(ui->btnConfig.Get())) return false;
+    Wait(0.6);
+    auto* dialog = FindInScene<ConfigDialogScript>();
+    if (!dialog || !Press(dialog->btnquit.Get())) return false;
+    Wait(0.4);
+    if (!Press(dialog->btnconfirm.Get())) return false;
     return ReachMap();
 }
 
@@ -257,7 +275,7 @@ constexpr int kMaxMaterials = 32;
 
 struct SharedRun {
     std::int32_t played, finished, battles, losses, heals, belowFull;
-    std::int32_t stageBattles[kMaxStages], stageLosses[kMaxStages], stageFull[kMaxStages], stageFullWins[kMaxStages];
+    std::int32_t stageBattles[kMaxStages], stageLosses[kMaxStages];
     char materialKey[kMaxMaterials][32];
     std::int32_t materialNum[kMaxMaterials];
     double wallSeconds;
@@ -283,8 +301,8 @@ void Progress(int done, int total, int battles, double seconds) {
     std::string bar(static_cast<size_t>(filled), '#');
     bar.resize(width, '.');
     double eta = done ? seconds / done * (total - done) : 0;
-    std::fprintf(stderr, "\r[%s] %d/%d campaigns, %d battles, %.0f s, about %.0f s left ", bar.c_str(), done, total,
-                 battles, seconds, eta);
+    std::fprintf(stderr, "\r[%s] %d/%d campaigns (each also at full hearts), %d battles, %.0f s, about %.0f s left ",
+                 bar.c_str(), done, total, battles, seconds, eta);
     std::fflush(stderr);
 }
 
@@ -327,7 +345,7 @@ bool CampaignBand::Load(CampaignBand& out, std::string& error) {
     return true;
 }
 
-CampaignResult Campaign::Play(std::uint64_t seed, const std::string& botName, int maxBattles) {
+CampaignResult Campaign::Play(std::uint64_t seed, const std::string& botName, int maxBattles, bool fullHearts) {
     auto start = Clock::now();
     CampaignResult r;
     auto bot = BattleBot::Make(botName, seed * 7919);
@@ -368,6 +386,7 @@ CampaignResult Campaign::Play(std::uint64_t seed, const std::string& botName, in
             }
         }
         auto& basic = GameManager::Instance().PlayerBasic;
+        if (fullHearts && basic.HP < basic.HPMax) GameManager::Instance().HealPlayer(basic.HPMax);
         const bool belowFull = basic.HP < basic.HPMax;
         const std::string& key = *next;
         auto* gate = eng::ScriptRunner::FindObject("Map/Near/Gates/Gate" + key);
@@ -378,22 +397,26 @@ CampaignResult Campaign::Play(std::uint64_t seed, const std::string& botName, in
         }
         Replay replay;
         BattleSummary s = BattleSession::PlayBotOnLoaded(*bot, replay);
-        if (!s.error.empty() || s.stuck) {
-            r.error = key + ": " + (s.stuck ? std::string("the battle got stuck") : s.error);
+        if (!s.error.empty()) {
+            r.error = key + ": " + s.error;
             break;
         }
         auto& st = r.stages[key];
         ++r.battles;
         ++st.battles;
-        if (belowFull) {
-            ++r.belowFull;
-        } else {
-            ++st.fullBattles;
-            st.fullWins += s.won;
-        }
+        if (belowFull) ++r.belowFull;
         if (!s.won) {
             ++r.losses;
             ++st.losses;
+        }
+        // A battle that goes nowhere is given up as a player would: the
+        // battle's dialog, quit, confirmed; the hearts stay as they were.
+        if (s.stuck) {
+            if (!GiveUp()) {
+                r.error = key + ": a stuck battle could not be given up";
+                break;
+            }
+            continue;
         }
         ResultScreenBase* screen = nullptr;
         if (!WaitUntil(
@@ -402,7 +425,19 @@ CampaignResult Campaign::Play(std::uint64_t seed, const std::string& botName, in
                     return screen && screen->ConfirmPressable();
                 },
                 30) ||
-            !Press(screen->btnConfirm.Get()) || !ReachMap()) {
+            !screen) {
+            r.error = key + ": the result screen did not let the player go on";
+            break;
+        }
+        // A lost battle offers the cabin; a player who wants to heal goes there at once.
+        if (!s.won && bot->WantsHeal(basic.HP, basic.HPMax) && Usable(screen->btnCabin.Get())) {
+            if (!Press(screen->btnCabin.Get()) || !ReachCamp() || !CampVisit(*bot, r)) {
+                r.error = key + ": the lose screen's way to the cabin did not lead back to the map";
+                break;
+            }
+            continue;
+        }
+        if (!Press(screen->btnConfirm.Get()) || !ReachMap()) {
             r.error = key + ": the result screen did not lead back to the map";
             break;
         }
@@ -430,7 +465,9 @@ int Campaign::Run(const CampaignOptions& o) {
         std::cerr << "liuyan: the campaign needs 1 to " << kMaxStages << " stages under the assets\n";
         return 2;
     }
-    const int total = o.runs;
+    // Each run twice: as played, and with full hearts for the reference.
+    const int runs = o.runs;
+    const int total = 2 * runs;
     int workers = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     workers = std::max(1, std::min(workers, total));
     size_t bytes = sizeof(Shared) + sizeof(SharedRun) * static_cast<size_t>(total);
@@ -471,7 +508,8 @@ int Campaign::Run(const CampaignOptions& o) {
         while (true) {
             int i = shared->next.fetch_add(1);
             if (i >= total) break;
-            CampaignResult r = Campaign::Play(o.firstSeed + static_cast<std::uint64_t>(i), o.bot, o.maxBattles);
+            CampaignResult r =
+                Campaign::Play(o.firstSeed + static_cast<std::uint64_t>(i / 2), o.bot, o.maxBattles, i % 2 == 1);
             SharedRun& out = shared->runs[i];
             out.finished = r.finished;
             out.battles = r.battles;
@@ -483,8 +521,6 @@ int Campaign::Run(const CampaignOptions& o) {
                 if (it == r.stages.end()) continue;
                 out.stageBattles[s] = it->second.battles;
                 out.stageLosses[s] = it->second.losses;
-                out.stageFull[s] = it->second.fullBattles;
-                out.stageFullWins[s] = it->second.fullWins;
             }
             int m = 0;
             for (auto& [key, num] : r.materials) {
@@ -524,22 +560,27 @@ int Campaign::Run(const CampaignOptions& o) {
     if (tty) std::fprintf(stderr, "\n");
 
     // The figures over every campaign played to its end or its cap.
-    int played = 0, finished = 0, errors = 0, minBattles = 0, maxBattles = 0;
-    double battles = 0, losses = 0, heals = 0, belowFull = 0, allBattles = 0;
+    int played = 0, finished = 0, errors = 0, minBattles = 0, maxBattles = 0, fullPlayed = 0;
+    double battles = 0, losses = 0, heals = 0, belowFull = 0, fullBattles = 0;
     std::vector<double> stageLosses(stages.size(), 0);
-    std::vector<long long> stageAll(stages.size(), 0), stageWins(stages.size(), 0), stageFull(stages.size(), 0),
-        stageFullWins(stages.size(), 0);
     std::map<std::string, double> materials;
     std::string firstError;
     std::ostringstream csv;
-    csv << "finished,battles,losses,heals,below_full_share,seed\n";
-    for (int i = 0; i < total; ++i) {
-        const SharedRun& r = shared->runs[i];
-        if (!r.played || r.error[0]) {
+    csv << "finished,battles,losses,heals,below_full_share,seed,full_heart_battles\n";
+    for (size_t k = 0; k < static_cast<size_t>(runs); ++k) {
+        const SharedRun& r = shared->runs[2 * k];
+        const SharedRun& full = shared->runs[2 * k + 1];
+        const auto seed = o.firstSeed + static_cast<std::uint64_t>(k);
+        bool bad = false;
+        for (const SharedRun* x : {&r, &full})
+            if (!x->played || x->error[0]) {
+                bad = true;
+                if (firstError.empty())
+                    firstError = "seed " + std::to_string(seed) + (x == &full ? " (full hearts)" : "") + ": " +
+                                 (x->played ? x->error : "the worker stopped");
+            }
+        if (bad) {
             ++errors;
-            if (firstError.empty())
-                firstError = "seed " + std::to_string(o.firstSeed + static_cast<std::uint64_t>(i)) + ": " +
-                             (r.played ? r.error : "the worker stopped");
             continue;
         }
         ++played;
@@ -550,44 +591,29 @@ int Campaign::Run(const CampaignOptions& o) {
         losses += r.losses;
         heals += r.heals;
         belowFull += r.belowFull;
-        allBattles += r.battles;
-        for (size_t s = 0; s < stages.size(); ++s) {
-            stageLosses[s] += r.stageLosses[s];
-            stageAll[s] += r.stageBattles[s];
-            stageWins[s] += r.stageBattles[s] - r.stageLosses[s];
-            stageFull[s] += r.stageFull[s];
-            stageFullWins[s] += r.stageFullWins[s];
+        if (full.finished) {
+            ++fullPlayed;
+            fullBattles += full.battles;
         }
+        for (size_t s = 0; s < stages.size(); ++s) stageLosses[s] += r.stageLosses[s];
         for (int m = 0; m < kMaxMaterials && r.materialKey[m][0]; ++m) materials[r.materialKey[m]] += r.materialNum[m];
         csv << r.finished << "," << r.battles << "," << r.losses << "," << r.heals << ","
-            << Fixed(r.battles ? static_cast<double>(r.belowFull) / r.battles : 0, 3) << ","
-            << o.firstSeed + static_cast<std::uint64_t>(i) << "\n";
+            << Fixed(r.battles ? static_cast<double>(r.belowFull) / r.battles : 0, 3) << "," << seed << ","
+            << full.battles << "\n";
     }
     munmap(mem, bytes);
 
-    // Battles a campaign would take if every battle started at full hearts:
-    // each stage needs 1 / p tries, p its win rate at full hearts here (its
-    // rate over all battles where none started at full hearts).
-    double fullHeartCount = 0;
-    bool countKnown = played > 0;
-    for (size_t s = 0; s < stages.size(); ++s) {
-        double p = stageFull[s]  ? static_cast<double>(stageFullWins[s]) / static_cast<double>(stageFull[s])
-                   : stageAll[s] ? static_cast<double>(stageWins[s]) / static_cast<double>(stageAll[s])
-                                 : 0;
-        if (p > 0)
-            fullHeartCount += 1 / p;
-        else
-            countKnown = false;
-    }
+    const bool countKnown = fullPlayed > 0;
+    const double fullHeartCount = countKnown ? fullBattles / fullPlayed : 0;
     const double n = std::max(1, played);
     const double meanBattles = battles / n;
     const double ratio = countKnown && fullHeartCount > 0 ? meanBattles / fullHeartCount : 0;
     const double finishedShare = 100.0 * finished / n;
-    const double belowShare = allBattles > 0 ? 100.0 * belowFull / allBattles : 0;
+    const double belowShare = battles > 0 ? 100.0 * belowFull / battles : 0;
 
     std::printf("campaigns         %d played, %d finished (%s%%)\n", played, finished, Fixed(finishedShare, 1).c_str());
     std::printf("battles to finish mean %s (min %d, max %d)\n", Fixed(meanBattles, 1).c_str(), minBattles, maxBattles);
-    std::printf("full-heart count  %s (each stage's tries at its full-heart win rate); ratio %s\n",
+    std::printf("full-heart count  %s (the same seeds, hearts filled before every battle); ratio %s\n",
                 countKnown ? Fixed(fullHeartCount, 1).c_str() : "-", countKnown ? Fixed(ratio, 2).c_str() : "-");
     std::printf("losses            mean %s\n", Fixed(losses / n, 1).c_str());
     std::printf("heals             mean %s\n", Fixed(heals / n, 1).c_str());
@@ -605,7 +631,7 @@ int Campaign::Run(const CampaignOptions& o) {
                     Fixed(band.battlesRatioMax, 2).c_str());
     std::printf("bot %s, seeds %llu to %llu, %d worker(s), %.1f s\n", o.bot.c_str(),
                 static_cast<unsigned long long>(o.firstSeed),
-                static_cast<unsigned long long>(o.firstSeed) + static_cast<unsigned long long>(total) - 1, workers,
+                static_cast<unsigned long long>(o.firstSeed) + static_cast<unsigned long long>(runs) - 1, workers,
                 totalSeconds);
     std::fflush(stdout);
 

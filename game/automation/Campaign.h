@@ -7,8 +7,8 @@
 
 // What a whole game should feel like to a careful player ("campaign" in
 // Balance/curve.json): how many campaigns finish, how many battles start
-// below full hearts, and how many battles it takes against the count it
-// would take if every battle started at full hearts.
+// below full hearts, and how many battles it takes against the full-heart
+// count (the same seeds played with the hearts filled before every battle).
 struct CampaignBand {
     std::string bot = "careful";
     double finishedMin = 100;
@@ -43,9 +43,9 @@ struct CampaignResult {
     int battles = 0, losses = 0, heals = 0;
     // Battles started with fewer hearts than the most the hero can have.
     int belowFull = 0;
-    // Per stage key: battles, of them lost, and of the battles started at full hearts, how many and won.
+    // Per stage key: battles, and of them lost.
     struct Stage {
-        int battles = 0, losses = 0, fullBattles = 0, fullWins = 0;
+        int battles = 0, losses = 0;
     };
     std::map<std::string, Stage> stages;
     // Materials held at the end, by item key.
@@ -64,7 +64,9 @@ class Campaign {
 public:
     // One campaign in this process, on the data folder set up by the caller
     // (its saves are removed first). `seed` seeds the random source once.
-    static CampaignResult Play(std::uint64_t seed, const std::string& bot, int maxBattles);
+    // With `fullHearts` the hearts are filled before every battle for free:
+    // the reference a campaign's length is measured against.
+    static CampaignResult Play(std::uint64_t seed, const std::string& bot, int maxBattles, bool fullHearts = false);
     // Every run in worker processes, a table of the figures (and the CSV);
     // the exit code of `liuyan --campaign`.
     static int Run(const CampaignOptions& options);

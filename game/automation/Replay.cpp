@@ -1,10 +1,14 @@
 #include "game/automation/Replay.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/assets/Resources.h"
 #include "game/common/Global.h"
+#include "game/progress/PlayerBasicModel.h"
 #include "game/state/GameManager.h"
 
 namespace {
@@ -37,6 +41,16 @@ bool LoadRecord(const std::filesystem::path& file, Record& out, std::string& err
     return true;
 }
 
+// Whether a JSON whole number is one of T's values, not cut down to one.
+template <class T>
+bool FitsIn(const nlohmann::json& v) {
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    const auto n = v.get<std::int64_t>();
+    if (n < 0) return std::is_signed_v<T> && n >= static_cast<std::int64_t>(std::numeric_limits<T>::min());
+    return static_cast<std::uint64_t>(n) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+}
+
 template <class T>
 bool Field(const nlohmann::json& j, const char* name, T& out, std::string& error) {
     if (!j.contains(name)) return true;
@@ -52,8 +66,10 @@ bool Field(const nlohmann::json& j, const char* name, T& out, std::string& error
             return false;
         }
     } else {
-        if (!v.is_number_integer()) {
-            error = std::string(name) + " must be a whole number";
+        if (!v.is_number_integer() || !FitsIn<T>(v)) {
+            error = std::string(name) + " must be a whole number from " +
+                    std::to_string(std::numeric_limits<T>::min()) + " to " +
+                    std::to_string(std::numeric_limits<T>::max());
             return false;
         }
     }
@@ -91,8 +107,16 @@ bool HeroRecord::FromJson(const nlohmann::json& j, HeroRecord& out, std::string&
         !Field(j, "Weapon", h.Weapon, error) || !Field(j, "Shield", h.Shield, error))
         return false;
     if (!j.contains("HP")) h.HP = h.HPMax;
-    if (h.HPMax < 1 || h.HP < 1 || h.HP > h.HPMax) {
-        error = "hero hit points must be 1 or more and HP at most HPMax";
+    if (h.HPMax < 1 || h.HPMax > PlayerBasicModel::kMaxHitPoints) {
+        error = "hero HPMax must be 1 to " + std::to_string(PlayerBasicModel::kMaxHitPoints);
+        return false;
+    }
+    if (h.HP < 1 || h.HP > h.HPMax) {
+        error = "hero HP must be 1 to HPMax";
+        return false;
+    }
+    if (h.Attack < 0 || h.Attack > PlayerBasicModel::kMaxAttack) {
+        error = "hero Attack must be 0 to " + std::to_string(PlayerBasicModel::kMaxAttack);
         return false;
     }
     for (auto [key, root] :
@@ -155,8 +179,13 @@ bool Replay::FromJson(const nlohmann::json& j, Replay& out, std::string& error) 
         !Field(j, "frameTime", r.frameTime, error) || !Field(j, "outcome", r.outcome, error) ||
         !Field(j, "frames", r.frames, error))
         return false;
-    if (r.stage.empty() || !(r.frameTime > 0 && r.frameTime <= 0.1)) {
-        error = "a replay needs a stage and a frame time of at most 0.1 s";
+    // Below a millisecond a frame hardly moves the clock: the battle would never end.
+    if (r.stage.empty() || !(r.frameTime >= 0.001 && r.frameTime <= 0.1)) {
+        error = "a replay needs a stage and a frame time from 0.001 to 0.1 s";
+        return false;
+    }
+    if (r.frames < 0 || r.frames > kMaxFrames) {
+        error = "frames must be 0 to " + std::to_string(kMaxFrames);
         return false;
     }
     if (j.contains("hero") && !HeroRecord::FromJson(j["hero"], r.hero, error)) return false;
@@ -181,8 +210,14 @@ bool Replay::FromJson(const nlohmann::json& j, Replay& out, std::string& error) 
         long long last = 0;
         for (auto& e : j["touches"]) {
             if (!e.is_array() || e.size() != 4 || !e[0].is_number_integer() || !e[1].is_string() || !e[2].is_number() ||
-                !e[3].is_number()) {
+                !e[3].is_number() || !FitsIn<long long>(e[0])) {
                 error = "a touch is [frame, \"down\"|\"move\"|\"up\", x, y]";
+                return false;
+            }
+            if (std::abs(e[2].get<double>()) > kMaxCoordinate || std::abs(e[3].get<double>()) > kMaxCoordinate ||
+                e[0].get<long long>() > kMaxFrames) {
+                error = "a touch lies beyond frame " + std::to_string(kMaxFrames) + " or " +
+                        std::to_string(static_cast<int>(kMaxCoordinate)) + " points from the screen";
                 return false;
             }
             TouchEvent t;

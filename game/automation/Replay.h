@@ -38,6 +38,10 @@ struct TouchEvent {
 // hash after every round to show where a replay parts from it.
 struct Replay {
     static constexpr int kVersion = 1;
+    // Bounds of what a replay may ask for: a day of frames at the highest
+    // rate, and points far off the 1080 x 1920 reference screen.
+    static constexpr long long kMaxFrames = 86400LL * 1000;
+    static constexpr double kMaxCoordinate = 100000;
     std::string stage;
     std::uint64_t seed = 0;
     HeroRecord hero;

@@ -227,7 +227,11 @@ int Simulator::Run(const SimulationOptions& o) {
         }
         // The worker: its own engine, saves in a folder of its own, silent.
         eng::Log::SetEcho(false);
-        auto dataDir = std::filesystem::temp_directory_path() / ("liuyan-sim-" + std::to_string(getpid()));
+        auto dataDir = eng::DataFolder::MakeScratch("liuyan-sim-");
+        if (dataDir.empty()) {
+            std::fprintf(stderr, "liuyan: a worker cannot make a scratch folder for its saves\n");
+            _exit(1);
+        }
         eng::DataFolder::SetDataOverride(dataDir);
         eng::DataFolder::SetConfigOverride(dataDir / "config");
         eng::Settings::Reset();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/battle/BattleManager.h"

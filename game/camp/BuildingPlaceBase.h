@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
@@ -25,8 +26,13 @@ public:
     bool IsBuilt() const;
 
     void Start() override;
+    // What an empty lot says when tapped: what builds there and what it
+    // takes (the blueprint while it is not held, and the materials).
+    std::string LotHint() const;
     // Turns the lot into the building, with a cross-fade.
     virtual void Build();
+    // Opens the building's dialog as a tap on it does; false while only the lot stands.
+    bool OpenIfBuilt();
     void ShowMask();
     void HideMask();
 
@@ -47,6 +53,8 @@ protected:
     void WireSelect();
 
 private:
+    void ShowLotHint();
     bool wired_ = false;
+    bool lotWired_ = false;
     bool started_ = false;
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -15,6 +14,7 @@
 #include "game/items/MaterialItem.h"
 #include "game/presentation/HeartRowHelper.h"
 #include "game/presentation/PlayerHeartScript.h"
+#include "game/presentation/PriceText.h"
 #include "game/progress/ItemBase.h"
 #include "game/progress/PlayerItemModel.h"
 #include "game/progress/SaveStore.h"
@@ -37,8 +37,11 @@ void CabinDialogScript::RefreshHealButton() {
     const auto* item = consumeItem.Get<ItemBase>();
     const PlayerItemModel* held = item ? CampHelper::FindHeld(item->ItemKey) : nullptr;
     const auto& basic = GameManager::Instance().PlayerBasic;
-    bool can = held && held->Num >= consume && basic.HP < basic.HPMax;
+    bool payable = held && held->Num >= consume;
+    bool can = payable && basic.HP < basic.HPMax;
     if (auto* b = btnHeal.Get()) b->SetInteractable(can);
+    // The panel's brown ink, red only while the price is not held.
+    PriceText::Show(consumeTxt.Get(), std::to_string(consume), payable, eng::Color::FromBytes(59, 42, 26));
 }
 
 void CabinDialogScript::healplayer() {

@@ -1,5 +1,6 @@
 #include "game/camp/CampHelper.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/state/GameManager.h"
 

@@ -2,8 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/GameObject.h"
-
+namespace eng {
+class GameObject;
+}
 class PlayerItemModel;
 
 // Small pieces the camp screens share.

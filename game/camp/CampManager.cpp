@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/UIRect.h"
 #include "game/camp/BuildDialogScript.h"
 #include "game/camp/BuildingPlaceBase.h"
+#include "game/camp/CabinplaceScript.h"
 #include "game/camp/CampBlueprintScript.h"
 #include "game/camp/CampHelper.h"
 #include "game/common/AnimationHelper.h"
@@ -50,6 +50,14 @@ void CampManager::Start() {
     }
     if (auto* b = btnEnterCave.Get()) {
         b->AddListener([this] { enterCave(); }, this);
+    }
+    // Sent here to heal (the lose screen, the map's hearts): the cabin opens
+    // at once when it stands; else the camp shows where it would.
+    auto& gm = GameManager::Instance();
+    if (gm.OpenCabinInCamp) {
+        gm.OpenCabinInCamp = false;
+        for (auto& p : buildingPlaces)
+            if (auto* cabin = dynamic_cast<CabinplaceScript*>(p.Get())) cabin->OpenIfBuilt();
     }
     // Escape and the back key: back to the map, as the cave button (open dialogs close first).
     eng::BackStack::Push(

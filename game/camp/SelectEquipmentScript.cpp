@@ -1,7 +1,6 @@
 #include "game/camp/SelectEquipmentScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -8,7 +8,8 @@ class WarehouseItemScript;
 
 namespace eng {
 class Button;
-}
+class Text;
+}  // namespace eng
 
 // The warehouse: every material held, with its count.
 class WarehouseDialogScript : public eng::Component {
@@ -16,6 +17,8 @@ public:
     eng::TemplateRef<WarehouseItemScript> itemPrefab;
     eng::Ref<eng::GameObject> itemContainer;
     eng::Ref<eng::Button> btnClose;
+    // Optional: shown instead of the grid when no material is held.
+    eng::Ref<eng::Text> emptyText;
     std::function<void()> closeAction;
 
     void Init(std::function<void()> closeaction);

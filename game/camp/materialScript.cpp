@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,6 @@
 #include "game/common/AnimationHelper.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 

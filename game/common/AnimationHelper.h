@@ -2,7 +2,6 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 // Fades of sprites (anything whose colour can be set). Every call does nothing

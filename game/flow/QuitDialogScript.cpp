@@ -4,7 +4,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

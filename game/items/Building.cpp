@@ -1,7 +1,6 @@
 #include "game/items/Building.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "game/progress/ItemBase.h"
 #include "game/progress/PlayerItemModel.h"
 

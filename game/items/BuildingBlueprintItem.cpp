@@ -1,7 +1,6 @@
 #include "game/items/BuildingBlueprintItem.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "game/items/Building.h"
 
 const ::Building* BuildingBlueprintItem::GetBuilding() const { return Building.Get<::Building>(); }

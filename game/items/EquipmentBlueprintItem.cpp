@@ -1,7 +1,6 @@
 #include "game/items/EquipmentBlueprintItem.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 
 void EquipmentBlueprintItem::Fields(eng::FieldIO& io) {
     ItemBase::Fields(io);

@@ -1,7 +1,6 @@
 #include "game/presentation/Area1BattleBackScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 
 eng::Vec3 Area1BattleBackScript::GetProgressBorderPos() const {

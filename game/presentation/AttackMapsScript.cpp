@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"

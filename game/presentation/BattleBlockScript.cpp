@@ -2,7 +2,6 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"

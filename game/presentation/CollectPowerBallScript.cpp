@@ -1,7 +1,6 @@
 #include "game/presentation/CollectPowerBallScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/platform/Random.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,7 +1,6 @@
 #include "game/presentation/GemCollectScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/render/ParticleSystem.h"
 

@@ -1,7 +1,6 @@
 #include "game/presentation/LinkLineScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"

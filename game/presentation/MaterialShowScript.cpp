@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
@@ -14,8 +13,7 @@
 #include "game/presentation/BattleCore.h"
 #include "game/progress/ItemBase.h"
 
-void MaterialShowScript::Init(ObjectBase* obj, const ItemBase* item, int num, bool onlyOne,
-                              eng::GameObject* canvas) {
+void MaterialShowScript::Init(ObjectBase* obj, const ItemBase* item, int num, bool onlyOne, eng::GameObject* canvas) {
     eng::Log::Info("show material");
     if (!item || item->ShowSprite.empty()) {
         eng::GameObject::Destroy(gameObject());

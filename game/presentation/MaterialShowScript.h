@@ -8,8 +8,8 @@ class ItemBase;
 // fade in, swell and settle, then shrink away; it destroys itself.
 class MaterialShowScript : public eng::Component {
 public:
-    static constexpr float FadeInTime = 0.4f, SwellScale = 1.5f, SwellTime = 0.2f, HideAfter = 1.5f,
-                           HideTime = 0.1f, LifeTime = 2.f;
+    static constexpr float FadeInTime = 0.4f, SwellScale = 1.5f, SwellTime = 0.2f, HideAfter = 1.5f, HideTime = 0.1f,
+                           LifeTime = 2.f;
 
     eng::Ref<eng::Image> Icon;
     eng::Ref<eng::Text> Num;

@@ -5,7 +5,6 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"

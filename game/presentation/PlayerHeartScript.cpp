@@ -1,7 +1,6 @@
 #include "game/presentation/PlayerHeartScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/ui/Image.h"
 

@@ -9,8 +9,8 @@
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Freeze.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
+#include "engine/ui/BackStack.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -134,6 +134,12 @@ void SettingsDialogScript::Close() {
                                     if (auto close = std::exchange(closeAction_, nullptr)) close();
                                     if (self) eng::GameObject::Destroy(gameObject());
                                 }));
+}
+
+void SettingsButtonScript::Update() {
+    auto* b = gameObject()->GetComponent<eng::Button>();
+    const bool free = !eng::BackStack::DialogOpen();
+    if (b && b->interactable != free) b->SetInteractable(free);
 }
 
 void SettingsButtonScript::Awake() {

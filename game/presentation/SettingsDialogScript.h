@@ -59,5 +59,7 @@ private:
 class SettingsButtonScript : public eng::Component {
 public:
     void Awake() override;
+    // Greyed out and deaf while a dialog is open over the screen.
+    void Update() override;
     void Fields(eng::FieldIO&) override {}
 };

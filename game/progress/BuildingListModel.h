@@ -12,7 +12,7 @@ public:
     // 1 once built; no other level is ever set.
     std::int32_t BuildingLevel = 0;
 
-    void Fields(RecordIO& io) { io("BuildingKey", BuildingKey)("BuildingLevel", BuildingLevel); }
+    void Fields(RecordIO& io) { io("BuildingKey", BuildingKey)("BuildingLevel", BuildingLevel, 0, 99); }
 };
 
 // The buildings built ("/main4.mm"), in building order.

@@ -16,7 +16,7 @@ public:
     std::int32_t ActiveNum = 0;
 
     void Fields(RecordIO& io) {
-        io("EquipmentKey", EquipmentKey)("EquipmentLevel", EquipmentLevel)("ActiveNum", ActiveNum);
+        io("EquipmentKey", EquipmentKey)("EquipmentLevel", EquipmentLevel, 0, 99)("ActiveNum", ActiveNum, 0, 99);
     }
 };
 

@@ -79,7 +79,7 @@ std::vector<std::string> DamagedSettingsCopies(eng::FsResult& looked) {
     if (!looked.Ok()) return copies;
     const std::string prefix = settings.filename().string() + ".damaged-";
     for (auto& n : names)
-        if (n.rfind(prefix, 0) == 0) copies.push_back((settings.parent_path() / n).string());
+        if (n.rfind(prefix, 0) == 0 && !n.ends_with(".tmp")) copies.push_back((settings.parent_path() / n).string());
     // Stamps of one width sort by time; a longer stamp is newer.
     std::sort(copies.begin(), copies.end(), [](const std::string& a, const std::string& b) {
         return a.size() != b.size() ? a.size() > b.size() : a > b;
@@ -340,8 +340,13 @@ std::string FreeAsideName(const std::string& fileName) {
 
 bool FileHelper::KeepCopyAside(const std::string& fileName, const std::string& content) {
     std::string aside = FreeAsideName(fileName);
-    if (auto r = eng::FileSystem::Current().Write(aside, content, true); !r.Ok()) {
-        eng::FileSystem::Current().Remove(aside);
+    // Written whole under a temporary name first: a kill leaves no empty copy.
+    auto& files = eng::FileSystem::Current();
+    const std::string tmp = aside + ".tmp";
+    eng::FsResult r = eng::WriteFresh(files, tmp, content, true);
+    if (r.Ok()) r = files.Rename(tmp, aside);
+    if (!r.Ok()) {
+        files.Remove(tmp);
         eng::Log::Warning("cannot keep a copy of the unreadable save " + fileName + ": " + r.Message());
         return false;
     }

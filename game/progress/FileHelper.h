@@ -60,7 +60,10 @@ public:
             throw SaveFileError("open file: " + fileName + " error", e.what());
         }
         try {
-            return DeserializeObject<T>(plain);
+            return RecordJson::FromJson<T>(RecordJson::Json::parse(plain));
+        } catch (const RecordError& e) {
+            // Names the member out of its range or of the wrong type.
+            throw SaveFileError("open file: " + fileName + " error", e.what());
         } catch (const std::exception&) {
             throw SaveFileError("open file: " + fileName + " error", "not a record of this file");
         }

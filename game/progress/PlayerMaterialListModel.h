@@ -17,7 +17,11 @@ public:
     // Not stored and not used.
     std::string ShowSprite;
 
-    void Fields(RecordIO& io) { io("ItemName", ItemName)("ItemNum", ItemNum)("ItemType", ItemType); }
+    // Counts add up without a cap of their own; this one keeps every sum in range.
+    static constexpr std::int32_t kMaxCount = 999999999;
+    void Fields(RecordIO& io) {
+        io("ItemName", ItemName)("ItemNum", ItemNum, -kMaxCount, kMaxCount)("ItemType", ItemType);
+    }
 };
 
 // The items held ("/main3.mm"), in the order the kinds were first gained.

@@ -44,6 +44,22 @@ public:
         return *this;
     }
 
+    // A whole number that must lie in [min, max] to be read: outside it the
+    // record is damaged, and the error names the member.
+    RecordIO& operator()(const char* name, std::int32_t& value, std::int32_t min, std::int32_t max) {
+        if (reading_) {
+            eng::FieldReader member = in_.Find(name);
+            if (!member.Exists()) return *this;
+            const std::int32_t v = ReadInt(member, where_ + name);
+            if (v < min || v > max)
+                throw RecordError("member '" + where_ + name + "' is " + std::to_string(v) + ", not " +
+                                  std::to_string(min) + " to " + std::to_string(max));
+            value = v;
+            return *this;
+        }
+        return (*this)(name, value);
+    }
+
     template <SaveRecord T>
     static void WriteRecord(eng::FieldWriter j, const T& record) {
         Write(j, record);

@@ -80,7 +80,7 @@ FsResult WriteTogether(const std::string& dir, const std::vector<Entry>& entries
     if (FsResult r = fs.CreateFolder(dir); !r.Ok()) return failAt(dir, r);
     for (auto& e : entries) {
         const std::string tmp = TmpOf(dir + e.file);
-        if (FsResult r = fs.Write(tmp, e.text, true); !r.Ok()) {
+        if (FsResult r = eng::WriteFresh(fs, tmp, e.text, true); !r.Ok()) {
             for (auto& x : entries) fs.Remove(TmpOf(dir + x.file));
             return failAt(tmp, r);
         }
@@ -93,7 +93,7 @@ FsResult WriteTogether(const std::string& dir, const std::vector<Entry>& entries
         for (auto& e : entries)
             j["files"].push_back({{"name", e.file}, {"size", e.text.size()}, {"sum", SaveStore::Checksum(e.text)}});
         const std::string jtmp = TmpOf(journal);
-        FsResult r = fs.Write(jtmp, j.dump(), true);
+        FsResult r = eng::WriteFresh(fs, jtmp, j.dump(), true);
         if (r.Ok()) r = fs.Rename(jtmp, journal);
         // The journal must be on the disk before any rename is.
         if (r.Ok()) r = fs.SyncFolder(dir);

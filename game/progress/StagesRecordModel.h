@@ -15,7 +15,9 @@ public:
     // The stage's free tag, written on a win; board objects keep state in it.
     std::string Tag;
 
-    void Fields(RecordIO& io) { io("Status", Status)("Stage", Stage)("Tag", Tag); }
+    // Areas and stages are numbered in a few digits.
+    static constexpr std::int32_t kMaxNumber = 9999;
+    void Fields(RecordIO& io) { io("Status", Status)("Stage", Stage, 0, kMaxNumber)("Tag", Tag); }
 };
 
 class AreaRecordModel {
@@ -28,7 +30,7 @@ public:
         return *stageList;
     }
 
-    void Fields(RecordIO& io) { io("Area", Area)("stageList", stageList); }
+    void Fields(RecordIO& io) { io("Area", Area, 0, StageRecordModel::kMaxNumber)("stageList", stageList); }
 };
 
 // Stage progress ("/main1.mm").

@@ -1,6 +1,5 @@
 #include "game/results/ResultScreenBase.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -92,7 +91,7 @@ eng::Routine ResultScreenBase::PlayQueue() {
 }
 
 void ResultScreenBase::DisableButtons() {
-    for (auto* b : {btnConfirm.Get(), btnRetry.Get()})
+    for (auto* b : {btnConfirm.Get(), btnRetry.Get(), btnCabin.Get()})
         if (b) b->SetInteractable(false);
 }
 
@@ -104,6 +103,10 @@ void ResultScreenBase::WireConfirm() {
     }
     if (auto* b = btnRetry.Get()) {
         b->AddListener([this] { Retry(); }, this);
+        b->SetInteractable(true);
+    }
+    if (auto* b = btnCabin.Get()) {
+        b->AddListener([this] { GoToCabin(); }, this);
         b->SetInteractable(true);
     }
     confirmReady_ = true;
@@ -154,22 +157,23 @@ void ResultScreenBase::setBorder(eng::Image* border, const RewardItemModel& mode
     RewardTileHelper::SetBorder(border, model, RareBorder, LengdaryBorder);
 }
 
-void ResultScreenBase::Confirm() {
-    // One way back, however often the button is pressed.
+void ResultScreenBase::Confirm() { Leave(SceneHelper::StageSceneName); }
+
+// The stage the map chose is still the game state's current one.
+void ResultScreenBase::Retry() { Leave(SceneHelper::BattleSceneName); }
+
+void ResultScreenBase::GoToCabin() {
     if (confirmed_ || !armed_) return;
-    confirmed_ = true;
-    if (auto* back = MainBackHelper::GetMainBack()) {
-        back->ChangeMain();
-        back->Jump(SceneHelper::StageSceneName);
-    }
+    GameManager::Instance().OpenCabinInCamp = true;
+    Leave(SceneHelper::CampSceneName);
 }
 
-void ResultScreenBase::Retry() {
-    // The stage the map chose is still the game state's current one.
+void ResultScreenBase::Leave(const std::string& scene) {
+    // One way out, however often the buttons are pressed.
     if (confirmed_ || !armed_) return;
     confirmed_ = true;
     if (auto* back = MainBackHelper::GetMainBack()) {
         back->ChangeMain();
-        back->Jump(SceneHelper::BattleSceneName);
+        back->Jump(scene);
     }
 }

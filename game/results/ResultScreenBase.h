@@ -36,6 +36,8 @@ public:
     eng::Ref<eng::Button> btnConfirm;
     // Optional: plays the same stage again (the lose screen has one).
     eng::Ref<eng::Button> btnRetry;
+    // Optional: to the camp with its cabin open (the lose screen's, below full hearts).
+    eng::Ref<eng::Button> btnCabin;
     // Sprite paths of the rare and legendary tile borders.
     std::string RareBorder;
     std::string LengdaryBorder;
@@ -51,6 +53,7 @@ public:
     void setBorder(eng::Image* border, const RewardItemModel& model);
     void Confirm();
     void Retry();
+    void GoToCabin();
     // A tap during the entrance: everything at its end state, every tile shown.
     void SkipEntrance();
     void Update() override;
@@ -91,6 +94,9 @@ protected:
     eng::Vec3 crownPos_;
 
 private:
+    // Leaves for `scene` once, with the main music back.
+    void Leave(const std::string& scene);
+
     bool outcomeSaved_ = false;
     struct Queued {
         std::function<void()> show;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "game/progress/Local.h"
 
 std::string RewardTileHelper::ShowSprite(const RewardItemModel& model) {
@@ -46,22 +47,23 @@ eng::GameObject* RewardTileHelper::MakeTile(const eng::TemplateRef<eng::Image>& 
     auto* tile = eng::GameObject::Instantiate(*tilePrefab.tpl, container);
     if (auto* icon = tile->Find("icon"))
         if (auto* img = icon->GetComponent<eng::Image>()) img->SetSprite(sprite);
+    const bool material = model.Item && model.Item->ItemType == ItemType::Material;
     if (auto* num = tile->Find("num"))
         if (auto* t = num->GetComponent<eng::Text>()) {
-            std::string text = NumText(model);
-            t->SetText(text);
-            if (model.Item && model.Item->ItemType != ItemType::Material) {
-                // A name stays on one line within the tile, shrunk to fit.
-                t->wrap = false;
-                t->bestFit = true;
-            }
+            t->SetText(NumText(model));
+            // A blueprint's name is too long for the tile: it goes under it instead, as a material's does.
+            num->SetActive(material || !model.Item);
         }
-    // The item's name under the tile; a blueprint already carries it in place of a count.
     if (auto* name = tile->Find("name"))
         if (auto* t = name->GetComponent<eng::Text>()) {
-            bool material = model.Item && model.Item->ItemType == ItemType::Material;
-            t->SetText(material ? Local::GetItemLocal(model.Item->DisplayName) : std::string());
-            name->SetActive(material);
+            t->SetText(model.Item ? Local::GetItemLocal(model.Item->DisplayName) : std::string());
+            name->SetActive(model.Item != nullptr);
+            if (!material) {
+                // On one line, as wide as a tile and its gap, shrunk to fit.
+                t->wrap = false;
+                t->bestFit = true;
+                if (auto* r = name->GetComponent<eng::UIRect>()) r->SetSize({TileSpacing, r->size.y});
+            }
         }
     tile->transform().SetLocalScale({1, 1, 1});
     tile->SetActive(true);

@@ -1,7 +1,6 @@
 #include "game/stagemap/CampPlaceholderScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/ui/Button.h"
 #include "game/common/SceneHelper.h"

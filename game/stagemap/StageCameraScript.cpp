@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

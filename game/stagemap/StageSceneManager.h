@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -11,6 +12,7 @@ class StageGateBase;
 namespace eng {
 class Button;
 class Image;
+class Text;
 class UIRect;
 }  // namespace eng
 
@@ -25,6 +27,8 @@ public:
     // PlayerHeartScript template.
     eng::TemplateRef<PlayerHeartScript> heartPrefab;
     eng::Ref<eng::Button> btnCamp;
+    // Optional: the hearts' plate as a button to the camp's cabin.
+    eng::Ref<eng::Button> btnHearts;
     eng::Ref<eng::Button> btnBack;
     // False for good once a scene change has started from this map.
     bool CanOperat = true;
@@ -38,6 +42,12 @@ public:
     // The progress is loaded before anything of the scene reads it.
     void Awake() override;
     void Start() override;
+    // A tap on a locked gate says which win opens it.
+    void Update() override;
+    // The hint a locked gate shows when tapped ("" for an open one).
+    static std::string LockedHint(const StageGateBase* gate);
+    // The hint on show now, or null.
+    eng::Text* ShownHint() const;
 
     // Lays out HPMax hearts, the first HP of them full.
     void RefreshHp();
@@ -45,6 +55,8 @@ public:
     void StageSelect(StageGateBase* sender);
     void ConfirmPos(StageGateBase* sender);
     void JumpCamp();
+    // The camp, with its cabin open when it stands.
+    void JumpCabin();
     void Back();
 
     // The gate the map opens at: the one just played, or the one its first
@@ -54,5 +66,8 @@ public:
     void Fields(eng::FieldIO& io) override;
 
 private:
+    void ShowHint(StageGateBase* gate);
     bool started_ = false;
+    eng::Vec2 pressedAt_;
+    bool pressed_ = false;
 };

@@ -1,11 +1,13 @@
 #include "game/state/GameManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/platform/Log.h"
 #include "game/items/Building.h"
 #include "game/items/RewardItemModel.h"
+#include "game/progress/PlayerMaterialListModel.h"
 #include "game/progress/SaveStore.h"
 #include "game/progress/UserData.h"
 
@@ -107,8 +109,9 @@ bool GameManager::SavePlayerAfterBattle(bool isWin, const BattleOutcome& outcome
     // Hit points, stage records, items and red points land together or not at all.
     SaveAction action;
     bool written = true;
-    PlayerBasic.HP = outcome.HP <= 0 ? 1 : outcome.HP;
-    PlayerBasic.Shield = outcome.Shield;
+    // Kept within what the save file may hold, so it always reads back.
+    PlayerBasic.HP = std::clamp(outcome.HP, 1, PlayerBasicModel::kMaxHitPoints);
+    PlayerBasic.Shield = std::clamp(outcome.Shield, 0, PlayerBasicModel::kMaxHitPoints);
     written &= UserData::SavePlayerBasic(PlayerBasic);
 
     if (isWin) {
@@ -150,7 +153,10 @@ bool GameManager::setMate(const RewardList* reward) {
             held = std::prev(PlayerItems.end());
             written &= AddPoint(item->ItemKey, item->ItemType);
         }
-        held->Num += entry.Num;
+        // Counts add up, within what the save file may hold.
+        const std::int64_t sum = std::int64_t{held->Num} + entry.Num;
+        held->Num = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(sum, -PlayerMaterialModel::kMaxCount, PlayerMaterialModel::kMaxCount));
     }
     return written;
 }
@@ -189,7 +195,8 @@ bool GameManager::ConsumeMaterial(const std::string& key, std::int32_t num) {
 
 bool GameManager::HealPlayer(std::int32_t heal) {
     if (!MayWrite()) return false;
-    PlayerBasic.HP += heal;
+    PlayerBasic.HP = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{PlayerBasic.HP} + heal, 0, PlayerBasicModel::kMaxHitPoints));
     if (PlayerBasic.HP >= PlayerBasic.HPMax) PlayerBasic.HP = PlayerBasic.HPMax;
     return UserData::SavePlayerBasic(PlayerBasic);
 }

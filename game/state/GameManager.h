@@ -96,6 +96,9 @@ public:
     // Key of the battle to open ("1-10") and the gate's tag handed to its stage.
     std::string CurrentBattleStage;
     std::string CurrentBattleStageTag;
+    // The camp opens its cabin when it next starts: the way there from the
+    // lose screen and the map's hearts. Not stored.
+    bool OpenCabinInCamp = false;
     // A held material was spent: its picture (resource path) and the count
     // (the persistent background shows it).
     eng::Event<const std::string&, std::int32_t> OnMaterialConsumed;

@@ -6,6 +6,7 @@
 
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/GameRegistration.h"
 #include "game/battle/BattleManager.h"

@@ -51,7 +51,8 @@ const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>>
         {"Prefabs/Battle/UI/InfoPlate",
          [](eng::GameObject* g) {
              g->GetComponent<InfoPlateScript>()->Show({"巨型方块史莱姆", "生命 15/15", "只有连着黄色宝石才能伤害它",
-                                                       "拥有多条生命，每失去一条就换一种伤害它的颜色", "数字是能量满后还要收集的蓝色宝石数"});
+                                                       "拥有多条生命，每失去一条就换一种伤害它的颜色",
+                                                       "数字是能量满后还要收集的蓝色宝石数"});
          }},
         {"Prefabs/Result/RewardTile",
          [](eng::GameObject* g) {
@@ -122,10 +123,10 @@ const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>>
 // Words of the game's texts that a line must never break inside.
 bool BreaksAWord(const std::string& before, const std::string& after, std::string* word) {
     static const std::vector<std::string> words = [] {
-        std::vector<std::string> w = {"攻击力", "游戏", "宝石", "史莱姆", "回合", "生命", "材料", "能量", "连线",
-                                      "怪物", "装备", "图纸", "关卡", "泉水", "炸弹", "设置", "音量", "存档",
-                                      "按钮", "格子", "伤害", "收集", "重新开始", "营地", "建造", "制作", "铁匠铺",
-                                      "疗愈中心", "琉岩秘窟", "战斗", "胜利", "失败", "蝙蝠"};
+        std::vector<std::string> w = {
+            "攻击力",   "游戏", "宝石", "史莱姆", "回合",   "生命",     "材料",     "能量", "连线", "怪物", "装备",
+            "图纸",     "关卡", "泉水", "炸弹",   "设置",   "音量",     "存档",     "按钮", "格子", "伤害", "收集",
+            "重新开始", "营地", "建造", "制作",   "铁匠铺", "疗愈中心", "琉岩秘窟", "战斗", "胜利", "失败", "蝙蝠"};
         return w;
     }();
     for (auto& w : words)
@@ -193,7 +194,8 @@ protected:
                         if (BreaksAWord(wrapped[i], wrapped[i + 1], &word))
                             problem = "breaks inside \"" + word + "\" (\"" + wrapped[i] + "/" + wrapped[i + 1] + "\")";
                 }
-                if (problem.empty() && lines > paragraphs && h < twoLines) problem = "wraps in a box meant for one line";
+                if (problem.empty() && lines > paragraphs && h < twoLines)
+                    problem = "wraps in a box meant for one line";
             }
             shown.push_back({static_cast<const eng::Text*>(c.source), r, {x0, y0, x0 + e.x, y0 + e.y}, problem});
         }

@@ -1,6 +1,6 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
-#include "engine/backend/OffscreenRenderer.h"
+#include "engine/backend/WindowModule.h"
 #include "engine/render/FrameBuilder.h"
 
 namespace eng {
@@ -17,13 +17,17 @@ const RenderList& HeadlessBackend::LastFrame() {
     return frame_;
 }
 
-OffscreenRenderer& HeadlessBackend::Offscreen() {
-    if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>(shotWidth_, shotHeight_);
-    return *offscreen_;
+ShotRenderer* HeadlessBackend::Offscreen(std::string* error) {
+    if (!offscreen_)
+        if (const WindowModule* module = LoadWindowModule(error))
+            offscreen_ = module->offscreen(shotWidth_, shotHeight_);
+    return offscreen_.get();
 }
 
 bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file, std::string* error) {
-    auto& off = Offscreen();
+    ShotRenderer* shots = Offscreen(error);
+    if (!shots) return false;
+    auto& off = *shots;
     if (!off.Ok()) {
         if (error) *error = off.Error();
         return false;

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-class OffscreenRenderer;
+class ShotRenderer;
 
 // No window, no audio device, a fixed frame of 1/60 s (1/30 s at the lower
 // frame rate). Present does no render work at all; screenshots build the
@@ -24,13 +24,14 @@ public:
 
     // The render list of the frame as it stands (built on each call).
     const RenderList& LastFrame();
-    // The renderer behind screenshots (made on first use).
-    OffscreenRenderer& Offscreen();
+    // The renderer behind screenshots (made on first use, from the window
+    // module); null, with the reason, when the module cannot be loaded.
+    ShotRenderer* Offscreen(std::string* error);
 
 private:
     int shotWidth_, shotHeight_;
     RenderList frame_;
-    std::unique_ptr<OffscreenRenderer> offscreen_;
+    std::unique_ptr<ShotRenderer> offscreen_;
 };
 
 }  // namespace eng

@@ -125,6 +125,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options, st
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(b->renderer_, &info) == 0) {
         b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        b->drawsIntoWindow_ = std::string(info.name) == "software";
         Log::Info(std::string("renderer ") + info.name + (b->vsync_ ? " with vsync" : " without vsync"));
     }
     b->painter_ = std::make_unique<SdlPainter>(b->renderer_);
@@ -275,8 +276,23 @@ void SdlBackend::Present() {
         FrameBuilder::Build(frame_);
         // A still screen is not drawn again: the window keeps showing it.
         if (redraw_ || !SameDrawing(frame_, shown_)) {
-            painter_->Draw(frame_, box_.x(), box_.y(), box_.width(), box_.height());
-            SDL_RenderPresent(renderer_);
+            // SDL's software renderer draws into the window's own pixels,
+            // which keep the last frame: only what changed is drawn again
+            // and sent to the display (an idle animation, not the screen).
+            SDL_Rect area{};
+            int ow = 0, oh = 0;
+            SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+            bool part = !redraw_ && drawsIntoWindow_ &&
+                        painter_->Damage(frame_, shown_, box_.x(), box_.y(), box_.width(), box_.height(), area) &&
+                        static_cast<long long>(area.w) * area.h * 2 < static_cast<long long>(ow) * oh;
+            if (part) {
+                painter_->Draw(frame_, box_.x(), box_.y(), box_.width(), box_.height(), &area);
+                SDL_RenderFlush(renderer_);
+                if (area.w > 0 && area.h > 0) SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+            } else {
+                painter_->Draw(frame_, box_.x(), box_.y(), box_.width(), box_.height());
+                SDL_RenderPresent(renderer_);
+            }
             ++drawn_;
             redraw_ = false;
             std::swap(frame_, shown_);

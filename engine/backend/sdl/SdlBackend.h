@@ -72,6 +72,9 @@ private:
     Letterbox box_{1, 1};
     int windowW_ = 1, windowH_ = 1;
     bool vsync_ = false;
+    // The renderer draws into the window's surface (SDL's software one), so
+    // a frame may redraw and send only its changed part.
+    bool drawsIntoWindow_ = false;
     bool audio_ = false;
     bool geometryDirty_ = false;
     uint64_t geometryChanged_ = 0;

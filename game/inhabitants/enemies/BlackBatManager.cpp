@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"

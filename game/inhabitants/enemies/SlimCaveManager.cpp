@@ -1,7 +1,6 @@
 #include "game/inhabitants/enemies/SlimCaveManager.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tween.h"

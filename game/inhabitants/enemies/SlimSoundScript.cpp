@@ -1,7 +1,6 @@
 #include "game/inhabitants/enemies/SlimSoundScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "game/common/ObjectAudioHelper.h"
 
 LIUYAN_COMPONENT(SlimSoundScript)

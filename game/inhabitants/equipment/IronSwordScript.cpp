@@ -1,7 +1,6 @@
 #include "game/inhabitants/equipment/IronSwordScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "game/inhabitants/player/PlayerBase.h"
 
 LIUYAN_COMPONENT(IronSwordScript)

@@ -1,7 +1,6 @@
 #include "game/inhabitants/player/PlayerAnimatorScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 
 LIUYAN_COMPONENT(PlayerAnimatorScript)

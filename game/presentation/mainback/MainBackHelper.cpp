@@ -1,6 +1,7 @@
 #include "game/presentation/mainback/MainBackHelper.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/common/Global.h"
 #include "game/common/TagEnum.h"

@@ -1,6 +1,7 @@
 #pragma once
-#include "engine/core/GameObject.h"
-
+namespace eng {
+class GameObject;
+}
 class MainBackGroundManager;
 
 class MainBackHelper {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -70,6 +71,12 @@ TEST_F(ScriptRunnerTest, GoodLinesRunAndBadLinesStopNamingTheLine) {
         {"wait soon", "wait SECONDS"},
         {"wait -1", "wait SECONDS"},
         {"wait 1 2", "wait SECONDS"},
+        // A script always comes to an end: no wait without end, no point at infinity.
+        {"wait 1e9", "wait SECONDS (0 to 600)"},
+        {"wait 1e300", "wait SECONDS (0 to 600)"},
+        {"wait 600.5", "wait SECONDS (0 to 600)"},
+        {"down 1e300 0", "bad coordinates"},
+        {"drag 0 0 0 -1e9", "bad coordinates"},
         {"seed x", "seed N"},
         {"seed -3", "seed N"},
         {"down 1", "down X Y"},

@@ -8,7 +8,6 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/core/World.h"
 #include "tests/support/EngineFixture.h"
@@ -126,7 +125,17 @@ TEST_F(TemplateTest, BadTemplatesAreRejectedNamingFileObjectAndField) {
          {"Prefabs/Bad/X", "object 'X'", "TestCreature", "'hpMx'", "no such field"}},
         {R"({"name": "X", "children": [{"name": "kid", "components": [{"type": "TestCreature", "hpMax": "3"}]}]})",
          {"object 'X/kid'", "'hpMax'", "expected a number"}},
+        // Numbers beyond what the game can live with are named, never cut down to fit.
+        {R"({"name": "X", "components": [{"type": "TestCreature", "hpMax": 2147483647}]})",
+         {"'hpMax'", "from -1000000 to 1000000"}},
+        {R"({"name": "X", "components": [{"type": "TestCreature", "speed": -1e300}]})", {"'speed'", "from -1000000"}},
         {R"({"name": "X", "components": [{"type": "TestCreature", "mood": "Sleepy"}]})", {"'mood'", "Calm, Angry"}},
+        // Objects whose reading stopped part way, with references still to resolve (found by fuzzing).
+        {R"({"name": "X", "components": [{"type": "TestCreature", "status": "s"}], "children": 3})",
+         {"object 'X'", "'children'", "expected an array"}},
+        {R"({"name": "X", "children": [{"name": "kid", "components": [{"type": "TestCreature", "status": "s"}],
+             "children": {"a": 1}}]})",
+         {"object 'X/kid'", "'children'", "expected an array"}},
         {R"({"name": "X", "components": [{"type": "NoSuchKind"}]})", {"unknown component type 'NoSuchKind'"}},
         {R"({"name": "X", "components": [{"type": "TestCreature", "status": "missing/child"}]})",
          {"'status'", "no child 'missing/child'"}},

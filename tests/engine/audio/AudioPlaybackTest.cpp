@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Music.h"
+#include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "tests/engine/audio/AudioWavFile.h"
 #include "tests/support/EngineFixture.h"

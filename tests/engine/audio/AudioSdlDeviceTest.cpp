@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Music.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/GameObject.h"
 #include "tests/engine/audio/AudioWavFile.h"
 #include "tests/support/EngineFixture.h"
 

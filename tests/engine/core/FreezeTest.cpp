@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"

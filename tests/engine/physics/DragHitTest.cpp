@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/JsonFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"

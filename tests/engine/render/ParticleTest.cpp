@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/EngineFixture.h"
 

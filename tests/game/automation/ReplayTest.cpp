@@ -143,7 +143,18 @@ TEST_F(ReplayTest, BadReplayAndHeroFilesAreRefusedWithAReason) {
         {R"({"version": 1, "stage": "1-1", "touches": [[3, "tap", 1, 2]]})", "unknown touch"},
         {R"({"version": 1, "stage": "1-1", "touches": [[9, "down", 1, 2], [3, "up", 1, 2]]})", "frame order"},
         {R"({"version": 1, "stage": "1-1", "hero": {"Weapon": "../x"}})", "no equipment"},
-        {R"({"version": 1, "stage": "1-1", "hero": {"HP": 0}})", "hit points"},
+        {R"({"version": 1, "stage": "1-1", "hero": {"HP": 0}})", "HP must be"},
+        // Numbers the battle could not live with: named, never cut down to fit.
+        {R"({"version": 1, "stage": "1-1", "hero": {"HPMax": 2147483647, "HP": 2147483647}})", "HPMax must be 1 to 99"},
+        {R"({"version": 1, "stage": "1-1", "hero": {"HPMax": 4294967299}})", "HPMax must be a whole number"},
+        {R"({"version": 1, "stage": "1-1", "hero": {"HPMax": 3, "Attack": 2147483647}})", "Attack must be 0 to 999"},
+        {R"({"version": 1, "stage": "1-1", "hero": {"Attack": -1}})", "Attack must be"},
+        {R"({"version": 1, "stage": "1-1", "frameTime": 1e-300})", "frame time from 0.001"},
+        {R"({"version": 1, "stage": "1-1", "seed": -1})", "seed must be a whole number"},
+        {R"({"version": 1, "stage": "1-1", "frames": 1e30})", "frames must be"},
+        {R"({"version": 1, "stage": "1-1", "touches": [[1e30, "down", 1, 2]]})", "a touch is"},
+        {R"({"version": 1, "stage": "1-1", "touches": [[999999999999, "down", 1, 2]]})", "beyond frame"},
+        {R"({"version": 1, "stage": "1-1", "touches": [[3, "down", 1e300, 2]]})", "beyond frame"},
         {R"({"version": 1, "stage": "1-1", "hero": {"Boots": "x"}})", "unknown hero field"},
     };
     for (auto& c : cases) {

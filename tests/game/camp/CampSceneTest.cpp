@@ -8,6 +8,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -15,15 +16,19 @@
 #include "engine/ui/Text.h"
 #include "game/camp/BlacksmithDialogScript.h"
 #include "game/camp/BuildDialogScript.h"
+#include "game/camp/BuildingPlaceBase.h"
 #include "game/camp/CabinDialogScript.h"
 #include "game/camp/CampBlueprintScript.h"
 #include "game/camp/CampManager.h"
 #include "game/camp/SelectEquipmentScript.h"
 #include "game/camp/SelectedDetailScript.h"
+#include "game/camp/StageDropHelper.h"
 #include "game/camp/WarehouseItemScript.h"
 #include "game/camp/materialScript.h"
 #include "game/items/BuildingBlueprintItem.h"
+#include "game/presentation/FloatingHint.h"
 #include "game/presentation/PlayerHeartScript.h"
+#include "game/presentation/PriceText.h"
 #include "game/presentation/mainback/MainBackGroundManager.h"
 #include "game/presentation/mainback/MainBackHelper.h"
 #include "game/progress/UserData.h"
@@ -438,6 +443,26 @@ TEST_P(CabinButtonTest, HealButtonNeedsThePriceAndMissingHitPoints) {
     EXPECT_EQ(cabin->btnHeal->interactable, GetParam().enabled);
     EXPECT_EQ(cabin->consumeTxt->GetText(), "20");
     EXPECT_EQ(cabin->healTxt->GetText(), "+1");
+    // Red only while the price is not held, whatever the hearts.
+    EXPECT_EQ(cabin->consumeTxt->color == PriceText::Unpayable(), GetParam().mucus < 20);
+}
+
+// The lose screen and the map's hearts send the player here to heal: the
+// cabin opens by itself when it stands, and the request is used up either way.
+TEST_F(CampSceneTest, SentToHealTheCampOpensItsCabinWhenItStands) {
+    auto& gm = GameManager::Instance();
+    gm.OpenCabinInCamp = true;
+    LoadCamp();
+    EXPECT_EQ(Object("Canvas/CabinDialog"), nullptr) << "only the lot stands";
+    EXPECT_FALSE(gm.OpenCabinInCamp);
+
+    Built("Cabin");
+    gm.OpenCabinInCamp = true;
+    LoadCamp();
+    EXPECT_NE(Get<CabinDialogScript>("Canvas/CabinDialog"), nullptr);
+    EXPECT_FALSE(gm.OpenCabinInCamp);
+    LoadCamp();
+    EXPECT_EQ(Object("Canvas/CabinDialog"), nullptr) << "an ordinary visit opens nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Camp, CabinButtonTest,
@@ -488,6 +513,41 @@ TEST_F(CampSceneTest, WarehouseListsMaterialsColouredByRarity) {
     EXPECT_EQ(cells[1]->nameTxt->color, eng::Color::FromBytes(74, 164, 255));
     EXPECT_EQ(cells[1]->num->GetText(), "12");
     EXPECT_EQ(cells[2]->nameTxt->color, eng::Color::FromBytes(255, 219, 0));
+    EXPECT_FALSE(Object("Canvas/WarehouseDialog/border/emptyText")->activeSelf()) << "materials held: no hint";
+}
+
+// An empty lot says what builds there and what it takes; once built it opens its dialog.
+TEST_F(CampSceneTest, TappingAnEmptyLotSaysWhatBuildsThere) {
+    LoadCamp();
+    auto* lot = Get<BuildingPlaceBase>("Canvas/Places/Cabin");
+    ASSERT_NE(lot, nullptr);
+    const std::string needs = "这里可以建造疗愈中心\n需要疗愈中心图纸，可在关卡 " +
+                              StageDropHelper::StagesDropping("CabinBlueprint").front() + " 获得\n材料：木头×5、石块×3";
+    EXPECT_EQ(lot->LotHint(), needs);
+    Click("Canvas/Places/Cabin");
+    auto hint = FloatingHint::Shown(CampManager::Find()->gameObject());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->GetComponent<eng::Text>()->GetText(), needs);
+    Run(2.5);
+    EXPECT_EQ(FloatingHint::Shown(CampManager::Find()->gameObject()), nullptr) << "it goes by itself";
+    // With the blueprint held only the materials are left to find.
+    Give("CabinBlueprint", T::BuildingBlueprint, 1);
+    EXPECT_EQ(lot->LotHint(), "这里可以建造疗愈中心\n材料：木头×5、石块×3");
+}
+
+// The gear button is greyed out and does nothing while a dialog is open over the camp.
+TEST_F(CampSceneTest, TheGearButtonRestsWhileADialogIsOpen) {
+    LoadCamp();
+    auto* gear = Get<eng::Button>("Canvas/btnSettings");
+    ASSERT_NE(gear, nullptr);
+    EXPECT_TRUE(gear->interactable);
+    Click("Canvas/Places/Warehouse");
+    Frames(1);
+    EXPECT_FALSE(gear->interactable);
+    EXPECT_FALSE(gear->Click()) << "no settings over the warehouse";
+    Click("Canvas/WarehouseDialog/border/btnClose");
+    Run(0.5);
+    EXPECT_TRUE(gear->interactable);
 }
 
 TEST_F(CampSceneTest, EmptyWarehouseOpensOnAFreshSave) {
@@ -496,6 +556,10 @@ TEST_F(CampSceneTest, EmptyWarehouseOpensOnAFreshSave) {
     auto* dialog = Object("Canvas/WarehouseDialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->GetComponentsInChildren<WarehouseItemScript>().empty());
+    auto* hint = Object("Canvas/WarehouseDialog/border/emptyText");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->activeInHierarchy());
+    EXPECT_EQ(hint->GetComponent<eng::Text>()->GetText(), "还没有材料。打倒怪物、打碎障碍，战斗胜利后都能获得材料");
 }
 
 // ---- Saved at once ----

@@ -86,7 +86,11 @@ const char* const kTables = R"json(
     ["StageLoadFailedTitle", 600, "关卡无法载入"],
     ["StageLoadFailedInfo", 601, "这一关的内容读取失败，战斗无法开始。请返回地图，稍后再试。"],
     ["BoardReshuffle", 602, "无路可走，宝石重新洗牌"],
-    ["BoardCrumble", 603, "四周的障碍崩塌了"]
+    ["BoardCrumble", 603, "四周的障碍崩塌了"],
+    ["HeartsLeft", 720, "剩余生命"],
+    ["GoToCabin", 721, "去疗愈中心"],
+    ["CabinHeld", 722, "持有"],
+    ["CabinNotBuilt", 723, "疗愈中心还没有建成"]
   ],
   "ItemText": [
     ["Blueprint", 0, "图纸"],

@@ -196,6 +196,7 @@ TEST_F(SaveFilesTest, DamagedInputsComeBackFromTheCopyOrStartAgainAndAreKeptAsid
         const char* name;
         std::optional<std::string> main, bak;
         int hp;  // 3: defaults, 2: the copy
+        const char* logged = "";
     };
     const Case cases[] = {
         {"empty file", "", none, 3},
@@ -208,6 +209,11 @@ TEST_F(SaveFilesTest, DamagedInputsComeBackFromTheCopyOrStartAgainAndAreKeptAsid
         {"not an object", Sealed("[1,2,3]"), none, 3},
         {"wrong member type", Sealed(R"({"HPMax":"nine"})"), none, 3},
         {"number beyond 32 bits", Sealed(R"({"HPMax":4294967296})"), none, 3},
+        // Numbers a battle cannot live with (a heart per hit point, attack added per link).
+        {"hit points beyond a battle's", Sealed(R"({"HPMax":2147483647,"HP":2147483647})"), good, 2,
+         "member 'HPMax' is 2147483647, not 0 to 99"},
+        {"attack beyond a battle's", Sealed(R"({"HPMax":3,"Attack":2147483647})"), none, 3, "member 'Attack'"},
+        {"negative shield", Sealed(R"({"Shield":-1})"), none, 3, "member 'Shield'"},
         {"damaged with a good copy", "garbage", good, 2},
         {"missing with a good copy", none, good, 2},
         {"both damaged", "garbage", "more garbage", 3},
@@ -223,7 +229,9 @@ TEST_F(SaveFilesTest, DamagedInputsComeBackFromTheCopyOrStartAgainAndAreKeptAsid
         if (c.main) WriteRaw(main, *c.main);
         if (c.bak) WriteRaw(main + ".bak", *c.bak);
 
+        eng::Log::Clear();
         auto p = UserData::GetPlayerBasic();
+        EXPECT_TRUE(eng::Log::Contains(c.logged)) << "the log names the member";
         EXPECT_EQ(p.HP, c.hp);
         EXPECT_EQ(p.HPMax, c.hp == 2 ? 6 : 3);
         auto aside = KeptAside("/main2.mm");

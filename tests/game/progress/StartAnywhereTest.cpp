@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
 #include "game/GameRegistration.h"
 #include "game/automation/Replay.h"
 #include "game/battle/BattleManager.h"

@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIRect.h"
 #include "game/battle/ILife.h"
 #include "game/battle/StageBase.h"
+#include "game/presentation/PlayerHeartScript.h"
+#include "game/presentation/PriceText.h"
 #include "game/progress/UserData.h"
 #include "game/results/LoseResultScript.h"
 #include "game/results/WinResultScript.h"
@@ -189,6 +193,14 @@ TEST_F(ResultScreenTest, FirstWinHandsTheAdvanceRewardOverAndShowsEveryTile) {
     EXPECT_TRUE(win->extrarewardText->activeSelf());
     EXPECT_EQ(TileTexts(win->ExtraRewardContainer.Get()), (std::vector<std::string>{"+3", "疗愈中心图纸"}));
     EXPECT_EQ(TileBorder(win->ExtraRewardContainer.Get(), 1), "Sprites/UI/RewardBorderLegendary");
+    // The blueprint's name stands under its tile, as a material's does, and not inside it.
+    EXPECT_EQ(TileNames(win->ExtraRewardContainer.Get()), (std::vector<std::string>{"木头", "疗愈中心图纸"}));
+    auto* print = win->ExtraRewardContainer->Children().at(1).get();
+    EXPECT_FALSE(print->Find("num")->activeSelf());
+    auto* name = print->Find("name")->GetComponent<eng::Text>();
+    EXPECT_GE(name->ShownFontSize(), 24) << "still readable";
+    EXPECT_LE(eng::TextMetrics::Measure(name->text, name->ShownFontSize(), 0).x,
+              name->gameObject()->GetComponent<eng::UIRect>()->size.x + 0.5f);
     // The entrance ends with everything shown and the cover gone.
     EXPECT_FLOAT_EQ(win->Banner->color.a, 1);
     EXPECT_FLOAT_EQ(win->Crown->color.a, 1);
@@ -280,6 +292,78 @@ TEST_F(ResultScreenTest, LossStoresOneHitPointAndMergesTheGemReward) {
     EXPECT_EQ(TileNames(lose->normalRewardContainer.Get()), (std::vector<std::string>{"红宝石", "蓝宝石"}));
     EXPECT_EQ(lose->reasonText->GetText(), "生命值耗尽了");
     EXPECT_FLOAT_EQ(lose->border->transform().localScale().y, 1);
+}
+
+// Below full hearts the lose screen shows the hearts left and the way to the
+// cabin: what a heart costs there (red only when it cannot be paid) and what
+// is held, or that the cabin is not built yet. At full hearts neither.
+struct CabinOfferCase {
+    const char* name;
+    int hpMax;
+    bool cabinBuilt;
+    int mucus;
+    bool offered, priceShown, payable;
+};
+void PrintTo(const CabinOfferCase& c, std::ostream* os) { *os << c.name; }
+
+class LoseCabinOfferTest : public ResultScreenTest, public ::testing::WithParamInterface<CabinOfferCase> {};
+
+TEST_P(LoseCabinOfferTest, BelowFullHeartsTheLoseScreenOffersTheCabin) {
+    const auto& c = GetParam();
+    auto& gm = GameManager::Instance();
+    // Saved: the loss reads every record back.
+    gm.PlayerBasic.HPMax = c.hpMax;
+    UserData::SavePlayerBasic(gm.PlayerBasic);
+    if (c.cabinBuilt) gm.Build("Cabin");
+    if (c.mucus >= 0) gm.PlayerItems.push_back({Item("Data/Item/Material/Mucus"), c.mucus});
+    UserData::SavePlayerItem(gm.PlayerItems);
+    life.hp = 0;
+    auto* lose = OpenScreen<LoseResultScript>("Prefabs/Result/LoseResult");
+    ASSERT_NE(lose, nullptr);
+    lose->Init(stage, &life);
+    ASSERT_EQ(lose->playerHearts.size(), static_cast<size_t>(c.hpMax));
+    EXPECT_TRUE(lose->playerHearts[0]->ShowsFull());
+    if (c.hpMax > 1) {
+        EXPECT_FALSE(lose->playerHearts[1]->ShowsFull());
+    }
+    EXPECT_EQ(lose->btnCabin->gameObject()->activeSelf(), c.offered);
+    EXPECT_EQ(lose->cabinOffer->activeSelf(), c.offered);
+    if (!c.offered) return;
+    EXPECT_EQ(lose->cabinPriceTxt->gameObject()->activeSelf(), c.priceShown);
+    EXPECT_EQ(lose->cabinNote->gameObject()->activeSelf(), !c.priceShown);
+    if (!c.priceShown) {
+        EXPECT_EQ(lose->cabinNote->GetText(), "疗愈中心还没有建成");
+        return;
+    }
+    EXPECT_EQ(lose->cabinPriceTxt->GetText(), "20");
+    EXPECT_EQ(lose->cabinHeldTxt->GetText(), "持有 " + std::to_string(std::max(0, c.mucus)));
+    EXPECT_EQ(lose->cabinPriceTxt->color == PriceText::Unpayable(), !c.payable);
+    // Pressable with the other buttons, once the entrance is over.
+    EXPECT_FALSE(lose->btnCabin->interactable);
+    RunEntrance(lose);
+    EXPECT_TRUE(lose->btnCabin->interactable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lose, LoseCabinOfferTest,
+                         ::testing::Values(CabinOfferCase{"Payable", 3, true, 20, true, true, true},
+                                           CabinOfferCase{"OneShort", 3, true, 19, true, true, false},
+                                           CabinOfferCase{"NoneHeld", 3, true, -1, true, true, false},
+                                           CabinOfferCase{"NotBuilt", 3, false, 60, true, false, false},
+                                           CabinOfferCase{"FullAtOneHeart", 1, true, 60, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultScreenTest, TheCabinButtonLeavesForTheCampAskingForTheCabin) {
+    WriteAsset("Scenes/Camp.json", R"({"objects": [{"name": "CampRoot"}]})");
+    life.hp = 0;
+    auto* lose = OpenScreen<LoseResultScript>("Prefabs/Result/LoseResult");
+    ASSERT_NE(lose, nullptr);
+    lose->Init(stage, &life);
+    RunEntrance(lose);
+    ASSERT_TRUE(lose->btnCabin->Click());
+    EXPECT_TRUE(GameManager::Instance().OpenCabinInCamp);
+    EXPECT_FALSE(lose->ConfirmPressable()) << "one way out";
+    eng::Engine::Instance().Advance(1.0, 0.02);
+    EXPECT_EQ(eng::World::ActiveScene()->name(), "Camp");
 }
 
 struct ConfirmCase {

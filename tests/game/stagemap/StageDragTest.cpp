@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/stagemap/StageCameraScript.h"
 #include "tests/support/EngineFixture.h"
@@ -65,14 +66,12 @@ TEST_P(StageDragCases, NearLayerFollowsTheFingerWithinItsEndsAndFarMovesAThird) 
     EXPECT_NEAR(drag->farY, 0.3f * c.nearStep, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, StageDragCases,
-                         ::testing::Values(DragCase{"Up", 50, 100, 100 * kUnit},
-                                           DragCase{"Down", 50, -150, -150 * kUnit},
-                                           DragCase{"StopsAtTheTop", 126, 100, 1},
-                                           DragCase{"AlreadyAtTheTop", 127, 100, 0},
-                                           DragCase{"StopsAtTheBottom", 1, -100, -1},
-                                           DragCase{"AlreadyAtTheBottom", 0, -100, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StageDragCases,
+    ::testing::Values(DragCase{"Up", 50, 100, 100 * kUnit}, DragCase{"Down", 50, -150, -150 * kUnit},
+                      DragCase{"StopsAtTheTop", 126, 100, 1}, DragCase{"AlreadyAtTheTop", 127, 100, 0},
+                      DragCase{"StopsAtTheBottom", 1, -100, -1}, DragCase{"AlreadyAtTheBottom", 0, -100, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StageDragTest, OnlyASingleMovingFingerDrags) {
     Place(50, 10);

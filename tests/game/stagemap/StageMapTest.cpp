@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "engine/ui/UIRect.h"
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/progress/UserData.h"
@@ -111,6 +112,30 @@ TEST_F(StageMapTest, MapHoldsTheGatesOfAreasOneAndTwo) {
     EXPECT_EQ(Gate("2-11")->openSprite, "Sprites/Map/GateOpen");
 }
 
+// A tap on a locked gate says which win opens it; a drag over one says nothing.
+TEST_F(StageMapTest, TappingALockedGateSaysWhichWinOpensIt) {
+    LoadMap();
+    auto* map = StageSceneManager::Find();
+    auto tap = [](eng::Vec2 at, eng::Vec2 to) {
+        eng::Input::PointerDown(0, at);
+        eng::Engine::Instance().Frame(0.02);
+        eng::Input::PointerMove(0, to);
+        eng::Engine::Instance().Frame(0.02);
+        eng::Input::PointerUp(0, to);
+        eng::Engine::Instance().Frame(0.02);
+    };
+    eng::Vec2 at = eng::UI::WorldToScreenPoint(Gate("1-3")->transform().position());
+    tap(at, at + eng::Vec2{0, 200});
+    EXPECT_EQ(map->ShownHint(), nullptr) << "a drag";
+    at = eng::UI::WorldToScreenPoint(Gate("1-3")->transform().position());
+    tap(at, at);
+    ASSERT_NE(map->ShownHint(), nullptr);
+    EXPECT_EQ(map->ShownHint()->text, "通过第 1-2 关后开启");
+    EXPECT_EQ(StageSceneManager::LockedHint(Gate("1-1")), "") << "an open gate has none";
+    eng::Engine::Instance().Advance(2.5);
+    EXPECT_EQ(map->ShownHint(), nullptr) << "it goes by itself";
+}
+
 // The map opens where the player was: the gate just played, the one a first
 // win opened, or (from the title) the newest open gate.
 TEST_F(StageMapTest, TheMapOpensAtTheGateThePlayerIsAt) {
@@ -120,10 +145,8 @@ TEST_F(StageMapTest, TheMapOpensAtTheGateThePlayerIsAt) {
         const char* played;
         const char* shown;
     } cases[] = {
-        {"fresh from the title", 0, "", "1-1"},
-        {"from the title with area 2 under way", 4, "", "2-5"},
-        {"after a first win", 4, "2-4", "2-5"},
-        {"after a replay of an old stage", 4, "1-15", "1-15"},
+        {"fresh from the title", 0, "", "1-1"}, {"from the title with area 2 under way", 4, "", "2-5"},
+        {"after a first win", 4, "2-4", "2-5"}, {"after a replay of an old stage", 4, "1-15", "1-15"},
         {"after a loss", 4, "2-5", "2-5"},
     };
     for (auto& c : cases) {
@@ -313,6 +336,19 @@ TEST_F(StageMapTest, CampButtonGoesToTheCamp) {
     ASSERT_TRUE(m->btnCamp->Click());
     EXPECT_FALSE(m->CanOperat);
     m->Back();  // refused: a scene change is already running
+    eng::Engine::Instance().Advance(1.0, 0.02);
+    EXPECT_EQ(eng::World::ActiveScene()->name(), "Camp");
+}
+
+TEST_F(StageMapTest, TheHeartsPlateGoesToTheCampAskingForTheCabin) {
+    WriteAsset("Scenes/Camp.json", R"({"objects": [{"name": "CampRoot"}]})");
+    LoadMap();
+    auto* m = StageSceneManager::Find();
+    ASSERT_NE(m->btnHearts.Get(), nullptr);
+    EXPECT_FALSE(GameManager::Instance().OpenCabinInCamp);
+    ASSERT_TRUE(m->btnHearts->Click());
+    EXPECT_FALSE(m->CanOperat);
+    EXPECT_TRUE(GameManager::Instance().OpenCabinInCamp);
     eng::Engine::Instance().Advance(1.0, 0.02);
     EXPECT_EQ(eng::World::ActiveScene()->name(), "Camp");
 }

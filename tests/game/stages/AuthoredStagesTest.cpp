@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "game/battle/ProgressBarBase.h"
 #include "tests/game/stages/StageFixture.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/JsonFields.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"

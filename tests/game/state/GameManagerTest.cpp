@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -242,7 +243,7 @@ TEST_F(GameManagerTest, HealingStopsAtTheMaximum) {
     struct Case {
         int hp, hpMax, heal, expected;
     };
-    const Case cases[] = {{2, 3, 2, 3}, {1, 3, 1, 2}, {3, 3, 1, 3}, {1, 5, 0, 1}};
+    const Case cases[] = {{2, 3, 2, 3}, {1, 3, 1, 2}, {3, 3, 1, 3}, {1, 5, 0, 1}, {3, 5, 2147483647, 5}};
     for (auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hp << "/" << c.hpMax << " + " << c.heal);
         gm().PlayerBasic.HP = c.hp;
@@ -251,6 +252,20 @@ TEST_F(GameManagerTest, HealingStopsAtTheMaximum) {
         EXPECT_EQ(gm().PlayerBasic.HP, c.expected);
         EXPECT_EQ(UserData::GetPlayerBasic().HP, c.expected);
     }
+}
+
+// Sums never overflow, and what is stored always reads back: counts stop at
+// what a save file may hold, and a battle's hit points and shield too.
+TEST_F(GameManagerTest, CountsAndHitPointsStayWithinWhatTheFilesHold) {
+    Hold({Wood(PlayerMaterialModel::kMaxCount - 1)});
+    const std::vector<RewardItemModel> rewards = {Wood(5), Wood(1000000)};
+    auto big = Outcome(2147483647, 1, 1);
+    big.Shield = 2147483647;
+    ASSERT_TRUE(gm().SavePlayerAfterBattle(true, big, &rewards, nullptr, nullptr));
+    EXPECT_EQ(HeldOnFile("Wood"), PlayerMaterialModel::kMaxCount);
+    EXPECT_EQ(UserData::GetPlayerBasic().HP, PlayerBasicModel::kMaxHitPoints);
+    EXPECT_EQ(UserData::GetPlayerBasic().Shield, PlayerBasicModel::kMaxHitPoints);
+    EXPECT_FALSE(NoticeBoard::HasPending()) << "nothing read as damaged";
 }
 
 TEST_F(GameManagerTest, BuildingTwiceKeepsOneRecord) {

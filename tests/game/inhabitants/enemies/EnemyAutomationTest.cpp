@@ -41,6 +41,9 @@ TEST_F(EnemyAutomationTest, UntilStepWaitsForTheNamedStep) {
     EXPECT_GE(eng::Time::time(), 0.5);
     EXPECT_FALSE(runner.RunText("until-step Nowhere 1\n"));
     EXPECT_NE(runner.Error().find("expected: until-step NAME SECONDS"), std::string::npos) << runner.Error();
+    // Refused before the first line runs: no wait without end.
+    EXPECT_FALSE(runner.CheckText("until-step Result 1e9\n"));
+    EXPECT_NE(runner.Error().find("0 to 600"), std::string::npos) << runner.Error();
     EXPECT_TRUE(runner.RunText("until-step ObjRunning 0\n")) << runner.Error();
     // The board reports its sub-step a little later; the command waits for it.
     bm->StepSubList = {"BattleGemManager"};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/common/Global.h"
 #include "game/inhabitants/equipment/BucklerScript.h"

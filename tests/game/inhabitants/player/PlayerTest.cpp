@@ -2,6 +2,7 @@
 
 #include "engine/assets/JsonFields.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Animator.h"
