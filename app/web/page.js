@@ -65,7 +65,9 @@
         module._free(ptr);
         const s = script;
         script = null;
-        s.resolve({ok: error === '', error: error});
+        // What the script saved is in IndexedDB before it counts as done.
+        const saved = window.liuyanStore ? window.liuyanStore.saved() : Promise.resolve();
+        saved.then(function () { s.resolve({ok: error === '', error: error}); });
       }
     } else {
       module._liuyan_frame();

@@ -82,9 +82,7 @@
       const db = await openDatabase();
       const tx = db.transaction(STORE, 'readonly');
       const os = tx.objectStore(STORE);
-      // No destructuring: emscripten's minifier of this version drops it.
-      const both = await Promise.all([request(os.getAllKeys()), request(os.getAll())]);
-      const keys = both[0], values = both[1];
+      const [keys, values] = await Promise.all([request(os.getAllKeys()), request(os.getAll())]);
       store.entries = keys.map((k, i) => [String(k), values[i]]);
       store.db = db;
       store.state = 'ready';
@@ -152,8 +150,7 @@
   store.exportFiles = async function () {
     if (!store.db) throw new Error(store.error || 'no save database');
     const os = store.db.transaction(STORE, 'readonly').objectStore(STORE);
-    const both = await Promise.all([request(os.getAllKeys()), request(os.getAll())]);
-    const keys = both[0], values = both[1];
+    const [keys, values] = await Promise.all([request(os.getAllKeys()), request(os.getAll())]);
     const out = {};
     keys.forEach((k, i) => {
       const v = values[i];
@@ -166,27 +163,23 @@
     return out;
   };
 
-  // Puts files ({path: Base64}, their folders made; null removes the file)
-  // into IndexedDB for the next start: the page must be reloaded at once,
-  // before the game saves.
+  // Puts files ({path: Base64}, their folders made) into IndexedDB for the
+  // next start: the page must be reloaded at once, before the game saves.
   store.importFiles = function (files) {
     if (!store.db) return Promise.reject(new Error(store.error || 'no save database'));
     return new Promise((resolve, reject) => {
       const tx = store.db.transaction(STORE, 'readwrite', { durability: 'strict' });
       const os = tx.objectStore(STORE);
-      for (const entry of Object.entries(files)) {
-        const path = entry[0], b64 = entry[1];
-        if (b64 === null) {
-          os.delete(path);
-          continue;
-        }
+      // No destructuring here: emscripten 3.1.6's minifier breaks it in for-of.
+      Object.keys(files).forEach((path) => {
+        const b64 = files[path];
         const parts = path.split('/').filter((p) => p);
         for (let i = 1; i < parts.length; i++) os.put({ folder: true }, '/' + parts.slice(0, i).join('/'));
         const raw = atob(b64);
         const data = new Uint8Array(raw.length);
         for (let i = 0; i < raw.length; i++) data[i] = raw.charCodeAt(i);
         os.put({ folder: false, data: data }, path);
-      }
+      });
       tx.oncomplete = () => resolve();
       tx.onerror = () => reject(tx.error);
       tx.onabort = () => reject(tx.error);
