@@ -74,9 +74,9 @@ export async function runSaveTests({browser, base, report, desktop, openGame, se
         const dir = path.join(work, 'from-page');
         writeDesktopFolder(held, dir);
         const script = path.join(work, 'dump.txt');
-        // The desktop reads the progress when the map opens.
-        writeFileSync(script, `scene Stage\nwait 0.2\ndump ${path.join(work, 'desktop.json')}\n`);
-        execFileSync(desktop, ['--headless', '--data', dir, '--script', script],
+        // The start screen signs in, then loads the saves.
+        writeFileSync(script, `wait 1\ndump ${path.join(work, 'desktop.json')}\n`);
+        execFileSync(desktop, ['--headless', '--data', dir, '--scene', 'Logo', '--script', script],
           {stdio: ['ignore', 'ignore', 'pipe'], env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}});
         const desk = JSON.parse(readFileSync(path.join(work, 'desktop.json'), 'utf8'));
         const same = JSON.stringify(desk.gameState.StagesRecord) === JSON.stringify(dump.gameState.StagesRecord);

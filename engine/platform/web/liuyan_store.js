@@ -163,8 +163,9 @@
     return out;
   };
 
-  // Puts files ({path: Base64}, their folders made) into IndexedDB for the
-  // next start: the page must be reloaded at once, before the game saves.
+  // Puts files ({path: Base64}, their folders made; null removes the file)
+  // into IndexedDB for the next start: the page must be reloaded at once,
+  // before the game saves.
   store.importFiles = function (files) {
     if (!store.db) return Promise.reject(new Error(store.error || 'no save database'));
     return new Promise((resolve, reject) => {
@@ -173,6 +174,10 @@
       // No destructuring here: emscripten 3.1.6's minifier breaks it in for-of.
       Object.keys(files).forEach((path) => {
         const b64 = files[path];
+        if (b64 === null) {
+          os.delete(path);
+          return;
+        }
         const parts = path.split('/').filter((p) => p);
         for (let i = 1; i < parts.length; i++) os.put({ folder: true }, '/' + parts.slice(0, i).join('/'));
         const raw = atob(b64);
