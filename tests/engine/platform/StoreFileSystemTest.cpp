@@ -86,7 +86,9 @@ TEST(StoreFileSystemTest, AFailedBatchIsToldAndGoesAgainUnderTheNewerChanges) {
     ASSERT_TRUE(fs->Write("/d/a", "a1", true).Ok());
     ASSERT_TRUE(fs->Write("/d/b", "b1", true).Ok());
     ASSERT_TRUE(fs->SyncFolder("/d").Ok());
-    ASSERT_TRUE(fs->Write("/d/b", "b2", true).Ok());
+    // As on the disk, a taken name is never written through: it goes first.
+    EXPECT_EQ(fs->Write("/d/b", "b2", true).error, EEXIST);
+    ASSERT_TRUE(eng::WriteFresh(*fs, "/d/b", "b2", true).Ok());
     store->Finish(false, "QuotaExceededError");
     EXPECT_EQ(told, std::vector<std::string>{"QuotaExceededError"});
     EXPECT_EQ(fs->LastError(), "QuotaExceededError");
