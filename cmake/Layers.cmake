@@ -62,18 +62,20 @@ function(liuyan_link_game target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
 endfunction()
 
-# liuyan_layer_probe(<name> <source> <library> [FAILS_WITH <regex>]): a test
-# that builds <source> against <library>'s include root. With FAILS_WITH it
-# passes only when the compiler rejects the source with that message.
+# liuyan_layer_probe(<name> <source> <library> [MISSING <header>]): a test
+# that builds <source> against <library>'s include root. With MISSING it
+# passes only when the compiler rejects the source for not finding <header>
+# (in g++'s words or clang's).
 function(liuyan_layer_probe name source library)
-  cmake_parse_arguments(ARG "" "FAILS_WITH" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "MISSING" "" ${ARGN})
   add_library(liuyan_probe_${name} OBJECT EXCLUDE_FROM_ALL "${CMAKE_SOURCE_DIR}/cmake/probes/${source}")
   target_link_libraries(liuyan_probe_${name} PRIVATE ${library})
   target_include_directories(liuyan_probe_${name} PRIVATE $<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>)
   add_test(NAME Layers.${name} COMMAND "${CMAKE_COMMAND}" --build "${CMAKE_BINARY_DIR}" --target liuyan_probe_${name})
   # The probes share the build tree; one at a time.
   set_tests_properties(Layers.${name} PROPERTIES RESOURCE_LOCK liuyan_build_tree)
-  if(ARG_FAILS_WITH)
-    set_tests_properties(Layers.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${ARG_FAILS_WITH}")
+  if(ARG_MISSING)
+    set_tests_properties(Layers.${name} PROPERTIES
+      PASS_REGULAR_EXPRESSION "${ARG_MISSING}: No such file or directory|'${ARG_MISSING}' file not found")
   endif()
 endfunction()

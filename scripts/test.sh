@@ -25,6 +25,8 @@ stage release-tests ctest --preset release -j"$jobs"
 LIUYAN_JOBS="$jobs" stage web-build bash scripts/web.sh
 stage web-tests ctest --test-dir build/web-cmake --output-on-failure
 stage web-browser node tests/web/run.mjs
+# One clang build with AddressSanitizer and UBSan serves the sanitised test
+# run and the fuzz targets.
 cmake --preset asan
 stage asan-build cmake --build --preset asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 stage asan-tests ctest --preset asan -j"$jobs"
@@ -32,10 +34,10 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 stage asan-tests ct
 if [ -x build/release/liuyan ] && build/release/liuyan --help 2>&1 | grep -q -- --validate; then
   stage validate build/release/liuyan --validate
 fi
-# A smoke run of each libFuzzer target, so they keep building and the shipped
-# content keeps reading cleanly (scripts/fuzz.sh runs them longer).
+# A smoke run of each libFuzzer target (built above), so the shipped content
+# keeps reading cleanly (scripts/fuzz.sh runs them longer).
 stage fuzz bash scripts/fuzz.sh 5
-# clang-tidy over every source (scripts/tidy.sh): about 16 CPU-minutes, in
+# clang-tidy over every source (scripts/tidy.sh): about 11 CPU-minutes, in
 # parallel; LIUYAN_TIDY=0 skips it for a quick local run.
 if [ "${LIUYAN_TIDY:-1}" = 1 ]; then
   stage tidy bash scripts/tidy.sh

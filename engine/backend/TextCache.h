@@ -10,7 +10,15 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
+// SDL_ttf's own name for its font, declared the way its header does.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreserved-identifier"
+#endif
+typedef struct _TTF_Font TTF_Font;
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 namespace eng {
 

@@ -262,7 +262,10 @@ TEST_F(SaveAtomicityTest, TheJournalIsOursAndTheSixFilesKeepTheirFormat) {
         SCOPED_TRACE(f);
         std::string raw = ReadRaw(PathOf(f));
         EXPECT_EQ(raw.find('\n'), std::string::npos);
-        EXPECT_NO_THROW(RecordJson::Json::parse(Plain(PathOf(f))));
+        EXPECT_NO_THROW({
+            const auto parsed = RecordJson::Json::parse(Plain(PathOf(f)));
+            (void)parsed;
+        });
     }
     Records after = FreshRead();
     EXPECT_TRUE(eng::Log::Contains("an interrupted save was finished"));
