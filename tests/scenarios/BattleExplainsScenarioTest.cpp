@@ -42,8 +42,7 @@ TEST_F(BattleSceneTest, BarAndRoundCounterCountAChainAsItsGemsLand) {
     errors_.Expect("chainCells is 3,0 3,1 3,2, expected 3,0 3,1");
     eng::ScriptRunner runner;
     EXPECT_FALSE(runner.RunText("expect battle chainCells 3,0 3,1", "test"));
-    EXPECT_NE(runner.Error().find("chainCells is 3,0 3,1 3,2, expected 3,0 3,1"), std::string::npos)
-        << runner.Error();
+    EXPECT_NE(runner.Error().find("chainCells is 3,0 3,1 3,2, expected 3,0 3,1"), std::string::npos) << runner.Error();
     Run("confirm");
     ASSERT_TRUE(RunWhile([&] { return battle_->CurrentStep != Step::PlayerLink; }, 20));
     eng::Engine::Instance().Advance(1.0);

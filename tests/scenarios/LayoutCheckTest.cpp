@@ -227,7 +227,8 @@ protected:
         for (size_t i = 0; i < shown.size(); ++i) {
             // A picture beside the text (same parent) drawn over its letters hides them.
             for (auto& p : pictures)
-                if (p.drawn > textDrawn[i] && p.image->gameObject()->parent() == shown[i].text->gameObject()->parent() &&
+                if (p.drawn > textDrawn[i] &&
+                    p.image->gameObject()->parent() == shown[i].text->gameObject()->parent() &&
                     p.rect.Overlaps(shown[i].extent))
                     out.push_back(describe(shown[i]) + ": covered by the picture " + PathOf(p.image->gameObject()));
             if (!shown[i].extent.Inside(shown[i].rect, 1)) out.push_back(describe(shown[i]) + ": leaves its box");
