@@ -107,6 +107,22 @@ TEST_F(DesktopProcessTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing
     EXPECT_EQ(Play("scene Logo\nwait 0.5\n", log), 0) << log;
 }
 
+// The game's information lines go to its log file in the data folder; the
+// terminal stays quiet while nothing is wrong.
+TEST_F(DesktopProcessTest, AQuietRunWritesItsLinesToTheLogFileAndNothingToTheTerminal) {
+    std::string log;
+    const std::string battle = "stage 1-2\nscene Battle\nwait 1.5\ncells 3,0 4,1\nconfirm\nwait 3\n";
+    ASSERT_EQ(Play(battle, log), 0) << log;
+    EXPECT_EQ(log, "");
+    std::stringstream first;
+    first << std::ifstream(dir_ / "data/logs/liuyan.log").rdbuf();
+    EXPECT_NE(first.str().find("anim 1\n"), std::string::npos) << first.str();
+    ASSERT_EQ(Play("scene Logo\nwait 0.5\n", log), 0) << log;
+    std::stringstream kept;
+    kept << std::ifstream(dir_ / "data/logs/liuyan.1.log").rdbuf();
+    EXPECT_EQ(kept.str(), first.str()) << "the run before is kept beside the new one";
+}
+
 TEST_F(DesktopProcessTest, RecordAndReplayOnAPlayersDataFolderLeaveItsProgressAlone) {
     std::string log;
     ASSERT_EQ(Play("scene Logo\nwait 1\nclick LogoManager/btnStart\nwait 1\nwon 1-1 1-2\n", log), 0) << log;
