@@ -107,6 +107,29 @@ TEST_F(DesktopProcessTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing
     EXPECT_EQ(Play("scene Logo\nwait 0.5\n", log), 0) << log;
 }
 
+// --help prints the usage as its output; a wrong option prints it as an error.
+TEST_F(DesktopProcessTest, HelpIsOutputAndAWrongOptionAnError) {
+    // The exit code, and what went to stdout alone.
+    auto output = [&](const std::string& args, std::string& out) {
+        std::string cmd = "'" + GameBinary().string() + "' " + args + " > '" + (dir_ / "out.txt").string() + "' 2> '" +
+                          (dir_ / "err.txt").string() + "'";
+        int status = std::system(cmd.c_str());
+        std::stringstream ss;
+        ss << std::ifstream(dir_ / "out.txt").rdbuf();
+        out = ss.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string out;
+    EXPECT_EQ(output("--help", out), 0);
+    EXPECT_NE(out.find("usage: liuyan"), std::string::npos) << out;
+    EXPECT_NE(out.find("--campaign"), std::string::npos) << out;
+    EXPECT_EQ(output("--no-such-option", out), 2);
+    EXPECT_EQ(out, "") << "a mistake goes to stderr";
+    std::stringstream err;
+    err << std::ifstream(dir_ / "err.txt").rdbuf();
+    EXPECT_NE(err.str().find("liuyan: unknown option --no-such-option"), std::string::npos) << err.str();
+}
+
 // The game's information lines go to its log file in the data folder; the
 // terminal stays quiet while nothing is wrong.
 TEST_F(DesktopProcessTest, AQuietRunWritesItsLinesToTheLogFileAndNothingToTheTerminal) {
