@@ -5,28 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/RenderList.h"
-#include "engine/render/Screen.h"
-#include "engine/render/Sprite.h"
+#include "engine/backend/PaintWalk.h"
 
 namespace eng {
 
-// Where the picture is in the output and how command units map into it.
-struct SdlPainter::Target {
-    float x, y, w, h;
-    CameraView view;
-    Vec2 ToPixel(Vec2 screen) const {
-        return {x + screen.x / Screen::width * w, y + (1 - screen.y / Screen::height) * h};
-    }
-    Vec2 Map(const DrawCmd& c, Vec2 p) const { return ToPixel(c.canvas ? p : view.WorldToScreenPoint(p)); }
-    // Output pixels per unit of the command.
-    float PixelsPerUnit(const DrawCmd& c) const { return (c.canvas ? 1.f : view.Scale()) * h / Screen::height; }
-};
+using paint::kQuadIndices;
 
 namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
-Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), pictures_(renderer), texts_(renderer) {
@@ -174,95 +160,72 @@ void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h, const 
     SDL_Rect worldClip;
     if (!SDL_IntersectRect(&viewport, &picture, &worldClip)) worldClip = {x, y, 0, 0};
     PreparePictures(list, t, worldClip.w == 0);
-    bool inWorld = true;
     SDL_RenderSetClipRect(renderer_, &worldClip);
-    for (const DrawCmd& c : list.commands) {
-        if (c.canvas && inWorld) {
-            inWorld = false;
-            SDL_RenderSetClipRect(renderer_, &picture);
-        }
-        if (inWorld && worldClip.w == 0) continue;
-        // Outside the area nothing changes: what cannot reach it is not drawn.
-        if (area && c.kind != DrawCmd::Kind::Text) {
-            SDL_Rect b = Bounds(c, t);
-            if (!SDL_HasIntersection(&b, area)) continue;
-        }
-        switch (c.kind) {
-            case DrawCmd::Kind::Quad:
-                DrawQuad(c, t);
-                break;
-            case DrawCmd::Kind::Text:
-                DrawText(c, t);
-                break;
-            case DrawCmd::Kind::Geometry:
-                DrawGeometry(c, t);
-                break;
-        }
-    }
+    paint::Walk(
+        list, worldClip.w == 0, [&] { SDL_RenderSetClipRect(renderer_, &picture); },
+        [&](const DrawCmd& c) {
+            // Outside the area nothing changes: what cannot reach it is not drawn.
+            if (area && c.kind != DrawCmd::Kind::Text) {
+                SDL_Rect b = Bounds(c, t);
+                if (!SDL_HasIntersection(&b, area)) return;
+            }
+            paint::Dispatch(
+                c, [&](const DrawCmd& q) { DrawQuad(q, t); }, [&](const DrawCmd& s) { DrawText(s, t); },
+                [&](const DrawCmd& g) { DrawGeometry(g, t); });
+        });
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlPainter::PreparePictures(const RenderList& list, const Target& t, bool worldHidden) {
     // The same pictures at the same sizes as DrawQuad and DrawGeometry ask for.
     requests_.clear();
-    bool inWorld = true;
-    for (const DrawCmd& c : list.commands) {
-        if (c.canvas) inWorld = false;
-        if ((inWorld && worldHidden) || !c.sprite || c.color.a <= 0) continue;
-        if (c.kind == DrawCmd::Kind::Quad) {
-            Vec2 p[4];
-            for (int i = 0; i < 4; ++i) p[i] = t.Map(c, c.corners[i]);
-            requests_.push_back({c.sprite.get(), (p[1] - p[0]).Length(), (p[3] - p[0]).Length()});
-        } else if (c.kind == DrawCmd::Kind::Geometry && !c.vertices.empty() && !c.indices.empty()) {
-            float k = t.PixelsPerUnit(c) / c.sprite->pixelsPerUnit();
-            requests_.push_back({c.sprite.get(), c.sprite->width() * k, c.sprite->height() * k});
-        }
-    }
+    paint::Walk(
+        list, worldHidden, [] {},
+        [&](const DrawCmd& c) {
+            if (!c.sprite || c.kind == DrawCmd::Kind::Text) return;
+            Vec2 size;
+            if (c.kind == DrawCmd::Kind::Quad) {
+                Vec2 p[4];
+                paint::QuadCorners(c, t, p);
+                size = paint::QuadPictureSize(p);
+            } else {
+                size = paint::GeometryPictureSize(c, t);
+            }
+            requests_.push_back({c.sprite.get(), size.x, size.y});
+        });
     pictures_.Prepare(requests_);
 }
 
 void SdlPainter::DrawQuad(const DrawCmd& c, const Target& t) {
-    if (c.color.a <= 0) return;
     Vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = t.Map(c, c.corners[i]);
+    paint::QuadCorners(c, t, p);
     if (!c.sprite) {
         Color col[4] = {c.color, c.color, c.color, c.color};
         Triangles(p, col, 4, kQuadIndices, 6);
         return;
     }
-    SDL_Texture* tex = pictures_.Get(*c.sprite, (p[1] - p[0]).Length(), (p[3] - p[0]).Length());
+    Vec2 size = paint::QuadPictureSize(p);
+    SDL_Texture* tex = pictures_.Get(*c.sprite, size.x, size.y);
     if (!tex) return;
-    // Picture rows run downwards: the bottom corners take v = 1.
-    Vec2 uv0{c.flipX ? 1.f : 0.f, c.flipY ? 0.f : 1.f};
-    CopyQuad(tex, p, c.color, uv0, {1 - uv0.x, 1 - uv0.y});
+    Vec2 uv0, uv1;
+    paint::QuadUv(c, uv0, uv1);
+    CopyQuad(tex, p, c.color, uv0, uv1);
 }
 
 void SdlPainter::DrawText(const DrawCmd& c, const Target& t) {
-    if (c.text.empty() || c.color.a <= 0) return;
-    Vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = t.Map(c, c.corners[i]);
-    Vec2 u = p[1] - p[0], v = p[3] - p[0];
-    float bw = u.Length(), bh = v.Length();
-    Vec2 ux = bw > 1e-3f ? u * (1 / bw) : Vec2{1, 0};
-    Vec2 vy = bh > 1e-3f ? v * (1 / bh) : Vec2{0, -1};
-    float ppu = t.PixelsPerUnit(c);
+    paint::TextPlacement place(c, t);
     TextCache::Request r;
     r.text = c.text;
-    r.px = std::clamp(static_cast<int>(std::lround(c.fontSize * ppu)), 1, 1024);
-    r.outlinePx = c.outline.a > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineWidth * ppu))) : 0;
-    r.wrapWidth = c.wrap ? std::max(1, static_cast<int>(std::floor(bw))) : 0;
+    r.px = place.px;
+    r.outlinePx = place.outlinePx;
+    r.wrapWidth = place.wrapWidth;
     r.lineSpacing = c.lineSpacing;
     r.alignX = c.alignX;
     const TextCache::Rendered* img = texts_.Get(r);
     if (!img) return;
-    float tw = static_cast<float>(img->w), th = static_cast<float>(img->h);
-    float ox = c.alignX < 0 ? 0 : c.alignX == 0 ? (bw - tw) / 2 : bw - tw;
-    float oy = c.alignY < 0 ? 0 : c.alignY == 0 ? (bh - th) / 2 : bh - th;
-    Vec2 base = p[0] + ux * ox + vy * oy;
     auto quad = [&](SDL_Texture* tex, float grow, const Color& color) {
-        Vec2 bl = base - ux * grow - vy * grow;
-        float qw = tw + 2 * grow, qh = th + 2 * grow;
-        Vec2 q[4] = {bl, bl + ux * qw, bl + ux * qw + vy * qh, bl + vy * qh};
+        Vec2 q[4];
+        place.Quad(c, static_cast<float>(img->w), static_cast<float>(img->h), grow, q);
         CopyQuad(tex, q, color, {0, 1}, {1, 0});
     };
     if (img->outline && c.outline.a > 0) quad(img->outline, static_cast<float>(img->outlinePx), c.outline);
@@ -270,22 +233,17 @@ void SdlPainter::DrawText(const DrawCmd& c, const Target& t) {
 }
 
 void SdlPainter::DrawGeometry(const DrawCmd& c, const Target& t) {
-    if (c.vertices.empty() || c.indices.empty() || c.color.a <= 0) return;
     SDL_Texture* tex = nullptr;
     if (c.sprite) {
-        // Particles and lines: the picture at its own size as this camera shows it.
-        float k = t.PixelsPerUnit(c) / c.sprite->pixelsPerUnit();
-        tex = pictures_.Get(*c.sprite, c.sprite->width() * k, c.sprite->height() * k);
+        Vec2 size = paint::GeometryPictureSize(c, t);
+        tex = pictures_.Get(*c.sprite, size.x, size.y);
         if (!tex) return;
     }
-    size_t n = c.vertices.size();
-    std::vector<Vec2> pos(n), uv(n);
-    std::vector<Color> col(n);
-    for (size_t i = 0; i < n; ++i) {
-        pos[i] = t.Map(c, c.vertices[i].pos);
-        uv[i] = c.vertices[i].uv;
-        col[i] = Mul(c.vertices[i].color, c.color);
-    }
+    paint::GeometryVertices v(c, t);
+    size_t n = v.pos.size();
+    auto& pos = v.pos;
+    auto& uv = v.uv;
+    auto& col = v.col;
     bool quads = n % 4 == 0 && c.indices.size() == n / 4 * 6;
     if (tex && software_ && quads) {
         // Each quad as a rectangle in its mean colour: near enough for pictures of a frame.

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/backend/PaintWalk.h"
 #include "engine/backend/PictureCache.h"
 #include "engine/backend/TextCache.h"
 #include "engine/core/Math.h"
@@ -40,7 +41,7 @@ public:
     TextCache& Texts() { return texts_; }
 
 private:
-    struct Target;
+    using Target = paint::Target;
     // The output pixels a command may touch (texts: the full width of the
     // picture over their lines, as their letters may run past their box).
     SDL_Rect Bounds(const DrawCmd& cmd, const Target& t) const;
