@@ -289,17 +289,6 @@ std::string Fixed(double v, int decimals) {
     return buf;
 }
 
-void Progress(int done, int total, int battles, double seconds) {
-    const int width = 40;
-    int filled = total ? done * width / total : width;
-    std::string bar(static_cast<size_t>(filled), '#');
-    bar.resize(width, '.');
-    double eta = done ? seconds / done * (total - done) : 0;
-    std::fprintf(stderr, "\r[%s] %d/%d campaigns (each also at full hearts), %d battles, %.0f s, about %.0f s left ",
-                 bar.c_str(), done, total, battles, seconds, eta);
-    std::fflush(stderr);
-}
-
 }  // namespace
 
 bool CampaignBand::Load(CampaignBand& out, std::string& error) {
@@ -491,8 +480,10 @@ int Campaign::Run(const CampaignOptions& o) {
         return r.battles;
     };
     const double totalSeconds =
-        pool.Run(o.jobs, "liuyan-campaign-", true, play,
-                 [total](int done, int battles, double secs) { Progress(done, total, battles, secs); });
+        pool.Run(o.jobs, "liuyan-campaign-", true, play, [total](int done, int battles, double secs) {
+            WorkerPool::ShowProgress(
+                done, total, "campaigns (each also at full hearts), " + std::to_string(battles) + " battles", secs);
+        });
 
     // The figures over every campaign played to its end or its cap.
     int played = 0, finished = 0, errors = 0, minBattles = 0, maxBattles = 0, fullPlayed = 0;

@@ -42,16 +42,6 @@ std::string Fixed(double v, int decimals) {
     return buf;
 }
 
-void Progress(int done, int total, double seconds) {
-    const int width = 40;
-    int filled = total ? done * width / total : width;
-    std::string bar(static_cast<size_t>(filled), '#');
-    bar.resize(width, '.');
-    double eta = done ? seconds / done * (total - done) : 0;
-    std::fprintf(stderr, "\r[%s] %d/%d battles, %.0f s, about %.0f s left ", bar.c_str(), done, total, seconds, eta);
-    std::fflush(stderr);
-}
-
 }  // namespace
 
 bool BalanceCurve::Load(BalanceCurve& out, std::string& error) {
@@ -219,8 +209,9 @@ int Simulator::Run(const SimulationOptions& o) {
         }
         return 1;
     };
-    const double totalSeconds = pool.Run(o.jobs, "liuyan-sim-", false, play,
-                                         [total](int done, int, double secs) { Progress(done, total, secs); });
+    const double totalSeconds = pool.Run(o.jobs, "liuyan-sim-", false, play, [total](int done, int, double secs) {
+        WorkerPool::ShowProgress(done, total, "battles", secs);
+    });
 
     std::vector<StageResult> table;
     for (size_t s = 0; s < stages.size(); ++s) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -54,6 +55,17 @@ WorkerPool::Header* WorkerPool::header() const { return static_cast<Header*>(mem
 
 void* WorkerPool::Slot(int index) const {
     return static_cast<char*>(mem_) + kHeaderBytes + slotSize_ * static_cast<std::size_t>(index);
+}
+
+void WorkerPool::ShowProgress(int done, int total, const std::string& what, double seconds) {
+    const int width = 40;
+    int filled = total ? done * width / total : width;
+    std::string bar(static_cast<size_t>(filled), '#');
+    bar.resize(width, '.');
+    double eta = done ? seconds / done * (total - done) : 0;
+    std::fprintf(stderr, "\r[%s] %d/%d %s, %.0f s, about %.0f s left ", bar.c_str(), done, total, what.c_str(), seconds,
+                 eta);
+    std::fflush(stderr);
 }
 
 int WorkerPool::WorkerCount(int jobs, int total) {

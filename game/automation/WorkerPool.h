@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <string>
 
 // Plays numbered jobs over forked worker processes, each with its own
 // headless engine and a scratch data folder of its own (saves, settings);
@@ -28,6 +29,9 @@ public:
     // instance lock on each. Returns the wall seconds it took.
     double Run(int jobs, const char* scratchPrefix, bool lockData, const Job& job, const ProgressLine& progress);
 
+    // The progress line on stderr: a bar, "done/total <what>", the seconds
+    // so far and an estimate of those left.
+    static void ShowProgress(int done, int total, const std::string& what, double seconds);
     // How many workers Run starts for `jobs` (0: one a core) and `total` jobs.
     static int WorkerCount(int jobs, int total);
 
