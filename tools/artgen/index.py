@@ -103,6 +103,8 @@ D = {
 "UI/CellBack.svg": "wooden list cell with parchment face",
 "UI/Selected.svg": "gold glowing selection frame (hollow)",
 "UI/SpeechBubble.svg": "parchment speech bubble, tail at the lower left pointing down",
+"UI/SpeechBubblePlain.svg": "the same bubble without its tail, for a bubble standing far from what it speaks of",
+"UI/FocusRing.svg": "gold ring with a soft glow and four glints, its middle clear; goes round what a tutorial bubble speaks of",
 "UI/TapHint.svg": "small gold triangle: tap to go on",
 "UI/PointingHand.svg": "pointing hand; the fingertip is at the centre of the canvas, the hand reaches to the lower right",
 "UI/VsBanner.svg": "diagonal duel strip, warm left half, violet right half, speed lines",
