@@ -139,6 +139,8 @@ D = {
 "Items/Copper.svg": "material: copper ingot",
 "Items/BrokenEmblem.svg": "material: cracked bronze emblem with a blue gem",
 "Items/BatClaw.svg": "material: three bat claws",
+"Items/IronSword.svg": "the iron sword on its own, centred: the blacksmith's cell and the weapon slot show it",
+"Items/Buckler.svg": "the buckler on its own, centred: the blacksmith's cell and the shield slot show it",
 "Items/BatWing.svg": "material: bat wing",
 "Items/CabinBlueprint.svg": "blueprint: house with a cross",
 "Items/BlacksmithBlueprint.svg": "blueprint: anvil",
