@@ -1,5 +1,6 @@
-// The pictures of items as the camp's tiles show them: every one centred on
-// its canvas and filling it like the others, the equipment's own icons too.
+// The pictures of items as the camp's tiles show them, drawn by the SVG
+// rasteriser the window uses: every one centred on its canvas and filling it
+// like the others, the equipment's own icons too.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
