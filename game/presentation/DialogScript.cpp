@@ -218,9 +218,9 @@ bool DialogScript::PlaceClear() {
         if (!clear) continue;
         b->transform().SetLocalPosition({o.x, o.y, home_.z});
         Flip(o.x < 0 ? -1.f : 1.f, o.y < 0 ? -1.f : 1.f);
-        // Only the nearest places (just above or below) let the tail reach the anchor.
+        // Only the two nearest rows above or below let the tail reach towards the anchor.
         const size_t row = k / 3;
-        ShowTail(row == 0 || row == 4);
+        ShowTail(row == 0 || row == 1 || row == 4 || row == 5);
         return true;
     }
     b->transform().SetLocalPosition(home_);
