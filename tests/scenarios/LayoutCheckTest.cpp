@@ -54,6 +54,20 @@ const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>>
                                                        "拥有多条生命，每失去一条就换一种伤害它的颜色",
                                                        "数字是能量满后还要收集的蓝色宝石数"});
          }},
+        // The lose screen below full hearts: the cabin's price and what is held, or why it cannot heal yet.
+        {"Prefabs/Result/LoseResult",
+         [](eng::GameObject* g) {
+             SetText(g, "reason", "生命值耗尽了");
+             SetText(g, "cabinOffer/price", "999");
+             SetText(g, "cabinOffer/held", "持有 9999");
+         }},
+        {"Prefabs/Result/LoseResult",
+         [](eng::GameObject* g) {
+             SetText(g, "reason", "生命值耗尽了");
+             // The heal and the price are hidden then.
+             SetText(g, "cabinOffer/heal", "");
+             SetText(g, "cabinOffer/note", "疗愈中心还没有建成");
+         }},
         {"Prefabs/Result/RewardTile",
          [](eng::GameObject* g) {
              SetText(g, "num", "+99");

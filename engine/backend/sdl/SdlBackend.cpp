@@ -248,7 +248,11 @@ bool SdlBackend::KeepSettling() {
         settle_.reset();
         return false;
     }
-    asked_ = CorrectPlace(*settle_, asked_, now);
+    // First the place itself once more: SDL keeps the inside there by the
+    // decorations it now knows (the window was made before it knew them, and
+    // a manager that puts the decorated frame where the inside was asked for
+    // shifted it by them). Should it still land off, ask off by as much.
+    asked_ = settleTries_ == 1 ? *settle_ : CorrectPlace(*settle_, asked_, now);
     SDL_SetWindowPosition(window_, asked_.x, asked_.y);
     return true;
 }
