@@ -64,8 +64,11 @@ void ObjectBase::Show() {
 }
 
 bool ObjectBase::CoversWhenSettled(eng::Vec2 world) {
+    // Asked of every object while the finger is between targets: the cheap
+    // test first.
+    if (!appearing_ || WaitDestory) return false;
     auto* gc = Coll.Get();
-    if (!appearing_ || WaitDestory || !gc || !gc->Touchable()) return false;
+    if (!gc || !gc->Touchable()) return false;
     auto* col = gc->coll.Get();
     if (!col) return false;
     eng::Transform& t = gameObject()->transform();
