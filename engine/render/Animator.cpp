@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/JsonDoc.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
@@ -238,7 +239,8 @@ AnimatorControllerRef AnimatorController::Load(const std::string& path) {
     auto file = Resources::Resolve(path, {".json"}).string();
     if (file.empty()) throw ContentError(path + ": no such animator controller");
     if (auto it = ControllerCache().find(file); it != ControllerCache().end()) return it->second;
-    auto parsed = Parse(ReadJson(Resources::LoadJson(path)), path);
+    auto doc = Resources::LoadDoc(path);
+    auto parsed = Parse(doc->Root(), path);
     auto owned = std::const_pointer_cast<AnimatorController>(parsed);
     owned->path = path;
     ControllerCache()[file] = parsed;

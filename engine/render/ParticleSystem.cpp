@@ -131,7 +131,8 @@ void ParticleSystem::EmitCycle(float from, float to) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt <= 0) return;
+    // Most systems wait with nothing alive: not even their scale is needed.
+    if (dt <= 0 || (particles_.empty() && !playing_)) return;
     float g = gravity * EmitterScale(transform());
     for (auto& p : particles_) {
         p.age += dt;
