@@ -9,6 +9,8 @@
 #include "engine/backend/CreateBackend.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/RenderList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/GameRegistration.h"
@@ -192,6 +194,27 @@ TEST_F(PauseTest, LosingTheFocusPausesAsTheDialogDoes) {
     EXPECT_TRUE(Paused()) << "a second loss opens no second dialog";
     Run("key Escape\nwait 0.3");
     EXPECT_FALSE(Paused());
+}
+
+// The window draws nothing while nothing changes: under the dialog the
+// hero's idle animation stands still with the battle's clock.
+TEST_F(PauseTest, APausedBattlesPictureHoldsStillAndMovesAgainAfterwards) {
+    OpenBattle(100);
+    auto changesWithin = [this](const char* wait) {
+        eng::RenderList before, after;
+        eng::FrameBuilder::Build(before);
+        Run(wait);
+        eng::FrameBuilder::Build(after);
+        return !eng::SameDrawing(before, after);
+    };
+    ASSERT_TRUE(changesWithin("wait 0.3")) << "the hero's idle animation moves";
+    Run("key Escape\nwait 1");
+    ASSERT_TRUE(Paused());
+    EXPECT_FALSE(changesWithin("wait 0.3"));
+    EXPECT_FALSE(changesWithin("wait 1.1"));
+    Run("key Escape\nwait 0.5");
+    ASSERT_FALSE(Paused());
+    EXPECT_TRUE(changesWithin("wait 0.3"));
 }
 
 // The lower frame rate draws less often; the game's timings do not change.
