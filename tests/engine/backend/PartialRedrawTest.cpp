@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/app/ScriptRunner.h"
 #include "engine/backend/OffscreenRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameBuilder.h"
@@ -67,8 +68,8 @@ TEST_F(PartialRedrawTest, AnIdleBattleRunningAndPausedDrawsItsChangesAsAWholeFra
         SCOPED_TRACE("running");
         ExpectChangesDrawnAsWhole(20, 3, true);
     }
-    // Paused by the window losing the focus: the dialog over the board, whose
-    // frames are drawn whole.
+    // Paused by the window losing the focus: the dialog over the board, which
+    // stands still under it.
     Input::FocusLost();
     Frames(60);
     ExpectChangesDrawnAsWhole(20, 3, false);
@@ -86,4 +87,20 @@ TEST_F(PartialRedrawTest, ADragAcrossTheBoardDrawsItsChainAsAWholeFrameWould) {
     }
     ExpectChangesDrawnAsWhole(10, 2, true);
     Input::PointerUp(0, {700, 950});
+}
+
+// The settings over the map: the gate's arrow bobs under the dialog's mask
+// (a flat picture, cut at the changed part) and near its panel (taken whole).
+TEST_F(PartialRedrawTest, ADialogOverTheMapDrawsTheArrowUnderItsMaskAsAWholeFrameWould) {
+    World::LoadScene("Stage");
+    Frames(60);
+    {
+        SCOPED_TRACE("map");
+        ExpectChangesDrawnAsWhole(20, 3, true);
+    }
+    ASSERT_NE(ScriptRunner::FindObject("Canvas/btnSettings"), nullptr);
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.RunText("click Canvas/btnSettings\nwait 1")) << runner.Error();
+    ASSERT_NE(ScriptRunner::FindObject("Canvas/SettingsDialog"), nullptr);
+    ExpectChangesDrawnAsWhole(20, 3, true);
 }
