@@ -140,6 +140,27 @@ TEST_F(DesktopFlowTest, TheSettingsSayWhenThereIsNoSound) {
 namespace {
 const char* kBomb = R"(, {"BattlePos": [6, 6], "ObjectPrefab": "Prefabs/Battle/Nature/Bomb"})";
 
+// A dialog holds the screen under it still, as a paused battle: the map's
+// arrow stops bobbing and goes on once the dialog is closed.
+TEST_F(DesktopFlowTest, TheMapStandsStillUnderTheSettingsAndMovesAgainAfterwards) {
+    auto changesWithin = [this](const char* wait) {
+        eng::RenderList before, after;
+        eng::FrameBuilder::Build(before);
+        Run(wait);
+        eng::FrameBuilder::Build(after);
+        return !eng::SameDrawing(before, after);
+    };
+    Run("scene Stage\nwait 1");
+    ASSERT_TRUE(changesWithin("wait 0.3")) << "the arrow bobs";
+    Run("click Canvas/btnSettings\nwait 0.5");
+    ASSERT_TRUE(Has("Canvas/SettingsDialog"));
+    EXPECT_FALSE(changesWithin("wait 0.3"));
+    EXPECT_FALSE(changesWithin("wait 1.1"));
+    Run("key Escape\nwait 0.5");
+    ASSERT_FALSE(Has("Canvas/SettingsDialog"));
+    EXPECT_TRUE(changesWithin("wait 0.3"));
+}
+
 class PauseTest : public BattleSceneTest {
 protected:
     int Countdown() const {

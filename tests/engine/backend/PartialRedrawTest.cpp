@@ -5,10 +5,13 @@
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/assets/Resources.h"
 #include "engine/backend/OffscreenRenderer.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/RenderList.h"
+#include "game/presentation/SettingsDialogScript.h"
 #include "tests/support/GameSceneFixture.h"
 
 using namespace eng;
@@ -89,18 +92,23 @@ TEST_F(PartialRedrawTest, ADragAcrossTheBoardDrawsItsChainAsAWholeFrameWould) {
     Input::PointerUp(0, {700, 950});
 }
 
-// The settings over the map: the gate's arrow bobs under the dialog's mask
-// (a flat picture, cut at the changed part) and near its panel (taken whole).
-TEST_F(PartialRedrawTest, ADialogOverTheMapDrawsTheArrowUnderItsMaskAsAWholeFrameWould) {
+// A dialog over the map with the gate's arrow bobbing under its mask (a
+// flat picture, cut at the changed part) and near its panel (taken whole).
+// The settings dialog opened by its button holds the map still; one made
+// and shown here directly does not.
+TEST_F(PartialRedrawTest, ADialogOverAMovingPartDrawsItAsAWholeFrameWould) {
     World::LoadScene("Stage");
     Frames(60);
     {
         SCOPED_TRACE("map");
         ExpectChangesDrawnAsWhole(20, 3, true);
     }
-    ASSERT_NE(ScriptRunner::FindObject("Canvas/btnSettings"), nullptr);
-    ScriptRunner runner;
-    ASSERT_TRUE(runner.RunText("click Canvas/btnSettings\nwait 1")) << runner.Error();
-    ASSERT_NE(ScriptRunner::FindObject("Canvas/SettingsDialog"), nullptr);
+    auto* canvas = ScriptRunner::FindObject("Canvas");
+    auto tpl = Resources::LoadTemplate(SettingsDialogScript::TemplatePath);
+    ASSERT_TRUE(canvas && tpl);
+    auto* dialog = GameObject::Instantiate(*tpl, canvas)->GetComponent<SettingsDialogScript>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Init(nullptr);
+    Frames(30);
     ExpectChangesDrawnAsWhole(20, 3, true);
 }
