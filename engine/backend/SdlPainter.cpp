@@ -158,15 +158,20 @@ bool SdlPainter::DrawChanges(const RenderList& now, const RenderList& before, in
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     bool kept = under_ && static_cast<size_t>(first) >= underFrom_ && underBox_ == Box{x, y, w, h} && ow == underW_ &&
                 oh == underH_;
-    if (!kept) {
-        // Nothing kept under this change yet: one whole draw keeps it.
+    const bool steady = first == lastFirst_;
+    lastFirst_ = first;
+    if (!kept && steady) {
+        // The same change again with nothing kept under it: one whole draw keeps it.
         keepFrom_ = first;
         return false;
     }
     if (area.w > 0 && area.h > 0) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, under_, &area, &area);
-        Draw(now, x, y, w, h, &area, underFrom_);
+        if (kept) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, under_, &area, &area);
+        }
+        // A change that moves from frame to frame draws the whole list into its area.
+        Draw(now, x, y, w, h, &area, kept ? underFrom_ : 0);
     }
     return true;
 }

@@ -46,7 +46,8 @@ public:
     // large; false when the frame must be drawn whole instead. The picture
     // as it stood under the first changed command is kept from a whole draw,
     // so a small change redraws only what lies over it: a change further
-    // down asks for one whole draw to keep the picture under it.
+    // down, seen twice in a row, asks for one whole draw to keep the
+    // picture under it.
     bool DrawChanges(const RenderList& now, const RenderList& before, int x, int y, int w, int h, long long maxPixels,
                      SDL_Rect& area);
 
@@ -95,6 +96,8 @@ private:
     } underBox_;
     int underW_ = 0, underH_ = 0;
     long long keepFrom_ = -1;
+    // The first command changed in the last frame drawn in part.
+    int lastFirst_ = -1;
 };
 
 }  // namespace eng
