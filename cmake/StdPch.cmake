@@ -1,25 +1,25 @@
 # The standard library headers most sources include, parsed once per build
 # (a precompiled header) instead of in every file: with g++ 12 in C++20,
 # <memory> alone is about 52,000 lines. The engine's core builds the header
-# and the other targets of the same flags reuse it; the tests have one of
-# their own with GoogleTest. Only the g++ builds use it: the clang build
-# (the sanitised one) and the browser build compile every file on its own,
-# so a source that leans on the header for an include it lacks still fails
-# there. -DLIUYAN_PCH=OFF turns it off.
-option(LIUYAN_PCH "Precompile the standard library headers (g++ builds)" ON)
+# and the other targets of the same flags reuse it; the tests and the
+# benchmarks have one of their own with GoogleTest and Google Benchmark.
+# The browser build compiles every file on its own, and clang-tidy reads the
+# commands without the header (scripts/tidy.sh), so a source that leans on
+# it for an include it lacks still fails there. -DLIUYAN_PCH=OFF turns it off.
+option(LIUYAN_PCH "Precompile the standard library headers" ON)
 set(LIUYAN_PCH_HEADERS <algorithm> <cstdint> <functional> <map> <memory> <optional> <string> <utility> <vector>)
 
 # g++ 12 reports std::string's own copies as out of bounds at -O2 when the
 # string comes from a precompiled header (the same code read as text is
 # clean: its bugs 105329 and 105545 again, like the two turned off in
-# CMakeLists.txt); the clang build keeps both warnings, and AddressSanitizer
+# CMakeLists.txt); clang keeps both warnings in the sanitised build, and AddressSanitizer
 # checks the bounds at run time.
 if(LIUYAN_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-array-bounds -Wno-stringop-overread)
 endif()
 
 function(liuyan_pch_enabled out)
-  if(LIUYAN_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT EMSCRIPTEN)
+  if(LIUYAN_PCH AND NOT EMSCRIPTEN)
     set(${out} ON PARENT_SCOPE)
   else()
     set(${out} OFF PARENT_SCOPE)
@@ -29,8 +29,8 @@ endfunction()
 # liuyan_std_pch(<target>...): the shared header for each <target>; the first
 # call (the engine's core) builds it.
 function(liuyan_std_pch)
-  liuyan_pch_enabled(on)
-  if(NOT on)
+  liuyan_pch_enabled(pch_wanted)
+  if(NOT pch_wanted)
     return()
   endif()
   foreach(target IN LISTS ARGN)
@@ -46,8 +46,8 @@ endfunction()
 # target whose flags differ (position-independent code) or that includes more
 # of the same (the tests and GoogleTest).
 function(liuyan_own_pch target)
-  liuyan_pch_enabled(on)
-  if(on)
+  liuyan_pch_enabled(pch_wanted)
+  if(pch_wanted)
     target_precompile_headers(${target} PRIVATE ${LIUYAN_PCH_HEADERS} ${ARGN})
   endif()
 endfunction()
