@@ -37,7 +37,7 @@ fi
 # A smoke run of each libFuzzer target (built above), so the shipped content
 # keeps reading cleanly (scripts/fuzz.sh runs them longer).
 stage fuzz bash scripts/fuzz.sh 5
-# clang-tidy over every source (scripts/tidy.sh): about 11 CPU-minutes, in
+# clang-tidy over every source (scripts/tidy.sh): about 16 CPU-minutes, in
 # parallel; LIUYAN_TIDY=0 skips it for a quick local run.
 if [ "${LIUYAN_TIDY:-1}" = 1 ]; then
   stage tidy bash scripts/tidy.sh
