@@ -179,7 +179,7 @@ public:
     void CheckUnknown(const std::set<std::string>& allowed = {}) const {
         if (mode_ != Mode::Read || !reader_.IsObject()) return;
         for (auto& k : reader_.Names())
-            if (!visited_.count(k) && !allowed.count(k)) ctx_.Report(prefix_ + k, "no such field");
+            if (!Visited(k) && !allowed.count(k)) ctx_.Report(prefix_ + k, "no such field");
     }
 
 private:
@@ -187,7 +187,7 @@ private:
     FieldIO& Field(const char* name, T& value, bool required) {
         switch (mode_) {
             case Mode::Read: {
-                visited_.insert(name);
+                visited_.push_back(name);
                 FieldReader member = reader_.Find(name);
                 if (!member.Exists()) {
                     if (required) ctx_.Report(prefix_ + name, "missing (the field is required)");
@@ -235,7 +235,13 @@ private:
     FieldSnapshot* snapshot_ = nullptr;
     size_t next_ = 0;
     LoadContext& ctx_;
-    std::set<std::string> visited_;
+    // The names of the fields read (a component lists a few dozen at most).
+    std::vector<const char*> visited_;
+    bool Visited(const std::string& name) const {
+        for (const char* v : visited_)
+            if (name == v) return true;
+        return false;
+    }
 };
 
 // The largest number a template may hold: no designer needs more, and sums

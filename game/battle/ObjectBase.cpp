@@ -62,16 +62,19 @@ void ObjectBase::Show() {
 }
 
 bool ObjectBase::CoversWhenSettled(eng::Vec2 world) {
-    auto* gc = Coll.Get();
-    if (WaitDestory || !gc || !gc->Touchable()) return false;
-    auto* col = gc->coll.Get();
-    if (!col) return false;
+    // Asked of every object while the finger is between targets: the cheap
+    // tests first.
+    if (WaitDestory) return false;
     // Every way onto the board (appearing, a fountain growing back, a gem a
     // monster stepped over) grows the object to this scale.
     const eng::Vec3 settled{Global::BattleObjScale.x, Global::BattleObjScale.y, 1};
     eng::Transform& t = gameObject()->transform();
     const eng::Vec3 now = t.localScale();
     if (std::fabs(now.x) >= settled.x && std::fabs(now.y) >= settled.y) return false;
+    auto* gc = Coll.Get();
+    if (!gc || !gc->Touchable()) return false;
+    auto* col = gc->coll.Get();
+    if (!col) return false;
     t.SetLocalScale(settled);
     const bool in = col->OverlapPoint(world);
     t.SetLocalScale(now);
