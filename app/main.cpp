@@ -321,8 +321,9 @@ int main(int argc, char** argv) {
     Options opt;
     std::string error;
     if (!Parse(argc, argv, opt, error)) {
+        // Asked for, the usage is the output (for a pager or grep); after a mistake it is the error.
         if (!error.empty()) std::cerr << "liuyan: " << error << "\n";
-        std::cerr << kUsage;
+        (error.empty() ? std::cout : std::cerr) << kUsage;
         return error.empty() ? 0 : 2;
     }
     eng::Log::SetEcho(true);

@@ -39,10 +39,17 @@ TEST_F(BattleSceneTest, BarAndRoundCounterCountAChainAsItsGemsLand) {
     EXPECT_EQ(j["powerBars"][0]["texts"], nlohmann::json::array({"0/30"}));
     EXPECT_EQ(j["roundText"], "第1回合");
 
-    Run("cells 3,0 3,1 3,2\nconfirm");
+    // A script checks that its drag linked the cells it meant, hero first.
+    Run("cells 3,0 3,1 3,2\nexpect battle chainCells 3,0 3,1 3,2");
+    errors_.Expect("chainCells is 3,0 3,1 3,2, expected 3,0 3,1");
+    eng::ScriptRunner runner;
+    EXPECT_FALSE(runner.RunText("expect battle chainCells 3,0 3,1", "test"));
+    EXPECT_NE(runner.Error().find("chainCells is 3,0 3,1 3,2, expected 3,0 3,1"), std::string::npos) << runner.Error();
+    Run("confirm");
     ASSERT_TRUE(RunWhile([&] { return battle_->CurrentStep != Step::PlayerLink; }, 20));
     eng::Engine::Instance().Advance(1.0);
     j = eng::ScriptRunner::Dump()["battle"];
+    EXPECT_EQ(j["chainCells"], "") << "the walked chain is gone";
     EXPECT_EQ(j["powerBars"][0]["texts"], nlohmann::json::array({"2/30"}));
     EXPECT_EQ(j["roundText"], "第2回合");
 }

@@ -286,11 +286,9 @@ void SdlBackend::Present() {
             SDL_Rect area{};
             int ow = 0, oh = 0;
             SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-            bool part = !redraw_ && drawsIntoWindow_ &&
-                        painter_->Damage(frame_, shown_, box_.x(), box_.y(), box_.width(), box_.height(), area) &&
-                        static_cast<long long>(area.w) * area.h * 2 < static_cast<long long>(ow) * oh;
-            if (part) {
-                painter_->Draw(frame_, box_.x(), box_.y(), box_.width(), box_.height(), &area);
+            if (!redraw_ && drawsIntoWindow_ &&
+                painter_->DrawChanges(frame_, shown_, box_.x(), box_.y(), box_.width(), box_.height(),
+                                      static_cast<long long>(ow) * oh / 2, area)) {
                 SDL_RenderFlush(renderer_);
                 if (area.w > 0 && area.h > 0) SDL_UpdateWindowSurfaceRects(window_, &area, 1);
             } else {
