@@ -2,13 +2,13 @@
 
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonDoc.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +17,7 @@
 namespace eng {
 
 const std::vector<std::unique_ptr<Component>>& Template::RootComponents() const { return prototype_->Components(); }
+nlohmann::json Template::Json() const { return Resources::LoadJson(path_); }
 
 namespace {
 struct ResourceState {
@@ -58,16 +59,36 @@ std::filesystem::path Resources::Resolve(const std::string& path, const std::vec
     return {};
 }
 
-nlohmann::json Resources::LoadJson(const std::string& path) {
-    auto file = Resolve(path, {".json"});
+namespace {
+// The whole file of a resource path; throws ContentError when there is none.
+std::string ReadResource(const std::string& path) {
+    auto file = Resources::Resolve(path, {".json"});
     if (file.empty()) throw ContentError(path + ": no such resource");
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::string text;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!in) throw ContentError(path + ": cannot be read");
+    char buffer[16384];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) text.append(buffer, n);
+    if (std::ferror(in.get())) throw ContentError(path + ": cannot be read");
+    return text;
+}
+}  // namespace
+
+nlohmann::json Resources::LoadJson(const std::string& path) {
+    std::string text = ReadResource(path);
     try {
-        return nlohmann::json::parse(ss.str());
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw ContentError(path + ": malformed JSON: " + e.what());
+    }
+}
+
+std::shared_ptr<const JsonDoc> Resources::LoadDoc(const std::string& path) {
+    std::string text = ReadResource(path);
+    try {
+        return JsonDoc::Parse(text);
+    } catch (const ContentError& e) {
+        throw ContentError(path + ": " + e.what());
     }
 }
 
@@ -81,8 +102,8 @@ std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path)
     try {
         auto tpl = std::make_shared<Template>();
         tpl->path_ = path;
-        tpl->json_ = std::make_shared<const nlohmann::json>(LoadJson(path));
-        tpl->prototype_ = TemplateReader::Build(*tpl->json_, path);
+        auto doc = LoadDoc(path);
+        tpl->prototype_ = TemplateReader::Build(doc->Root(), path);
         TemplateReader::Compile(*tpl);
         s.templates[path] = tpl;
         return tpl;

@@ -16,16 +16,19 @@
 
 namespace eng {
 
+class JsonDoc;
+
 // An authored object tree read from JSON once, shared read-only. It is
 // compiled when loaded: every object's header and every component's field
 // values, so that a copy (Instantiate) touches neither JSON nor files.
 // Prototype() is a never-active copy whose components can be read as data
 // (an item's name, a stage's waves).
-// NOLINTNEXTLINE(bugprone-exception-escape): its implicit members free a json and an object tree, neither throws
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit members free an object tree, which does not throw
 class Template {
 public:
     const std::string& Path() const { return path_; }
-    const nlohmann::json& Json() const { return *json_; }
+    // The file as JSON, read again (for tools and tests).
+    nlohmann::json Json() const;
     GameObject& Prototype() const { return *prototype_; }
     // The first live T on the prototype's root, as GameObject::GetComponent.
     template <class T>
@@ -57,7 +60,6 @@ private:
         std::vector<CompiledComponent> components;
     };
     std::string path_;
-    std::shared_ptr<const nlohmann::json> json_;
     std::unique_ptr<GameObject> prototype_;
     std::vector<CompiledObject> compiled_;
 };
@@ -78,6 +80,9 @@ public:
     static const std::string& LastError();
     // Reads a JSON file of a resource path; throws ContentError when malformed.
     static nlohmann::json LoadJson(const std::string& path);
+    // The same file parsed flat (what templates and scenes are read from);
+    // throws ContentError when missing or malformed.
+    static std::shared_ptr<const JsonDoc> LoadDoc(const std::string& path);
     static void ClearCache();
     // True for resource keys safe to put in a path: letters, digits, '_' and '-'.
     static bool IsSafeKey(const std::string& key);

@@ -4,6 +4,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/assets/JsonDoc.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
@@ -15,38 +16,39 @@ namespace {
 const std::set<std::string> kObjectKeys = {"name",     "tag",   "layer",      "active",   "position",
                                            "rotation", "scale", "components", "children", "template"};
 
-void ApplyHeader(const nlohmann::json& j, GameObject& g, LoadContext& ctx) {
+void ApplyHeader(FieldReader j, GameObject& g, LoadContext& ctx) {
     auto str = [&](const char* k, std::string& out) {
-        if (!j.contains(k)) return;
-        if (!j[k].is_string()) ctx.Fail(k, "expected a text");
-        out = j[k].get<std::string>();
+        FieldReader v = j.Find(k);
+        if (!v.Exists()) return;
+        if (!v.IsString()) ctx.Fail(k, "expected a text");
+        out = v.Text();
     };
     str("name", g.name);
     str("tag", g.tag);
-    if (j.contains("layer")) FieldCodec<int>::Read(ReadJson(j["layer"]), g.layer, ctx, "layer");
-    if (j.contains("active")) {
+    if (FieldReader v = j.Find("layer"); v.Exists()) FieldCodec<int>::Read(v, g.layer, ctx, "layer");
+    if (FieldReader v = j.Find("active"); v.Exists()) {
         bool a = true;
-        FieldCodec<bool>::Read(ReadJson(j["active"]), a, ctx, "active");
+        FieldCodec<bool>::Read(v, a, ctx, "active");
         g.SetActive(a);
     }
-    if (j.contains("position")) {
+    if (FieldReader v = j.Find("position"); v.Exists()) {
         Vec3 p;
-        FieldCodec<Vec3>::Read(ReadJson(j["position"]), p, ctx, "position");
+        FieldCodec<Vec3>::Read(v, p, ctx, "position");
         g.transform().SetLocalPosition(p);
     }
-    if (j.contains("rotation")) {
+    if (FieldReader v = j.Find("rotation"); v.Exists()) {
         float r = 0;
-        FieldCodec<float>::Read(ReadJson(j["rotation"]), r, ctx, "rotation");
+        FieldCodec<float>::Read(v, r, ctx, "rotation");
         g.transform().SetLocalRotation(r);
     }
-    if (j.contains("scale")) {
+    if (FieldReader v = j.Find("scale"); v.Exists()) {
         Vec3 s{1, 1, 1};
-        if (j["scale"].is_number()) {
-            float k = j["scale"].get<float>();
+        if (v.IsNumber()) {
+            float k = v.Number<float>();
             s = {k, k, k};
         } else {
-            FieldCodec<Vec3>::Read(ReadJson(j["scale"]), s, ctx, "scale");
-            if (j["scale"].size() == 2) s.z = 1;
+            FieldCodec<Vec3>::Read(v, s, ctx, "scale");
+            if (v.Size() == 2) s.z = 1;
         }
         g.transform().SetLocalScale(s);
     }
@@ -55,15 +57,18 @@ void ApplyHeader(const nlohmann::json& j, GameObject& g, LoadContext& ctx) {
 
 class TemplateBuilder {
 public:
-    static std::unique_ptr<GameObject> Object(const nlohmann::json& j, LoadContext& ctx, const std::string& path,
-                                              int depth);
-    static void ReadComponents(const nlohmann::json& list, GameObject& g, LoadContext& ctx, bool overrideOnly);
+    static std::unique_ptr<GameObject> Object(FieldReader j, LoadContext& ctx, const std::string& path, int depth);
+    static void ReadComponents(FieldReader list, GameObject& g, LoadContext& ctx, bool overrideOnly);
     static void AddChild(GameObject& parent, std::unique_ptr<GameObject> child);
     static std::unique_ptr<GameObject> CopyObject(const Template& tpl, size_t& next, std::vector<GameObject*>& made,
                                                   LoadContext& ctx);
 };
 
 std::unique_ptr<GameObject> TemplateReader::Build(const nlohmann::json& j, const std::string& file) {
+    return Build(ReadJson(j), file);
+}
+
+std::unique_ptr<GameObject> TemplateReader::Build(FieldReader j, const std::string& file) {
     // Every error of the file, one per line, so that one run shows them all.
     std::vector<std::string> errors;
     LoadContext ctx;
@@ -95,14 +100,16 @@ void TemplateBuilder::AddChild(GameObject& parent, std::unique_ptr<GameObject> c
     parent.children_.push_back(std::move(child));
 }
 
-void TemplateBuilder::ReadComponents(const nlohmann::json& list, GameObject& g, LoadContext& ctx, bool overrideOnly) {
-    if (!list.is_array()) ctx.Fail("components", "expected an array");
-    for (size_t i = 0; i < list.size(); ++i) try {
-            const auto& cj = list[i];
-            std::string field = "components[" + std::to_string(i) + "]";
-            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
-                ctx.Fail(field, "a component needs a \"type\"");
-            std::string type = cj["type"].get<std::string>();
+void TemplateBuilder::ReadComponents(FieldReader list, GameObject& g, LoadContext& ctx, bool overrideOnly) {
+    if (!list.IsArray()) ctx.Fail("components", "expected an array");
+    static const std::set<std::string> kComponentKeys = {"type", "enabled"};
+    const size_t count = list.Size();
+    for (size_t i = 0; i < count; ++i) try {
+            FieldReader cj = list[i];
+            FieldReader typeField = cj.IsObject() ? cj.Find("type") : FieldReader();
+            if (!typeField.Exists() || !typeField.IsString())
+                ctx.Fail("components[" + std::to_string(i) + "]", "a component needs a \"type\"");
+            std::string type = typeField.Text();
             ctx.component = type;
             Component* c = nullptr;
             if (overrideOnly) {
@@ -115,12 +122,12 @@ void TemplateBuilder::ReadComponents(const nlohmann::json& list, GameObject& g, 
                 c = made.get();
                 g.Attach(std::move(made), type);
             }
-            FieldIO io(ReadJson(cj), ctx);
+            FieldIO io(cj, ctx);
             c->Fields(io);
-            io.CheckUnknown({"type", "enabled"});
-            if (cj.contains("enabled")) {
+            io.CheckUnknown(kComponentKeys);
+            if (FieldReader enabled = cj.Find("enabled"); enabled.Exists()) {
                 bool e = true;
-                FieldCodec<bool>::Read(ReadJson(cj["enabled"]), e, ctx, "enabled");
+                FieldCodec<bool>::Read(enabled, e, ctx, "enabled");
                 c->SetEnabled(e);
             }
             ctx.component.clear();
@@ -130,11 +137,12 @@ void TemplateBuilder::ReadComponents(const nlohmann::json& list, GameObject& g, 
         }
 }
 
-std::unique_ptr<GameObject> TemplateBuilder::Object(const nlohmann::json& j, LoadContext& ctx, const std::string& path,
+std::unique_ptr<GameObject> TemplateBuilder::Object(FieldReader j, LoadContext& ctx, const std::string& path,
                                                     int depth) {
     if (depth > 32) ctx.Fail("template", "templates nest too deeply (a template that includes itself?)");
-    if (!j.is_object()) ctx.Fail("", "expected an object");
-    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
+    if (!j.IsObject()) ctx.Fail("", "expected an object");
+    FieldReader nameField = j.Find("name");
+    std::string name = nameField.Exists() && nameField.IsString() ? nameField.Text() : "GameObject";
     // The place is restored however this object ends, so later errors name theirs.
     struct Place {
         LoadContext& ctx;
@@ -145,13 +153,14 @@ std::unique_ptr<GameObject> TemplateBuilder::Object(const nlohmann::json& j, Loa
         }
     } place{ctx, ctx.objectPath, ctx.component};
     ctx.objectPath = path.empty() ? name : path + "/" + name;
-    for (auto& [k, v] : j.items())
+    for (auto& k : j.Names())
         if (!kObjectKeys.count(k)) ctx.Report(k, "no such object member");
 
     std::unique_ptr<GameObject> g;
-    if (j.contains("template")) {
-        if (!j["template"].is_string()) ctx.Fail("template", "expected a resource path");
-        std::string tp = j["template"].get<std::string>();
+    FieldReader templateField = j.Find("template");
+    if (templateField.Exists()) {
+        if (!templateField.IsString()) ctx.Fail("template", "expected a resource path");
+        std::string tp = templateField.Text();
         auto tpl = Resources::LoadTemplate(tp);
         if (!tpl) ctx.Fail("template", "cannot load template '" + tp + "': " + Resources::LastError());
         // The nested copy resolves its own child references.
@@ -166,12 +175,14 @@ std::unique_ptr<GameObject> TemplateBuilder::Object(const nlohmann::json& j, Loa
         } catch (const ContentError& e) {
             ctx.Gather(e);
         }
-        if (j.contains("components")) ReadComponents(j["components"], *g, ctx, j.contains("template"));
-        if (j.contains("children")) {
-            if (!j["children"].is_array()) ctx.Fail("children", "expected an array");
-            for (auto& cj : j["children"]) {
+        if (FieldReader components = j.Find("components"); components.Exists())
+            ReadComponents(components, *g, ctx, templateField.Exists());
+        if (FieldReader children = j.Find("children"); children.Exists()) {
+            if (!children.IsArray()) ctx.Fail("children", "expected an array");
+            const size_t count = children.Size();
+            for (size_t i = 0; i < count; ++i) {
                 try {
-                    AddChild(*g, Object(cj, ctx, ctx.objectPath, depth + 1));
+                    AddChild(*g, Object(children[i], ctx, ctx.objectPath, depth + 1));
                 } catch (const ContentError& e) {
                     ctx.Gather(e);
                 }
@@ -307,10 +318,13 @@ public:
     }
     void BuildScene(const std::string& name,
                     const std::function<void(std::unique_ptr<GameObject>)>& place) const override {
-        auto json = Resources::LoadJson("Scenes/" + name);
-        const auto& objs = json.contains("objects") ? json["objects"] : json;
-        if (!objs.is_array()) throw ContentError("Scenes/" + name + ": expected an array of objects");
-        for (auto& o : objs) place(TemplateReader::Build(o, "Scenes/" + name));
+        auto doc = Resources::LoadDoc("Scenes/" + name);
+        FieldReader root = doc->Root();
+        FieldReader objects = root.Find("objects");
+        FieldReader objs = objects.Exists() ? objects : root;
+        if (!objs.IsArray()) throw ContentError("Scenes/" + name + ": expected an array of objects");
+        const size_t count = objs.Size();
+        for (size_t i = 0; i < count; ++i) place(TemplateReader::Build(objs[i], "Scenes/" + name));
     }
 };
 

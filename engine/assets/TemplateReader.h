@@ -4,6 +4,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/FieldNode.h"
+
 namespace eng {
 
 class GameObject;
@@ -18,6 +20,7 @@ class TemplateReader {
 public:
     // Builds the tree, resolves child references; throws ContentError.
     static std::unique_ptr<GameObject> Build(const nlohmann::json& j, const std::string& file);
+    static std::unique_ptr<GameObject> Build(FieldReader j, const std::string& file);
     // Writes a live object tree back into the same JSON form.
     static nlohmann::json Serialize(const GameObject& root);
     // Records the template's prototype as plain values (once, at load).

@@ -107,9 +107,10 @@ inline bool Visible(const DrawCmd& c) {
 // viewport is hidden), then the canvas's, with `canvasStarts()` called once
 // where the canvas begins; `draw(cmd)` for each command that draws.
 template <class CanvasStarts, class Draw>
-void Walk(const RenderList& list, bool worldHidden, CanvasStarts&& canvasStarts, Draw&& draw) {
+void Walk(const RenderList& list, bool worldHidden, CanvasStarts&& canvasStarts, Draw&& draw, size_t from = 0) {
     bool inWorld = true;
-    for (const DrawCmd& c : list.commands) {
+    for (size_t i = from; i < list.commands.size(); ++i) {
+        const DrawCmd& c = list.commands[i];
         if (c.canvas && inWorld) {
             inWorld = false;
             canvasStarts();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -45,6 +46,28 @@ bool EnumFromName(const std::string& name, E& out) {
         }
     return false;
 }
+
+}  // namespace eng
+
+// An enumeration and the names templates write for it, from one list of
+// (member, value) rows, so the two cannot part:
+//   #define LIUYAN_SIDES(X) X(Left, 0) X(Right, 1)
+//   LIUYAN_ENUM(Side, LIUYAN_SIDES)
+// The names come in the list's order.
+#define LIUYAN_ENUM_MEMBER(name, value) name = (value),
+#define LIUYAN_ENUM_ENTRY(name, value) {Self::name, #name},
+#define LIUYAN_ENUM(E, LIST)                                                                      \
+    enum class E : std::int32_t { LIST(LIUYAN_ENUM_MEMBER) };                                     \
+    template <>                                                                                   \
+    struct eng::EnumNames<E> {                                                                    \
+        using Self = E;                                                                           \
+        static const std::vector<std::pair<E, const char*>>& List() {                             \
+            static const std::vector<std::pair<E, const char*>> list = {LIST(LIUYAN_ENUM_ENTRY)}; \
+            return list;                                                                          \
+        }                                                                                         \
+    };
+
+namespace eng {
 
 // Where a field is being read: used for every message and for references
 // that can only be resolved once the whole object tree exists.
@@ -156,7 +179,7 @@ public:
     void CheckUnknown(const std::set<std::string>& allowed = {}) const {
         if (mode_ != Mode::Read || !reader_.IsObject()) return;
         for (auto& k : reader_.Names())
-            if (!visited_.count(k) && !allowed.count(k)) ctx_.Report(prefix_ + k, "no such field");
+            if (!Visited(k) && !allowed.count(k)) ctx_.Report(prefix_ + k, "no such field");
     }
 
 private:
@@ -164,7 +187,7 @@ private:
     FieldIO& Field(const char* name, T& value, bool required) {
         switch (mode_) {
             case Mode::Read: {
-                visited_.insert(name);
+                visited_.push_back(name);
                 FieldReader member = reader_.Find(name);
                 if (!member.Exists()) {
                     if (required) ctx_.Report(prefix_ + name, "missing (the field is required)");
@@ -212,7 +235,13 @@ private:
     FieldSnapshot* snapshot_ = nullptr;
     size_t next_ = 0;
     LoadContext& ctx_;
-    std::set<std::string> visited_;
+    // The names of the fields read (a component lists a few dozen at most).
+    std::vector<const char*> visited_;
+    bool Visited(const std::string& name) const {
+        for (const char* v : visited_)
+            if (name == v) return true;
+        return false;
+    }
 };
 
 // The largest number a template may hold: no designer needs more, and sums

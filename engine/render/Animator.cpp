@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/JsonDoc.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Freeze.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
@@ -238,7 +240,8 @@ AnimatorControllerRef AnimatorController::Load(const std::string& path) {
     auto file = Resources::Resolve(path, {".json"}).string();
     if (file.empty()) throw ContentError(path + ": no such animator controller");
     if (auto it = ControllerCache().find(file); it != ControllerCache().end()) return it->second;
-    auto parsed = Parse(ReadJson(Resources::LoadJson(path)), path);
+    auto doc = Resources::LoadDoc(path);
+    auto parsed = Parse(doc->Root(), path);
     auto owned = std::const_pointer_cast<AnimatorController>(parsed);
     owned->path = path;
     ControllerCache()[file] = parsed;
@@ -603,7 +606,10 @@ void Animator::Awake() {
     }
 }
 
-void Animator::Update() { Step(Time::deltaTime()); }
+void Animator::Update() {
+    // A frozen scene's pictures hold still with its clock.
+    if (!Freeze::Frozen(gameObject())) Step(Time::deltaTime());
+}
 
 void Animator::Fields(FieldIO& io) {
     AnimatorControllerRef c = controller_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Freeze.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
@@ -131,7 +132,8 @@ void ParticleSystem::EmitCycle(float from, float to) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt <= 0) return;
+    // Most systems wait with nothing alive: not even their scale is needed.
+    if (dt <= 0 || (particles_.empty() && !playing_)) return;
     float g = gravity * EmitterScale(transform());
     for (auto& p : particles_) {
         p.age += dt;
@@ -185,7 +187,9 @@ void ParticleSystem::Awake() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    if (!Freeze::Frozen(gameObject())) Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Submit(RenderList& list) {
     if (list.raycastOnly || particles_.empty() || !isActiveAndEnabled()) return;

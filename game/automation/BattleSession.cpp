@@ -37,8 +37,18 @@ using Clock = std::chrono::steady_clock;
 BattleManager* FindBattle() {
     auto* scene = eng::World::ActiveScene();
     if (!scene) return nullptr;
+    // Asked every frame: the one found stays the answer while it lives,
+    // active, in the same scene (a scene holds one battle).
+    static eng::Ref<BattleManager> found;
+    static const eng::Scene* foundIn = nullptr;
+    if (BattleManager* b = found.Get(); b && foundIn == scene && b->gameObject()->activeInHierarchy()) return b;
+    found.Reset();
     for (auto& root : scene->Roots())
-        if (auto* b = root->GetComponentInChildren<BattleManager>()) return b;
+        if (auto* b = root->GetComponentInChildren<BattleManager>()) {
+            found = b;
+            foundIn = scene;
+            return b;
+        }
     return nullptr;
 }
 

@@ -61,9 +61,10 @@ public:
     // `controller` is the touch target template; null makes a plain one.
     virtual void BaseInit(BattleManager* _battleManager, const eng::Template* controller);
     virtual void Show();
-    // True at `world` when the touch target covers it at the size the object
-    // grows to: an object still appearing (scaled up from nothing) is touched
-    // where it will stand, not only where its shrunken shape is.
+    // True at `world` when the touch target of an object smaller than it
+    // stands (growing into its cell) covers it at the size it grows to: while
+    // it grows it is touched where it will stand, not only where its shrunken
+    // shape is.
     bool CoversWhenSettled(eng::Vec2 world);
     virtual bool CheckNextLink(ObjectTypeEnum currentType, ObjectBase* next);
     virtual void PlayLinkAudio();
@@ -112,7 +113,5 @@ public:
     void Fields(eng::FieldIO& io) override;
 
 protected:
-    bool appearing_ = false;
-
     ObjectBase() = default;
 };
