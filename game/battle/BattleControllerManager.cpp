@@ -40,12 +40,22 @@ ObjectBase* BattleControllerManager::HitTest(eng::Vec2 worldPoint) const {
         const auto cx = static_cast<int>(std::lround((local.x - Global::StartX) / Global::BattleBlockSplit));
         const auto cy = static_cast<int>(std::lround((local.y - Global::StartY) / Global::BattleBlockSplit));
         candidates_.clear();
+        appearing_.clear();
         for (auto& ref : board->ObjList()) {
             ObjectBase* o = ref.Get();
-            if (!o || std::abs(o->BattlePos.x - cx) > 1 || std::abs(o->BattlePos.y - cy) > 1) continue;
+            if (!o) continue;
+            if (o->Appearing()) appearing_.push_back(o);
+            if (std::abs(o->BattlePos.x - cx) > 1 || std::abs(o->BattlePos.y - cy) > 1) continue;
             if (GemController* gc = o->Coll.Get()) candidates_.push_back(gc->coll.Get());
         }
         hit = eng::Physics2D::OverlapCollider(worldPoint, layermask, candidates_);
+        if (!hit) {
+            // Nothing there yet may be something still growing into its cell
+            // (the battle's list in its order, only those appearing).
+            for (ObjectBase* o : appearing_)
+                if (o->CoversWhenSettled(worldPoint)) return o;
+            return nullptr;
+        }
     } else {
         hit = eng::Physics2D::OverlapCollider(worldPoint, layermask);
     }

@@ -40,5 +40,6 @@ private:
     eng::Vec2 prevSample_;
     // Kept between hit tests so a test allocates nothing.
     mutable std::vector<eng::Collider2D*> candidates_;
+    mutable std::vector<ObjectBase*> appearing_;
     bool hasPrevSample_ = false;
 };

@@ -65,6 +65,9 @@ public:
     // grows to: an object still appearing (scaled up from nothing) is touched
     // where it will stand, not only where its shrunken shape is.
     bool CoversWhenSettled(eng::Vec2 world);
+    // Still being scaled up from nothing (only such an object can cover more
+    // than its shape does now).
+    bool Appearing() const { return appearing_; }
     virtual bool CheckNextLink(ObjectTypeEnum currentType, ObjectBase* next);
     virtual void PlayLinkAudio();
     virtual void PlayActiveAudio();
