@@ -45,7 +45,10 @@ BattleManager* StartActivation() {
     return battle && battle->CurrentStep == BattleManager::Step::LinkActive ? battle : nullptr;
 }
 
-void BM_BattleLinkActiveFrame(benchmark::State& state) {
+// Runs `frame` once an iteration over the frames of the walk, starting the
+// next walk outside the measurement each time one ends.
+template <class Frame>
+void OverWalks(benchmark::State& state, Frame frame) {
     eng::Log::SetEcho(false);
     game::RegisterGame();
     auto& engine = eng::Engine::Instance();
@@ -56,9 +59,8 @@ void BM_BattleLinkActiveFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        engine.Frame(1.0 / 60);
+        frame(engine);
         if (battle->CurrentStep != BattleManager::Step::LinkActive) {
-            // The walk is over: set up the next one outside the measurement.
             state.PauseTiming();
             battle = StartActivation();
             state.ResumeTiming();
@@ -68,45 +70,29 @@ void BM_BattleLinkActiveFrame(benchmark::State& state) {
             }
         }
     }
-    state.SetItemsProcessed(state.iterations());
     engine.SetBackend(nullptr);
     engine.Reset();
+}
+
+void BM_BattleLinkActiveFrame(benchmark::State& state) {
+    OverWalks(state, [](eng::Engine& engine) { engine.Frame(1.0 / 60); });
+    state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BattleLinkActiveFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frames of the walk with the render list a window draws, and the
 // heap allocations a frame makes (allocs, per frame over whole walks).
 void BM_LinkActivationFrame(benchmark::State& state) {
-    eng::Log::SetEcho(false);
-    game::RegisterGame();
-    auto& engine = eng::Engine::Instance();
-    engine.SetBackend(std::make_unique<eng::HeadlessBackend>());
-    BattleManager* battle = StartActivation();
-    if (!battle) {
-        state.SkipWithError("the battle did not reach link activation");
-        return;
-    }
     eng::RenderList list;
     uint64_t allocs = 0;
-    for (auto _ : state) {
+    OverWalks(state, [&](eng::Engine& engine) {
         uint64_t before = bench::AllocationCount();
         engine.Frame(1.0 / 60);
         eng::FrameBuilder::Build(list);
         allocs += bench::AllocationCount() - before;
-        if (battle->CurrentStep != BattleManager::Step::LinkActive) {
-            state.PauseTiming();
-            battle = StartActivation();
-            state.ResumeTiming();
-            if (!battle) {
-                state.SkipWithError("the battle did not reach link activation");
-                break;
-            }
-        }
-    }
+    });
     state.counters["allocs"] =
         static_cast<double>(allocs) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    engine.SetBackend(nullptr);
-    engine.Reset();
 }
 BENCHMARK(BM_LinkActivationFrame)->Unit(benchmark::kMicrosecond);
 

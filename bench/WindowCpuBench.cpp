@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/app/Engine.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/backend/CreateBackend.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -41,7 +42,14 @@ void RunFor(eng::Engine& engine, double seconds) {
     while (Clock::now() < end && engine.Frame()) {}
 }
 
-void WindowCpu(benchmark::State& state, bool pauseByFocusLoss) {
+// How a screen is reached before the ten seconds are measured.
+struct Screen {
+    const char* script;  // run in the window, frames at its pace
+    bool fullscreen = false;
+    bool focusLoss = false;  // then the window loses the focus
+};
+
+void WindowCpu(benchmark::State& state, const Screen& screen) {
     // SDL_VIDEODRIVER set by the caller (a real X display) wins.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     eng::Log::SetEcho(false);
@@ -50,6 +58,7 @@ void WindowCpu(benchmark::State& state, bool pauseByFocusLoss) {
     eng::DataFolder::SetDataOverride(dir / "data");
     eng::DataFolder::SetConfigOverride(dir / "config");
     eng::Settings::Reset();
+    if (screen.fullscreen) eng::Settings::Set("fullscreen", true);
     auto& engine = eng::Engine::Instance();
     engine.Reset();
     eng::BackendOptions options;
@@ -64,28 +73,29 @@ void WindowCpu(benchmark::State& state, bool pauseByFocusLoss) {
     eng::Random::Seed(7);
     Global::ResetToDefaults();
     GameManager::Reset();
-    GameManager::Instance().CurrentBattleStage = "1-3";
-    eng::World::LoadScene("Battle");
-    // The opening and the first refill, until the board waits for a chain.
-    RunFor(engine, 4);
-    if (pauseByFocusLoss) {
-        eng::Input::FocusLost();
-        RunFor(engine, 1.5);
-    }
-    double cpu = 0, wall = 0;
-    long long drawn = 0;
-    for (auto _ : state) {
-        long long d0 = engine.GetBackend()->FramesDrawn();
-        double c0 = ProcessSeconds();
-        auto w0 = Clock::now();
-        RunFor(engine, 10);
-        cpu += ProcessSeconds() - c0;
-        wall += std::chrono::duration<double>(Clock::now() - w0).count();
-        drawn += engine.GetBackend()->FramesDrawn() - d0;
-    }
-    if (wall > 0) {
-        state.counters["cpu_pct"] = 100 * cpu / wall;
-        state.counters["drawn_per_s"] = static_cast<double>(drawn) / wall;
+    eng::ScriptRunner runner;
+    if (!runner.RunText(screen.script, "screen")) {
+        state.SkipWithError(runner.Error().c_str());
+    } else {
+        if (screen.focusLoss) {
+            eng::Input::FocusLost();
+            RunFor(engine, 1.5);
+        }
+        double cpu = 0, wall = 0;
+        long long drawn = 0;
+        for (auto _ : state) {
+            long long d0 = engine.GetBackend()->FramesDrawn();
+            double c0 = ProcessSeconds();
+            auto w0 = Clock::now();
+            RunFor(engine, 10);
+            cpu += ProcessSeconds() - c0;
+            wall += std::chrono::duration<double>(Clock::now() - w0).count();
+            drawn += engine.GetBackend()->FramesDrawn() - d0;
+        }
+        if (wall > 0) {
+            state.counters["cpu_pct"] = 100 * cpu / wall;
+            state.counters["drawn_per_s"] = static_cast<double>(drawn) / wall;
+        }
     }
     engine.Reset();
     engine.SetBackend(nullptr);
@@ -94,10 +104,39 @@ void WindowCpu(benchmark::State& state, bool pauseByFocusLoss) {
     std::filesystem::remove_all(dir, ec);
 }
 
-void BM_IdleBattleWindowCpu(benchmark::State& state) { WindowCpu(state, false); }
+// The opening and the first refill, until the board waits for a chain.
+#define BATTLE_WAITING "stage 1-3\nscene Battle\nwait 4\n"
+
+void BM_IdleBattleWindowCpu(benchmark::State& state) { WindowCpu(state, {BATTLE_WAITING}); }
 BENCHMARK(BM_IdleBattleWindowCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PausedBattleWindowCpu(benchmark::State& state) { WindowCpu(state, true); }
+void BM_PausedBattleWindowCpu(benchmark::State& state) { WindowCpu(state, {BATTLE_WAITING, false, true}); }
 BENCHMARK(BM_PausedBattleWindowCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EscapePausedBattleWindowCpu(benchmark::State& state) {
+    WindowCpu(state, {BATTLE_WAITING "key Escape\nwait 1.5\n"});
+}
+BENCHMARK(BM_EscapePausedBattleWindowCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FullscreenBattleWindowCpu(benchmark::State& state) { WindowCpu(state, {BATTLE_WAITING, true}); }
+BENCHMARK(BM_FullscreenBattleWindowCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The stage map of a fresh save: the arrow over the first gate bobs.
+void BM_MapWindowCpu(benchmark::State& state) { WindowCpu(state, {"scene Stage\nwait 2\n"}); }
+BENCHMARK(BM_MapWindowCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The settings dialog over the map, the arrow bobbing under its mask.
+void BM_MapSettingsWindowCpu(benchmark::State& state) {
+    WindowCpu(state, {"scene Stage\nwait 2\nclick Canvas/btnSettings\nwait 1\n"});
+}
+BENCHMARK(BM_MapSettingsWindowCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CampWindowCpu(benchmark::State& state) { WindowCpu(state, {"scene Camp\nwait 2\n"}); }
+BENCHMARK(BM_CampWindowCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StartSettingsWindowCpu(benchmark::State& state) {
+    WindowCpu(state, {"scene Logo\nwait 1.5\nclick LogoManager/btnSettings\nwait 1\n"});
+}
+BENCHMARK(BM_StartSettingsWindowCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

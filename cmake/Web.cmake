@@ -82,6 +82,22 @@ function(liuyan_web_page)
     "-sEXPORTED_RUNTIME_METHODS=['ccall','callMain','HEAPU8','UTF8ToString','stringToUTF8','lengthBytesUTF8','FS']"
     -sEXIT_RUNTIME=0)
 
+  # clang 14 may tail-call with a struct passed by value whose copy sits in
+  # the frame it pops first (tools/webcheck/byval_tail_calls.py): the page
+  # then plays apart from the desktop. Every object it links is checked.
+  set(linked_objects "$<TARGET_OBJECTS:liuyan>")
+  foreach(lib IN LISTS LIUYAN_GAME_LIBRARIES ITEMS liuyan_backend liuyan_engine liuyan_engine_core)
+    list(APPEND linked_objects "$<TARGET_OBJECTS:${lib}>")
+  endforeach()
+  add_custom_command(TARGET liuyan POST_BUILD
+    COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tools/webcheck/byval_tail_calls.py"
+            --objdump llvm-objdump-14 --cache "${CMAKE_BINARY_DIR}/byval_tail_calls.json"
+            --remove "$<TARGET_FILE:liuyan>" ${linked_objects}
+    COMMAND_EXPAND_LISTS VERBATIM)
+  add_test(NAME WebByvalTailCalls
+    COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tests/web/byval_tail_calls_test.py"
+            "${CMAKE_SOURCE_DIR}/tools/webcheck/byval_tail_calls.py" "${CMAKE_CXX_COMPILER}")
+
   # Last: icons, the manifest and the service worker over every file of the page.
   liuyan_web_offline("${LIUYAN_WEB_OUT}" liuyan liuyan_web_font liuyan_web_files)
   liuyan_web_platform_tests()

@@ -4,33 +4,39 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Each stage prints its wall and CPU time (user + sys of what it ran), so the
+# cost of the run on a small machine can be read off one log.
+stage() {
+  local name=$1
+  shift
+  local TIMEFORMAT="stage $name: %0R s wall, %0U s user, %0S s sys"
+  time "$@"
+}
 bash scripts/deps.sh
 # Formatting first: it takes a second and fails before any build.
-bash scripts/format.sh
+stage format bash scripts/format.sh
 jobs="$(nproc)"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 cmake --preset release
-cmake --build --preset release -j"$jobs"
-ctest --preset release -j"$jobs"
+stage release-build cmake --build --preset release -j"$jobs"
+stage release-tests ctest --preset release -j"$jobs"
 # The browser build, its platform tests under node, and its tests in headless
 # Chromium against the desktop build just made (tests/web/run.mjs).
-web_started=$SECONDS
-LIUYAN_JOBS="$jobs" bash scripts/web.sh
-ctest --test-dir build/web-cmake --output-on-failure
-node tests/web/run.mjs
-echo "browser build and tests: $((SECONDS - web_started)) s"
+LIUYAN_JOBS="$jobs" stage web-build bash scripts/web.sh
+stage web-tests ctest --test-dir build/web-cmake --output-on-failure
+stage web-browser node tests/web/run.mjs
 cmake --preset asan
-cmake --build --preset asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j"$jobs"
+stage asan-build cmake --build --preset asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 stage asan-tests ctest --preset asan -j"$jobs"
 # The content validator reads every template and scene at once.
 if [ -x build/release/liuyan ] && build/release/liuyan --help 2>&1 | grep -q -- --validate; then
-  build/release/liuyan --validate
+  stage validate build/release/liuyan --validate
 fi
 # A smoke run of each libFuzzer target, so they keep building and the shipped
 # content keeps reading cleanly (scripts/fuzz.sh runs them longer).
-bash scripts/fuzz.sh 5
+stage fuzz bash scripts/fuzz.sh 5
 # clang-tidy over every source (scripts/tidy.sh): about 16 CPU-minutes, in
 # parallel; LIUYAN_TIDY=0 skips it for a quick local run.
 if [ "${LIUYAN_TIDY:-1}" = 1 ]; then
-  bash scripts/tidy.sh
+  stage tidy bash scripts/tidy.sh
 fi

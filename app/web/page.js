@@ -1,5 +1,5 @@
-// The page around the game: starts the WebAssembly build once its font and
-// pictures are in, sizes the canvas to the viewport (the game letterboxes its
+// The page around the game: starts the WebAssembly build once its font is
+// in (pictures are decoded as frames ask for them), sizes the canvas to the viewport (the game letterboxes its
 // 9:16 picture in it), feeds touches, the mouse, keys, the back gesture and
 // the tab's visibility to the game, runs the frame loop from the browser's
 // animation frames, and offers the automation interface window.liuyan:
@@ -173,20 +173,28 @@
     }
   }
 
-  // Every SVG picture of the build, decoded, so a frame can rasterise any of
-  // them at once at the size it needs.
-  async function loadPictures(FS, pictures) {
-    const files = [];
+  // The build's SVG pictures, decoded by the browser as frames first ask for
+  // them: the first frame waits only for its own; once it is shown, the rest
+  // are decoded in the background, a few at a time. picture(path) is the
+  // decoded image, null when it cannot be read, or undefined while it is
+  // still being decoded (the frame is drawn again once it is in).
+  function pictureLoader(FS) {
+    const files = new Set();
     const walk = function (dir) {
       for (const name of FS.readdir(dir)) {
         if (name === '.' || name === '..') continue;
         const path = dir + '/' + name;
         if (FS.isDir(FS.stat(path).mode)) walk(path);
-        else if (name.endsWith('.svg')) files.push(path);
+        else if (name.endsWith('.svg')) files.add(path);
       }
     };
     walk('/assets');
-    await Promise.all(files.map(async function (path) {
+    const done = new Map();
+    const started = new Set();
+    const queue = [];
+    let background = false, running = 0, resolveAll;
+    const all = new Promise(function (resolve) { resolveAll = resolve; });
+    const decode = async function (path) {
       const blob = new Blob([FS.readFile(path)], {type: 'image/svg+xml'});
       const img = new Image();
       const loaded = new Promise(function (resolve) {
@@ -196,16 +204,55 @@
       img.src = URL.createObjectURL(blob);
       // decode() may refuse a very tall picture that still draws once loaded.
       const ok = await img.decode().then(function () { return true; }, function () { return loaded; });
-      if (ok && img.naturalWidth > 0) pictures.set(path, img);
-      else console.error('cannot read picture ' + path);
-    }));
+      URL.revokeObjectURL(img.src);
+      if (ok && img.naturalWidth > 0) {
+        done.set(path, img);
+      } else {
+        done.set(path, null);
+        console.error('cannot read picture ' + path);
+      }
+    };
+    const pump = function () {
+      while (queue.length && (running < 4 || !background)) {
+        const path = queue.shift();
+        if (started.has(path)) continue;
+        started.add(path);
+        ++running;
+        decode(path).finally(function () {
+          --running;
+          if (done.size === files.size) resolveAll();
+          pump();
+        });
+      }
+      if (files.size === 0) resolveAll();
+    };
+    return {
+      all: all,
+      get: function (path) {
+        if (done.has(path)) return done.get(path);
+        if (!files.has(path)) return null;
+        if (!started.has(path)) {
+          queue.unshift(path);
+          pump();
+        }
+        return undefined;
+      },
+      // Decodes every picture not asked for yet.
+      rest: function () {
+        if (background) return;
+        background = true;
+        for (const path of files) if (!started.has(path)) queue.push(path);
+        pump();
+      },
+    };
   }
 
   async function boot() {
     const started = performance.now();
+    let pictures = null;
     const page = {
       canvas: canvas,
-      pictures: new Map(),
+      picture: function (path) { return pictures.get(path); },
       font: null,
       fontFamily: 'LiuyanFont',
       shots: liuyan.shots,
@@ -214,6 +261,7 @@
         liuyan.firstFrameMs = performance.now();
         liuyan.bootMs = performance.now() - started;
         resolveReady();
+        pictures.rest();
       },
       setFullscreen: setFullscreen,
     };
@@ -224,15 +272,19 @@
     module = await createLiuyan({noInitialRun: true, liuyanPage: page, canvas: canvas});
     document.fonts.add(await fontLoaded);
     page.font = await metrics;
-    await loadPictures(module.FS, page.pictures);
+    pictures = pictureLoader(module.FS);
+    liuyan.picturesLoaded = pictures.all;
     for (const hook of liuyan.startHooks) await hook(module);
     listen();
     module.callMain([]);
     requestAnimationFrame(loop);
   }
 
+  // Scripts and replays start with every picture decoded, as a desktop frame
+  // waits for its pictures: a shot never misses one.
   liuyan.run = async function (text) {
     await liuyan.ready;
+    await liuyan.picturesLoaded;
     if (script) return {ok: false, error: 'a script is already running'};
     const ptr = module.ccall('liuyan_run_start', 'number', ['string'], [String(text)]);
     const error = module.UTF8ToString(ptr);
@@ -255,6 +307,7 @@
   // only: the page's game is gone afterwards).
   liuyan.replay = async function (text) {
     await liuyan.ready;
+    await liuyan.picturesLoaded;
     stopped = true;
     const ptr = module.ccall('liuyan_replay', 'number', ['string'], [String(text)]);
     const result = JSON.parse(module.UTF8ToString(ptr));

@@ -33,11 +33,10 @@ void OffscreenRenderer::Render(const RenderList& list) {
 bool OffscreenRenderer::RenderChanges(const RenderList& now, const RenderList& before) {
     if (!renderer_) return false;
     SDL_Rect area;
-    if (!painter_->Damage(now, before, 0, 0, width_, height_, area)) {
+    if (!painter_->DrawChanges(now, before, 0, 0, width_, height_, static_cast<long long>(width_) * height_, area)) {
         Render(now);
         return false;
     }
-    painter_->Draw(now, 0, 0, width_, height_, &area);
     SDL_RenderPresent(renderer_);
     return true;
 }

@@ -23,6 +23,20 @@ constexpr uint64_t kKeepFrames = 600;
 // Threads besides the caller's that rasterise side by side: each holds a
 // picture's working memory at once, which is what a window's peak is made of.
 constexpr size_t kMaxHelpers = 3;
+
+// A flat picture (a dialog's mask): most pictures differ in their first row.
+bool AllPixelsAlike(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0 || SDL_LockSurface(s) != 0) return false;
+    const auto* rows = static_cast<const Uint8*>(s->pixels);
+    const Uint32 first = *reinterpret_cast<const Uint32*>(rows);
+    bool alike = true;
+    for (int y = 0; y < s->h && alike; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(rows + static_cast<ptrdiff_t>(y) * s->pitch);
+        alike = std::all_of(row, row + s->w, [first](Uint32 p) { return p == first; });
+    }
+    SDL_UnlockSurface(s);
+    return alike;
+}
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -35,28 +49,37 @@ int PictureCache::RasterWidth(float nw, float nh, float w, float h) {
     return PictureRasterWidth(nw, nh, w, h, kMaxSide);
 }
 
+int PictureCache::RasterOf(const Sprite& sprite, float w, float h) const {
+    return sprite.format() == Sprite::Format::Svg ? RasterWidth(sprite.width(), sprite.height(), w, h) : 0;
+}
+
 SDL_Texture* PictureCache::Get(const Sprite& sprite, float w, float h) {
     if (failed_.count(sprite.id())) return nullptr;
-    int raster = sprite.format() == Sprite::Format::Svg ? RasterWidth(sprite.width(), sprite.height(), w, h) : 0;
+    int raster = RasterOf(sprite, w, h);
     auto key = std::make_pair(sprite.id(), raster);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUse = frame_;
         return it->second.texture;
     }
-    SDL_Texture* t = Load(sprite, raster);
+    Uploaded t = Load(sprite, raster);
     Insert(sprite, raster, t);
-    return t;
+    return t.texture;
 }
 
-void PictureCache::Insert(const Sprite& sprite, int raster, SDL_Texture* t) {
-    if (!t) {
+bool PictureCache::Uniform(const Sprite& sprite, float w, float h) const {
+    auto it = textures_.find({sprite.id(), RasterOf(sprite, w, h)});
+    return it != textures_.end() && it->second.uniform;
+}
+
+void PictureCache::Insert(const Sprite& sprite, int raster, Uploaded t) {
+    if (!t.texture) {
         failed_.insert(sprite.id());
         return;
     }
     int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    SDL_QueryTexture(t.texture, nullptr, nullptr, &tw, &th);
     size_t bytes = static_cast<size_t>(tw) * static_cast<size_t>(th) * 4;
-    textures_[{sprite.id(), raster}] = {t, frame_, bytes};
+    textures_[{sprite.id(), raster}] = {t.texture, frame_, bytes, t.uniform};
     bytes_ += bytes;
     if (bytes_ > kBudgetBytes) Evict();
 }
@@ -134,7 +157,7 @@ const std::string& PictureCache::SvgText(const Sprite& sprite) {
     return it->second;
 }
 
-SDL_Texture* PictureCache::Load(const Sprite& sprite, int rasterWidth) {
+PictureCache::Uploaded PictureCache::Load(const Sprite& sprite, int rasterWidth) {
     SDL_Surface* surface = nullptr;
     if (sprite.format() == Sprite::Format::Svg) {
         const std::string& svg = SvgText(sprite);
@@ -149,20 +172,21 @@ SDL_Texture* PictureCache::Load(const Sprite& sprite, int rasterWidth) {
     return Upload(sprite, surface, surface ? "" : SDL_GetError());
 }
 
-SDL_Texture* PictureCache::Upload(const Sprite& sprite, SDL_Surface* surface, const std::string& error) {
+PictureCache::Uploaded PictureCache::Upload(const Sprite& sprite, SDL_Surface* surface, const std::string& error) {
     if (!surface) {
         Log::Error("cannot draw picture '" + sprite.Path() + "': " + error);
-        return nullptr;
+        return {};
     }
+    bool uniform = AllPixelsAlike(surface);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!t) {
         Log::Error("cannot make a texture of '" + sprite.Path() + "': " + SDL_GetError());
-        return nullptr;
+        return {};
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return t;
+    return {t, uniform};
 }
 
 void PictureCache::NextFrame() {

@@ -27,6 +27,9 @@ public:
     // A texture for drawing the sprite about `w` x `h` pixels large; null
     // when the file cannot be read (reported once).
     SDL_Texture* Get(const Sprite& sprite, float w, float h);
+    // True when the texture Get would give is in the cache and every one of
+    // its pixels is the same: any part of it, scaled, looks like any other.
+    bool Uniform(const Sprite& sprite, float w, float h) const;
     // What a frame is about to draw: the vector pictures not yet in the cache
     // are rasterised side by side on worker threads, and the call returns
     // when all are in, so no frame draws without one.
@@ -48,11 +51,17 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t lastUse = 0;
         size_t bytes = 0;
+        bool uniform = false;
     };
-    SDL_Texture* Load(const Sprite& sprite, int rasterWidth);
     const std::string& SvgText(const Sprite& sprite);
-    SDL_Texture* Upload(const Sprite& sprite, SDL_Surface* surface, const std::string& error);
-    void Insert(const Sprite& sprite, int raster, SDL_Texture* t);
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        bool uniform = false;
+    };
+    Uploaded Load(const Sprite& sprite, int rasterWidth);
+    int RasterOf(const Sprite& sprite, float w, float h) const;
+    Uploaded Upload(const Sprite& sprite, SDL_Surface* surface, const std::string& error);
+    void Insert(const Sprite& sprite, int raster, Uploaded t);
     void Evict();
 
     SDL_Renderer* renderer_;

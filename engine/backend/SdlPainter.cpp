@@ -5,35 +5,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/RenderList.h"
-#include "engine/render/Screen.h"
-#include "engine/render/Sprite.h"
+#include "engine/backend/PaintWalk.h"
 
 namespace eng {
 
-// Where the picture is in the output and how command units map into it.
-struct SdlPainter::Target {
-    float x, y, w, h;
-    CameraView view;
-    Vec2 ToPixel(Vec2 screen) const {
-        return {x + screen.x / Screen::width * w, y + (1 - screen.y / Screen::height) * h};
-    }
-    Vec2 Map(const DrawCmd& c, Vec2 p) const { return ToPixel(c.canvas ? p : view.WorldToScreenPoint(p)); }
-    // Output pixels per unit of the command.
-    float PixelsPerUnit(const DrawCmd& c) const { return (c.canvas ? 1.f : view.Scale()) * h / Screen::height; }
-};
+using paint::kQuadIndices;
 
 namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
-Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), pictures_(renderer), texts_(renderer) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
-SdlPainter::~SdlPainter() = default;
+SdlPainter::~SdlPainter() {
+    if (under_) SDL_DestroyTexture(under_);
+}
 
 void SdlPainter::Triangles(const Vec2* pos, const Color* colors, int count, const int* indices, int indexCount,
                            SDL_Texture* texture, const Vec2* uv) {
@@ -96,49 +84,131 @@ SDL_Rect SdlPainter::Bounds(const DrawCmd& c, const Target& t) const {
     return {left, top, static_cast<int>(std::ceil(x1 + grow)) - left, static_cast<int>(std::ceil(y1 + grow)) - top};
 }
 
-bool SdlPainter::Damage(const RenderList& now, const RenderList& before, int x, int y, int w, int h,
-                        SDL_Rect& area) const {
+bool SdlPainter::ClipsExactly(const DrawCmd& c, const Target& t) const {
+    if (c.color.a <= 0 || !c.sprite) return true;
+    if (c.kind != DrawCmd::Kind::Quad) return false;
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = t.Map(c, c.corners[i]);
+    return pictures_.Uniform(*c.sprite, (p[1] - p[0]).Length(), (p[3] - p[0]).Length());
+}
+
+bool SdlPainter::Damage(const RenderList& now, const RenderList& before, int x, int y, int w, int h, SDL_Rect& area,
+                        int* first) const {
     if (!SameView(now, before) || now.commands.size() != before.commands.size()) return false;
     Target t{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h), now.view};
     Target was{t.x, t.y, t.w, t.h, before.view};
-    area = {0, 0, 0, 0};
-    auto add = [&](const SDL_Rect& r) {
-        if (r.w <= 0 || r.h <= 0) return;
+    const SDL_Rect picture{x, y, w, h};
+    area = {x, y, 0, 0};
+    // What lies off the picture is never drawn: it widens nothing.
+    auto add = [&](SDL_Rect r) {
+        if (!SDL_IntersectRect(&r, &picture, &r)) return;
         if (area.w <= 0)
             area = r;
         else
             SDL_UnionRect(&area, &r, &area);
     };
+    if (first) *first = static_cast<int>(now.commands.size());
     for (size_t i = 0; i < now.commands.size(); ++i) {
         const DrawCmd &a = now.commands[i], &b = before.commands[i];
         if (SameCommand(a, b)) continue;
+        if (first) *first = std::min(*first, static_cast<int>(i));
         add(Bounds(a, t));
         add(Bounds(b, was));
     }
-    SDL_Rect picture{x, y, w, h};
-    if (!SDL_IntersectRect(&area, &picture, &area)) area = {x, y, 0, 0};
-    // Under the canvas (a dialog's mask, the UI) a redraw clipped to the
-    // area does not come out as a whole one: draw those frames whole.
-    for (const DrawCmd& c : now.commands) {
-        if (!c.canvas) continue;
-        SDL_Rect b = Bounds(c, t);
-        if (SDL_HasIntersection(&b, &area)) return false;
+    // A scaled picture cut at the area's edge samples its pixels in another
+    // phase than drawn whole: on the canvas (a dialog over a moving part)
+    // the area grows to take such pictures whole. Flat ones (the dialog's
+    // mask) and texts come out the same cut or not.
+    for (bool grew = area.w > 0; grew;) {
+        grew = false;
+        for (const DrawCmd& c : now.commands) {
+            if (!c.canvas || c.kind == DrawCmd::Kind::Text) continue;
+            SDL_Rect b = Bounds(c, t), joined;
+            if (!SDL_HasIntersection(&b, &area) || ClipsExactly(c, t)) continue;
+            SDL_UnionRect(&area, &b, &joined);
+            SDL_IntersectRect(&joined, &picture, &joined);
+            if (SDL_RectEquals(&joined, &area)) continue;
+            area = joined;
+            grew = true;
+        }
     }
     return true;
 }
 
-void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h, const SDL_Rect* area) {
+bool SdlPainter::DrawChanges(const RenderList& now, const RenderList& before, int x, int y, int w, int h,
+                             long long maxPixels, SDL_Rect& area) {
+    int first = 0;
+    if (!Damage(now, before, x, y, w, h, area, &first) || static_cast<long long>(area.w) * area.h > maxPixels)
+        return false;
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    bool kept = under_ && static_cast<size_t>(first) >= underFrom_ && underBox_ == Box{x, y, w, h} && ow == underW_ &&
+                oh == underH_;
+    const bool steady = first == lastFirst_;
+    lastFirst_ = first;
+    if (!kept && steady) {
+        // The same change again with nothing kept under it: one whole draw keeps it.
+        keepFrom_ = first;
+        return false;
+    }
+    if (area.w > 0 && area.h > 0) {
+        if (kept) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, under_, &area, &area);
+        }
+        // A change that moves from frame to frame draws the whole list into its area.
+        Draw(now, x, y, w, h, &area, kept ? underFrom_ : 0);
+    }
+    return true;
+}
+
+void SdlPainter::KeepUnder(size_t index, int x, int y, int w, int h) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (under_ && (ow != underW_ || oh != underH_)) {
+        SDL_DestroyTexture(under_);
+        under_ = nullptr;
+    }
+    if (!under_) {
+        under_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ow, oh);
+        if (!under_) return;
+        SDL_SetTextureBlendMode(under_, SDL_BLENDMODE_NONE);
+        underW_ = ow;
+        underH_ = oh;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(under_, nullptr, &pixels, &pitch) != 0) return;
+    bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(under_);
+    if (!read) return;
+    underFrom_ = index;
+    underBox_ = {x, y, w, h};
+}
+
+void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h, const SDL_Rect* area, size_t from) {
     pictures_.NextFrame();
     texts_.NextFrame();
     Target t{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h), list.view};
     SDL_Rect picture{x, y, w, h};
     if (area && !SDL_IntersectRect(&picture, area, &picture)) return;
+    // A whole draw replaces the picture kept under a command; it keeps a new
+    // one where asked.
+    size_t keep = list.commands.size();
+    if (!area) {
+        underBox_ = {};
+        if (keepFrom_ >= 0 && static_cast<size_t>(keepFrom_) < list.commands.size() && software_)
+            keep = static_cast<size_t>(keepFrom_);
+        keepFrom_ = -1;
+    }
     // One clear in the camera's background, then black bars where the
     // picture does not reach the edges of the output.
     SDL_RenderSetClipRect(renderer_, nullptr);
     const Color& bg = list.view.background;
     SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    if (area) {
+    if (from > 0) {
+        // The output holds what the commands before `from` drew.
+    } else if (area) {
         // A clear ignores the clip rectangle.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer_, area);
@@ -158,7 +228,7 @@ void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h, const 
     bar({x + w, 0, ow - x - w, oh});
     bar({x, 0, w, y});
     bar({x, y + h, w, oh - y - h});
-    if (nbars) {
+    if (nbars && from == 0) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderFillRects(renderer_, bars, nbars);
@@ -176,93 +246,82 @@ void SdlPainter::Draw(const RenderList& list, int x, int y, int w, int h, const 
     PreparePictures(list, t, worldClip.w == 0);
     bool inWorld = true;
     SDL_RenderSetClipRect(renderer_, &worldClip);
-    for (const DrawCmd& c : list.commands) {
-        if (c.canvas && inWorld) {
+    paint::Walk(
+        list, worldClip.w == 0,
+        [&] {
             inWorld = false;
             SDL_RenderSetClipRect(renderer_, &picture);
-        }
-        if (inWorld && worldClip.w == 0) continue;
-        // Outside the area nothing changes: what cannot reach it is not drawn.
-        if (area && c.kind != DrawCmd::Kind::Text) {
-            SDL_Rect b = Bounds(c, t);
-            if (!SDL_HasIntersection(&b, area)) continue;
-        }
-        switch (c.kind) {
-            case DrawCmd::Kind::Quad:
-                DrawQuad(c, t);
-                break;
-            case DrawCmd::Kind::Text:
-                DrawText(c, t);
-                break;
-            case DrawCmd::Kind::Geometry:
-                DrawGeometry(c, t);
-                break;
-        }
-    }
+        },
+        [&](const DrawCmd& c) {
+            // The commands between `keep` and the first drawn one draw nothing.
+            if (keep < list.commands.size() && static_cast<size_t>(&c - list.commands.data()) >= keep) {
+                KeepUnder(keep, x, y, w, h);
+                keep = list.commands.size();
+                SDL_RenderSetClipRect(renderer_, inWorld ? &worldClip : &picture);
+            }
+            // Outside the area nothing changes: what cannot reach it is not drawn.
+            if (area && c.kind != DrawCmd::Kind::Text) {
+                SDL_Rect b = Bounds(c, t);
+                if (!SDL_HasIntersection(&b, area)) return;
+            }
+            paint::Dispatch(
+                c, [&](const DrawCmd& q) { DrawQuad(q, t); }, [&](const DrawCmd& s) { DrawText(s, t); },
+                [&](const DrawCmd& g) { DrawGeometry(g, t); });
+        },
+        from);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlPainter::PreparePictures(const RenderList& list, const Target& t, bool worldHidden) {
     // The same pictures at the same sizes as DrawQuad and DrawGeometry ask for.
     requests_.clear();
-    bool inWorld = true;
-    for (const DrawCmd& c : list.commands) {
-        if (c.canvas) inWorld = false;
-        if ((inWorld && worldHidden) || !c.sprite || c.color.a <= 0) continue;
-        if (c.kind == DrawCmd::Kind::Quad) {
-            Vec2 p[4];
-            for (int i = 0; i < 4; ++i) p[i] = t.Map(c, c.corners[i]);
-            requests_.push_back({c.sprite.get(), (p[1] - p[0]).Length(), (p[3] - p[0]).Length()});
-        } else if (c.kind == DrawCmd::Kind::Geometry && !c.vertices.empty() && !c.indices.empty()) {
-            float k = t.PixelsPerUnit(c) / c.sprite->pixelsPerUnit();
-            requests_.push_back({c.sprite.get(), c.sprite->width() * k, c.sprite->height() * k});
-        }
-    }
+    paint::Walk(
+        list, worldHidden, [] {},
+        [&](const DrawCmd& c) {
+            if (!c.sprite || c.kind == DrawCmd::Kind::Text) return;
+            Vec2 size;
+            if (c.kind == DrawCmd::Kind::Quad) {
+                Vec2 p[4];
+                paint::QuadCorners(c, t, p);
+                size = paint::QuadPictureSize(p);
+            } else {
+                size = paint::GeometryPictureSize(c, t);
+            }
+            requests_.push_back({c.sprite.get(), size.x, size.y});
+        });
     pictures_.Prepare(requests_);
 }
 
 void SdlPainter::DrawQuad(const DrawCmd& c, const Target& t) {
-    if (c.color.a <= 0) return;
     Vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = t.Map(c, c.corners[i]);
+    paint::QuadCorners(c, t, p);
     if (!c.sprite) {
         Color col[4] = {c.color, c.color, c.color, c.color};
         Triangles(p, col, 4, kQuadIndices, 6);
         return;
     }
-    SDL_Texture* tex = pictures_.Get(*c.sprite, (p[1] - p[0]).Length(), (p[3] - p[0]).Length());
+    Vec2 size = paint::QuadPictureSize(p);
+    SDL_Texture* tex = pictures_.Get(*c.sprite, size.x, size.y);
     if (!tex) return;
-    // Picture rows run downwards: the bottom corners take v = 1.
-    Vec2 uv0{c.flipX ? 1.f : 0.f, c.flipY ? 0.f : 1.f};
-    CopyQuad(tex, p, c.color, uv0, {1 - uv0.x, 1 - uv0.y});
+    Vec2 uv0, uv1;
+    paint::QuadUv(c, uv0, uv1);
+    CopyQuad(tex, p, c.color, uv0, uv1);
 }
 
 void SdlPainter::DrawText(const DrawCmd& c, const Target& t) {
-    if (c.text.empty() || c.color.a <= 0) return;
-    Vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = t.Map(c, c.corners[i]);
-    Vec2 u = p[1] - p[0], v = p[3] - p[0];
-    float bw = u.Length(), bh = v.Length();
-    Vec2 ux = bw > 1e-3f ? u * (1 / bw) : Vec2{1, 0};
-    Vec2 vy = bh > 1e-3f ? v * (1 / bh) : Vec2{0, -1};
-    float ppu = t.PixelsPerUnit(c);
+    paint::TextPlacement place(c, t);
     TextCache::Request r;
     r.text = c.text;
-    r.px = std::clamp(static_cast<int>(std::lround(c.fontSize * ppu)), 1, 1024);
-    r.outlinePx = c.outline.a > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineWidth * ppu))) : 0;
-    r.wrapWidth = c.wrap ? std::max(1, static_cast<int>(std::floor(bw))) : 0;
+    r.px = place.px;
+    r.outlinePx = place.outlinePx;
+    r.wrapWidth = place.wrapWidth;
     r.lineSpacing = c.lineSpacing;
     r.alignX = c.alignX;
     const TextCache::Rendered* img = texts_.Get(r);
     if (!img) return;
-    float tw = static_cast<float>(img->w), th = static_cast<float>(img->h);
-    float ox = c.alignX < 0 ? 0 : c.alignX == 0 ? (bw - tw) / 2 : bw - tw;
-    float oy = c.alignY < 0 ? 0 : c.alignY == 0 ? (bh - th) / 2 : bh - th;
-    Vec2 base = p[0] + ux * ox + vy * oy;
     auto quad = [&](SDL_Texture* tex, float grow, const Color& color) {
-        Vec2 bl = base - ux * grow - vy * grow;
-        float qw = tw + 2 * grow, qh = th + 2 * grow;
-        Vec2 q[4] = {bl, bl + ux * qw, bl + ux * qw + vy * qh, bl + vy * qh};
+        Vec2 q[4];
+        place.Quad(c, static_cast<float>(img->w), static_cast<float>(img->h), grow, q);
         CopyQuad(tex, q, color, {0, 1}, {1, 0});
     };
     if (img->outline && c.outline.a > 0) quad(img->outline, static_cast<float>(img->outlinePx), c.outline);
@@ -270,22 +329,17 @@ void SdlPainter::DrawText(const DrawCmd& c, const Target& t) {
 }
 
 void SdlPainter::DrawGeometry(const DrawCmd& c, const Target& t) {
-    if (c.vertices.empty() || c.indices.empty() || c.color.a <= 0) return;
     SDL_Texture* tex = nullptr;
     if (c.sprite) {
-        // Particles and lines: the picture at its own size as this camera shows it.
-        float k = t.PixelsPerUnit(c) / c.sprite->pixelsPerUnit();
-        tex = pictures_.Get(*c.sprite, c.sprite->width() * k, c.sprite->height() * k);
+        Vec2 size = paint::GeometryPictureSize(c, t);
+        tex = pictures_.Get(*c.sprite, size.x, size.y);
         if (!tex) return;
     }
-    size_t n = c.vertices.size();
-    std::vector<Vec2> pos(n), uv(n);
-    std::vector<Color> col(n);
-    for (size_t i = 0; i < n; ++i) {
-        pos[i] = t.Map(c, c.vertices[i].pos);
-        uv[i] = c.vertices[i].uv;
-        col[i] = Mul(c.vertices[i].color, c.color);
-    }
+    paint::GeometryVertices v(c, t);
+    size_t n = v.pos.size();
+    auto& pos = v.pos;
+    auto& uv = v.uv;
+    auto& col = v.col;
     bool quads = n % 4 == 0 && c.indices.size() == n / 4 * 6;
     if (tex && software_ && quads) {
         // Each quad as a rectangle in its mean colour: near enough for pictures of a frame.

@@ -17,6 +17,7 @@ namespace eng {
 namespace {
 constexpr size_t kMaxEntries = 512;
 constexpr uint64_t kKeepFrames = 300;
+constexpr size_t kMaxFonts = 8;
 
 size_t Utf8Advance(const std::string& s, size_t i) {
     unsigned char c = static_cast<unsigned char>(s[i]);
@@ -65,12 +66,23 @@ TextCache::~TextCache() {
         SDL_DestroyTexture(r.fill);
         if (r.outline) SDL_DestroyTexture(r.outline);
     }
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f.font);
 }
 
 TTF_Font* TextCache::Font(int px, int outlinePx) {
     auto key = std::make_pair(px, outlinePx);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUse = ++fontUses_;
+        return it->second.font;
+    }
+    // A text growing in a tween asks for a new size every frame: only the
+    // sizes used last stay open (each holds its own tables and glyphs).
+    if (fonts_.size() >= kMaxFonts) {
+        auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                       [](auto& a, auto& b) { return a.second.lastUse < b.second.lastUse; });
+        TTF_CloseFont(oldest->second.font);
+        fonts_.erase(oldest);
+    }
     TTF_Font* f = fontFile_.empty() ? nullptr : TTF_OpenFont(fontFile_.string().c_str(), px);
     if (!f) {
         if (!warned_) Log::Warning("no CJK font to draw texts with (install fonts-wqy-microhei)");
@@ -78,7 +90,7 @@ TTF_Font* TextCache::Font(int px, int outlinePx) {
         return nullptr;
     }
     TTF_SetFontOutline(f, outlinePx);
-    fonts_[key] = f;
+    fonts_[key] = {f, ++fontUses_};
     return f;
 }
 

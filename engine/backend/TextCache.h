@@ -44,6 +44,8 @@ public:
     // Null when there is no font or nothing to draw.
     const Rendered* Get(const Request& r);
     void NextFrame();
+    // The font sizes held open (a few: the ones used last).
+    size_t OpenFonts() const { return fonts_.size(); }
 
     // The CJK font: "Fonts/Main" under the asset roots if present, else
     // WenQuanYi Micro Hei from the system's data folders.
@@ -60,7 +62,12 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;
     bool warned_ = false;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        uint64_t lastUse = 0;
+    };
+    std::map<std::pair<int, int>, OpenFont> fonts_;
+    uint64_t fontUses_ = 0;
     std::map<std::tuple<std::string, int, int, int, float, int>, Rendered> cache_;
     uint64_t frame_ = 0;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -45,6 +46,28 @@ bool EnumFromName(const std::string& name, E& out) {
         }
     return false;
 }
+
+}  // namespace eng
+
+// An enumeration and the names templates write for it, from one list of
+// (member, value) rows, so the two cannot part:
+//   #define LIUYAN_SIDES(X) X(Left, 0) X(Right, 1)
+//   LIUYAN_ENUM(Side, LIUYAN_SIDES)
+// The names come in the list's order.
+#define LIUYAN_ENUM_MEMBER(name, value) name = (value),
+#define LIUYAN_ENUM_ENTRY(name, value) {Self::name, #name},
+#define LIUYAN_ENUM(E, LIST)                                                                      \
+    enum class E : std::int32_t { LIST(LIUYAN_ENUM_MEMBER) };                                     \
+    template <>                                                                                   \
+    struct eng::EnumNames<E> {                                                                    \
+        using Self = E;                                                                           \
+        static const std::vector<std::pair<E, const char*>>& List() {                             \
+            static const std::vector<std::pair<E, const char*>> list = {LIST(LIUYAN_ENUM_ENTRY)}; \
+            return list;                                                                          \
+        }                                                                                         \
+    };
+
+namespace eng {
 
 // Where a field is being read: used for every message and for references
 // that can only be resolved once the whole object tree exists.

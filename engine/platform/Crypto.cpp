@@ -1,7 +1,10 @@
 #include "engine/platform/Crypto.h"
 
 #include <cctype>
+#include <climits>
 #include <stdexcept>
+
+#include "engine/platform/CryptoCipher.h"
 
 namespace eng {
 
@@ -18,7 +21,40 @@ int Base64Value(char c) {
     return -1;
 }
 
+std::vector<unsigned char> Aes256Ecb(bool encrypt, const unsigned char* in, std::size_t size, const std::string& key) {
+    if (key.size() != Crypto::KeyLength) throw std::runtime_error("the cipher key is not 32 bytes");
+    if (size > static_cast<std::size_t>(INT_MAX - 32)) throw std::runtime_error("too large");
+    std::vector<unsigned char> out(size + 16);
+    int n = cipher::Aes256Ecb(encrypt, reinterpret_cast<const unsigned char*>(key.data()), in, static_cast<int>(size),
+                              out.data());
+    if (n == cipher::kUnavailable) throw std::runtime_error("cipher not available");
+    if (n < 0) throw std::runtime_error(encrypt ? "cipher failed" : "wrong key or damaged content");
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
 }  // namespace
+
+std::vector<unsigned char> Crypto::Aes256EcbEncrypt(const unsigned char* data, std::size_t size,
+                                                    const std::string& key) {
+    return Aes256Ecb(true, data, size, key);
+}
+
+std::vector<unsigned char> Crypto::Aes256EcbDecrypt(const unsigned char* data, std::size_t size,
+                                                    const std::string& key) {
+    return Aes256Ecb(false, data, size, key);
+}
+
+bool Crypto::RandomBytes(unsigned char* out, std::size_t size) {
+    // The sources take an int count; larger requests go in pieces.
+    while (size > 0) {
+        int n = size > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(size);
+        if (!cipher::RandomBytes(out, n)) return false;
+        out += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 std::string Crypto::EncodeBase64(const unsigned char* data, std::size_t size) {
     std::string out;

@@ -34,24 +34,6 @@ void RemoveStaleTemporaries(FileSystem& fs) {
     for (auto& n : names)
         if (n.rfind(prefix, 0) == 0 && n.ends_with(".tmp")) fs.Remove(folder / n);
 }
-// The JSON string that starts at text[i] (a quote), unescaped; i moves past
-// it. Nothing when it is cut off or badly escaped.
-std::optional<std::string> StringToken(const std::string& text, size_t& i) {
-    size_t j = i + 1;
-    while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
-    if (j >= text.size()) {
-        i = text.size();
-        return std::nullopt;
-    }
-    std::string token = text.substr(i, j - i + 1);
-    i = j + 1;
-    try {
-        return nlohmann::json::parse(token).get<std::string>();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 // Every "name": "text" pair still whole in a damaged file (the last one of a
 // name wins, as in an object), but the save key: the save layer takes that
 // back itself, checking its form.
@@ -82,6 +64,22 @@ void EnsureLoaded() {
     if (!State().loaded) Settings::Reload();
 }
 }  // namespace
+
+std::optional<std::string> StringToken(const std::string& text, size_t& i) {
+    size_t j = i + 1;
+    while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+    if (j >= text.size()) {
+        i = text.size();
+        return std::nullopt;
+    }
+    std::string token = text.substr(i, j - i + 1);
+    i = j + 1;
+    try {
+        return nlohmann::json::parse(token).get<std::string>();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 std::filesystem::path Settings::FilePath() { return DataFolder::Config() / "settings.json"; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -44,5 +45,10 @@ public:
     // the player can be told; the values stay in memory for the next save.
     static void OnWriteFailed(std::function<void()> handler);
 };
+
+// The JSON string that starts at text[i] (a quote), unescaped; i moves past
+// it. Nothing when it is cut off or badly escaped. For reading what is left of
+// a damaged file token by token.
+std::optional<std::string> StringToken(const std::string& text, size_t& i);
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Freeze.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
@@ -605,7 +606,10 @@ void Animator::Awake() {
     }
 }
 
-void Animator::Update() { Step(Time::deltaTime()); }
+void Animator::Update() {
+    // A frozen scene's pictures hold still with its clock.
+    if (!Freeze::Frozen(gameObject())) Step(Time::deltaTime());
+}
 
 void Animator::Fields(FieldIO& io) {
     AnimatorControllerRef c = controller_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Freeze.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
@@ -186,7 +187,9 @@ void ParticleSystem::Awake() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    if (!Freeze::Frozen(gameObject())) Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Submit(RenderList& list) {
     if (list.raycastOnly || particles_.empty() || !isActiveAndEnabled()) return;

@@ -200,10 +200,18 @@ nlohmann::json BattleDump() {
     nlohmann::json board = nlohmann::json::array(), chain = nlohmann::json::array();
     for (auto& o : battle->ObjList())
         if (o) board.push_back(ObjectEntry(o.Get()));
+    // The chain's cells as a `cells` line writes them, so a script can check
+    // with `expect battle chainCells ...` that its drag linked what it meant.
+    std::string chainCells;
     for (auto& o : battle->LinkList())
-        if (o) chain.push_back(ObjectEntry(o.Get()));
+        if (o) {
+            chain.push_back(ObjectEntry(o.Get()));
+            chainCells += (chainCells.empty() ? "" : " ") + std::to_string(o->BattlePosX()) + "," +
+                          std::to_string(o->BattlePosY());
+        }
     j["board"] = board;
     j["chain"] = chain;
+    j["chainCells"] = chainCells;
     nlohmann::json bars = nlohmann::json::array();
     if (auto* scene = eng::World::ActiveScene())
         for (auto& root : scene->Roots())

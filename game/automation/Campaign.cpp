@@ -33,6 +33,7 @@
 #include "game/automation/BattleBot.h"
 #include "game/automation/BattleSession.h"
 #include "game/automation/Simulator.h"
+#include "game/automation/WorkerPool.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/StageBase.h"
 #include "game/camp/BlacksmithDialogScript.h"
@@ -282,28 +283,10 @@ struct SharedRun {
     char error[200];
 };
 
-struct Shared {
-    std::atomic<int> next;
-    std::atomic<int> done;
-    std::atomic<int> battles;
-    SharedRun runs[1];
-};
-
 std::string Fixed(double v, int decimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     return buf;
-}
-
-void Progress(int done, int total, int battles, double seconds) {
-    const int width = 40;
-    int filled = total ? done * width / total : width;
-    std::string bar(static_cast<size_t>(filled), '#');
-    bar.resize(width, '.');
-    double eta = done ? seconds / done * (total - done) : 0;
-    std::fprintf(stderr, "\r[%s] %d/%d campaigns (each also at full hearts), %d battles, %.0f s, about %.0f s left ",
-                 bar.c_str(), done, total, battles, seconds, eta);
-    std::fflush(stderr);
 }
 
 }  // namespace
@@ -468,100 +451,39 @@ int Campaign::Run(const CampaignOptions& o) {
     // Each run twice: as played, and with full hearts for the reference.
     const int runs = o.runs;
     const int total = 2 * runs;
-    int workers = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    workers = std::max(1, std::min(workers, total));
-    size_t bytes = sizeof(Shared) + sizeof(SharedRun) * static_cast<size_t>(total);
-    void* mem = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (mem == MAP_FAILED) {
-        std::cerr << "liuyan: no shared memory for the workers\n";
-        return 1;
-    }
-    std::memset(mem, 0, bytes);
-    auto* shared = new (mem) Shared;
-
-    std::fflush(nullptr);
-    auto start = Clock::now();
-    std::vector<pid_t> pids;
-    for (int w = 0; w < workers; ++w) {
-        pid_t pid = fork();
-        if (pid < 0) {
-            std::cerr << "liuyan: cannot start a worker\n";
-            break;
+    WorkerPool pool(total, sizeof(SharedRun));
+    if (!pool.Ready()) return 1;
+    auto play = [&](int i, void* slot) {
+        CampaignResult r =
+            Campaign::Play(o.firstSeed + static_cast<std::uint64_t>(i / 2), o.bot, o.maxBattles, i % 2 == 1);
+        auto& out = *static_cast<SharedRun*>(slot);
+        out.finished = r.finished;
+        out.battles = r.battles;
+        out.losses = r.losses;
+        out.heals = r.heals;
+        out.belowFull = r.belowFull;
+        for (size_t s = 0; s < stages.size(); ++s) {
+            auto it = r.stages.find(stages[s]);
+            if (it == r.stages.end()) continue;
+            out.stageBattles[s] = it->second.battles;
+            out.stageLosses[s] = it->second.losses;
         }
-        if (pid > 0) {
-            pids.push_back(pid);
-            continue;
+        int m = 0;
+        for (auto& [key, num] : r.materials) {
+            if (m >= kMaxMaterials) break;
+            std::snprintf(out.materialKey[m], sizeof out.materialKey[m], "%s", key.c_str());
+            out.materialNum[m++] = num;
         }
-        // The worker: its own engine and a scratch data folder it holds the lock of.
-        eng::Log::SetEcho(false);
-        // Made afresh (mkdtemp): never a folder or link someone put in its place.
-        auto dataDir = eng::DataFolder::MakeScratch("liuyan-campaign-");
-        if (dataDir.empty()) {
-            std::fprintf(stderr, "liuyan: a worker cannot make a scratch folder for its saves\n");
-            _exit(1);
-        }
-        std::error_code ec;
-        eng::DataFolder::SetDataOverride(dataDir);
-        eng::DataFolder::SetConfigOverride(dataDir / "config");
-        eng::Settings::Reset();
-        eng::InstanceLock lock;
-        lock.Acquire(dataDir);
-        auto& engine = eng::Engine::Instance();
-        engine.SetBackend(eng::CreateBackend(true, {}, nullptr));
-        engine.SetRenderEnabled(false);
-        while (true) {
-            int i = shared->next.fetch_add(1);
-            if (i >= total) break;
-            CampaignResult r =
-                Campaign::Play(o.firstSeed + static_cast<std::uint64_t>(i / 2), o.bot, o.maxBattles, i % 2 == 1);
-            SharedRun& out = shared->runs[i];
-            out.finished = r.finished;
-            out.battles = r.battles;
-            out.losses = r.losses;
-            out.heals = r.heals;
-            out.belowFull = r.belowFull;
-            for (size_t s = 0; s < stages.size(); ++s) {
-                auto it = r.stages.find(stages[s]);
-                if (it == r.stages.end()) continue;
-                out.stageBattles[s] = it->second.battles;
-                out.stageLosses[s] = it->second.losses;
-            }
-            int m = 0;
-            for (auto& [key, num] : r.materials) {
-                if (m >= kMaxMaterials) break;
-                std::snprintf(out.materialKey[m], sizeof out.materialKey[m], "%s", key.c_str());
-                out.materialNum[m++] = num;
-            }
-            out.wallSeconds = r.wallSeconds;
-            std::snprintf(out.error, sizeof out.error, "%s", r.error.c_str());
-            out.played = 1;
-            shared->battles.fetch_add(r.battles);
-            shared->done.fetch_add(1);
-        }
-        engine.Reset();
-        engine.SetBackend(nullptr);
-        lock.Release();
-        std::filesystem::remove_all(dataDir, ec);
-        std::fflush(nullptr);
-        _exit(0);
-    }
-    bool tty = isatty(2);
-    size_t running = pids.size();
-    while (running > 0) {
-        for (auto& pid : pids) {
-            if (pid <= 0) continue;
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                pid = 0;
-                --running;
-            }
-        }
-        double secs = std::chrono::duration<double>(Clock::now() - start).count();
-        if (tty) Progress(shared->done.load(), total, shared->battles.load(), secs);
-        if (running > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    double totalSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (tty) std::fprintf(stderr, "\n");
+        out.wallSeconds = r.wallSeconds;
+        std::snprintf(out.error, sizeof out.error, "%s", r.error.c_str());
+        out.played = 1;
+        return r.battles;
+    };
+    const double totalSeconds =
+        pool.Run(o.jobs, "liuyan-campaign-", true, play, [total](int done, int battles, double secs) {
+            WorkerPool::ShowProgress(
+                done, total, "campaigns (each also at full hearts), " + std::to_string(battles) + " battles", secs);
+        });
 
     // The figures over every campaign played to its end or its cap.
     int played = 0, finished = 0, errors = 0, minBattles = 0, maxBattles = 0, fullPlayed = 0;
@@ -572,8 +494,8 @@ int Campaign::Run(const CampaignOptions& o) {
     std::ostringstream csv;
     csv << "finished,battles,losses,heals,below_full_share,seed,full_heart_battles\n";
     for (size_t k = 0; k < static_cast<size_t>(runs); ++k) {
-        const SharedRun& r = shared->runs[2 * k];
-        const SharedRun& full = shared->runs[2 * k + 1];
+        const auto& r = pool.At<SharedRun>(static_cast<int>(2 * k));
+        const auto& full = pool.At<SharedRun>(static_cast<int>(2 * k + 1));
         const auto seed = o.firstSeed + static_cast<std::uint64_t>(k);
         bool bad = false;
         for (const SharedRun* x : {&r, &full})
@@ -605,7 +527,6 @@ int Campaign::Run(const CampaignOptions& o) {
             << Fixed(r.battles ? static_cast<double>(r.belowFull) / r.battles : 0, 3) << "," << seed << ","
             << full.battles << "\n";
     }
-    munmap(mem, bytes);
 
     const bool countKnown = fullPlayed > 0;
     const double fullHeartCount = countKnown ? fullBattles / fullPlayed : 0;
@@ -635,8 +556,8 @@ int Campaign::Run(const CampaignOptions& o) {
                     Fixed(band.battlesRatioMax, 2).c_str());
     std::printf("bot %s, seeds %llu to %llu, %d worker(s), %.1f s\n", o.bot.c_str(),
                 static_cast<unsigned long long>(o.firstSeed),
-                static_cast<unsigned long long>(o.firstSeed) + static_cast<unsigned long long>(runs) - 1, workers,
-                totalSeconds);
+                static_cast<unsigned long long>(o.firstSeed) + static_cast<unsigned long long>(runs) - 1,
+                WorkerPool::WorkerCount(o.jobs, total), totalSeconds);
     std::fflush(stdout);
 
     if (!o.csv.empty()) {

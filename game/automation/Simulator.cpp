@@ -1,4 +1,5 @@
 #include "game/automation/Simulator.h"
+#include "game/automation/WorkerPool.h"
 
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -35,26 +36,10 @@ struct SharedResult {
     char error[200];
 };
 
-struct Shared {
-    std::atomic<int> next;
-    std::atomic<int> done;
-    SharedResult results[1];
-};
-
 std::string Fixed(double v, int decimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     return buf;
-}
-
-void Progress(int done, int total, double seconds) {
-    const int width = 40;
-    int filled = total ? done * width / total : width;
-    std::string bar(static_cast<size_t>(filled), '#');
-    bar.resize(width, '.');
-    double eta = done ? seconds / done * (total - done) : 0;
-    std::fprintf(stderr, "\r[%s] %d/%d battles, %.0f s, about %.0f s left ", bar.c_str(), done, total, seconds, eta);
-    std::fflush(stderr);
 }
 
 }  // namespace
@@ -199,93 +184,34 @@ int Simulator::Run(const SimulationOptions& o) {
     }
 
     const int total = static_cast<int>(stages.size()) * o.seeds;
-    int workers = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    workers = std::max(1, std::min(workers, total));
-    size_t bytes = sizeof(Shared) + sizeof(SharedResult) * static_cast<size_t>(total);
-    void* mem = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (mem == MAP_FAILED) {
-        std::cerr << "liuyan: no shared memory for the workers\n";
-        return 1;
-    }
-    std::memset(mem, 0, bytes);
-    auto* shared = new (mem) Shared;
+    WorkerPool pool(total, sizeof(SharedResult));
+    if (!pool.Ready()) return 1;
     std::filesystem::path replayDir;
     if (!o.csv.empty()) replayDir = o.csv.parent_path() / (o.csv.stem().string() + "-replays");
-
-    std::fflush(nullptr);
-    auto start = std::chrono::steady_clock::now();
-    std::vector<pid_t> pids;
-    for (int w = 0; w < workers; ++w) {
-        pid_t pid = fork();
-        if (pid < 0) {
-            std::cerr << "liuyan: cannot start a worker\n";
-            break;
+    auto play = [&](int i, void* slot) {
+        size_t s = static_cast<size_t>(i / o.seeds);
+        std::uint64_t seed = static_cast<std::uint64_t>(i % o.seeds) + o.firstSeed;
+        auto bot = BattleBot::Make(o.bot, seed * 7919 + s);
+        Replay replay;
+        BattleSummary r = BattleSession::PlayBot(stages[s], seed, heroes[s], *bot, replay);
+        auto& out = *static_cast<SharedResult*>(slot);
+        out.won = r.won;
+        out.stuck = r.stuck;
+        out.rounds = r.rounds;
+        out.hpLeft = r.hpLeft;
+        out.noChainTurns = r.noChainTurns;
+        out.wallSeconds = r.wallSeconds;
+        std::snprintf(out.error, sizeof out.error, "%s", r.error.c_str());
+        out.played = 1;
+        if (!replayDir.empty() && r.error.empty() && !r.won) {
+            std::string why;
+            replay.Save(replayDir / (stages[s] + "-seed" + std::to_string(seed) + "-" + replay.outcome + ".json"), why);
         }
-        if (pid > 0) {
-            pids.push_back(pid);
-            continue;
-        }
-        // The worker: its own engine, saves in a folder of its own, silent.
-        eng::Log::SetEcho(false);
-        auto dataDir = eng::DataFolder::MakeScratch("liuyan-sim-");
-        if (dataDir.empty()) {
-            std::fprintf(stderr, "liuyan: a worker cannot make a scratch folder for its saves\n");
-            _exit(1);
-        }
-        eng::DataFolder::SetDataOverride(dataDir);
-        eng::DataFolder::SetConfigOverride(dataDir / "config");
-        eng::Settings::Reset();
-        auto& engine = eng::Engine::Instance();
-        engine.SetBackend(eng::CreateBackend(true, {}, nullptr));
-        engine.SetRenderEnabled(false);
-        while (true) {
-            int i = shared->next.fetch_add(1);
-            if (i >= total) break;
-            size_t s = static_cast<size_t>(i / o.seeds);
-            std::uint64_t seed = static_cast<std::uint64_t>(i % o.seeds) + o.firstSeed;
-            auto bot = BattleBot::Make(o.bot, seed * 7919 + s);
-            Replay replay;
-            BattleSummary r = BattleSession::PlayBot(stages[s], seed, heroes[s], *bot, replay);
-            SharedResult& out = shared->results[i];
-            out.won = r.won;
-            out.stuck = r.stuck;
-            out.rounds = r.rounds;
-            out.hpLeft = r.hpLeft;
-            out.noChainTurns = r.noChainTurns;
-            out.wallSeconds = r.wallSeconds;
-            std::snprintf(out.error, sizeof out.error, "%s", r.error.c_str());
-            out.played = 1;
-            if (!replayDir.empty() && r.error.empty() && !r.won) {
-                std::string why;
-                replay.Save(replayDir / (stages[s] + "-seed" + std::to_string(seed) + "-" + replay.outcome + ".json"),
-                            why);
-            }
-            shared->done.fetch_add(1);
-        }
-        engine.Reset();
-        engine.SetBackend(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-        std::fflush(nullptr);
-        _exit(0);
-    }
-    bool tty = isatty(2);
-    size_t running = pids.size();
-    while (running > 0) {
-        for (auto& pid : pids) {
-            if (pid <= 0) continue;
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                pid = 0;
-                --running;
-            }
-        }
-        double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (tty) Progress(shared->done.load(), total, secs);
-        if (running > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    double totalSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (tty) std::fprintf(stderr, "\n");
+        return 1;
+    };
+    const double totalSeconds = pool.Run(o.jobs, "liuyan-sim-", false, play, [total](int done, int, double secs) {
+        WorkerPool::ShowProgress(done, total, "battles", secs);
+    });
 
     std::vector<StageResult> table;
     for (size_t s = 0; s < stages.size(); ++s) {
@@ -293,7 +219,7 @@ int Simulator::Run(const SimulationOptions& o) {
         r.stage = stages[s];
         r.hero = heroNames[s];
         for (int k = 0; k < o.seeds; ++k) {
-            const SharedResult& b = shared->results[s * static_cast<size_t>(o.seeds) + static_cast<size_t>(k)];
+            const auto& b = pool.At<SharedResult>(static_cast<int>(s) * o.seeds + k);
             if (!b.played || b.error[0]) {
                 r.errors += 1;
                 if (r.firstError.empty()) r.firstError = b.played ? b.error : "the worker stopped";
@@ -313,7 +239,6 @@ int Simulator::Run(const SimulationOptions& o) {
         }
         table.push_back(r);
     }
-    munmap(mem, bytes);
 
     std::ostringstream csv;
     csv << "stage,hero,battles,win_rate,band_min,band_max,mean_rounds,mean_hp_left,no_chain_turns,stuck,errors,"
@@ -350,8 +275,8 @@ int Simulator::Run(const SimulationOptions& o) {
     }
     std::printf("bot %s, seeds %llu to %llu a stage, %d worker(s), %.1f s; * outside its band\n", o.bot.c_str(),
                 static_cast<unsigned long long>(o.firstSeed),
-                static_cast<unsigned long long>(o.firstSeed) + static_cast<unsigned long long>(o.seeds) - 1, workers,
-                totalSeconds);
+                static_cast<unsigned long long>(o.firstSeed) + static_cast<unsigned long long>(o.seeds) - 1,
+                WorkerPool::WorkerCount(o.jobs, total), totalSeconds);
     std::fflush(stdout);
     if (!o.csv.empty()) {
         std::error_code ec;

@@ -32,43 +32,36 @@ void BattleControllerManager::Init(BattleManager* battleManager) {
 ObjectBase* BattleControllerManager::HitTest(eng::Vec2 worldPoint) const {
     BattleGemManager* board = BATTLE_MANAGER ? BATTLE_MANAGER->_battleGemManager.Get() : nullptr;
     eng::GameObject* container = board ? board->GemContainer.Get() : nullptr;
-    eng::Collider2D* hit = nullptr;
-    if (container) {
-        // A touch target is smaller than its cell, so only the objects of
-        // the cell under the point and of its neighbours can be under it.
-        eng::Vec3 local = container->transform().InverseTransformPoint(eng::Vec3(worldPoint));
-        const auto cx = static_cast<int>(std::lround((local.x - Global::StartX) / Global::BattleBlockSplit));
-        const auto cy = static_cast<int>(std::lround((local.y - Global::StartY) / Global::BattleBlockSplit));
-        candidates_.clear();
-        appearing_.clear();
-        for (auto& ref : board->ObjList()) {
-            ObjectBase* o = ref.Get();
-            if (!o) continue;
-            if (o->Appearing()) appearing_.push_back(o);
-            if (std::abs(o->BattlePos.x - cx) > 1 || std::abs(o->BattlePos.y - cy) > 1) continue;
-            if (GemController* gc = o->Coll.Get()) candidates_.push_back(gc->coll.Get());
-        }
-        hit = eng::Physics2D::OverlapCollider(worldPoint, layermask, candidates_);
-        if (!hit) {
-            // Nothing there yet may be something still growing into its cell
-            // (the battle's list in its order, only those appearing).
-            for (ObjectBase* o : appearing_)
-                if (o->CoversWhenSettled(worldPoint)) return o;
-            return nullptr;
-        }
-    } else {
-        hit = eng::Physics2D::OverlapCollider(worldPoint, layermask);
-    }
-    if (!hit) {
-        // Nothing there yet may be something still growing into its cell.
+    if (!container) {
+        if (eng::Collider2D* hit = eng::Physics2D::OverlapCollider(worldPoint, layermask)) return Owner(hit);
         if (BATTLE_MANAGER)
             for (auto& o : BATTLE_MANAGER->ObjList())
                 if (o && o->CoversWhenSettled(worldPoint)) return o.Get();
         return nullptr;
     }
+    // A touch target is smaller than its cell, so only the objects of the
+    // cell under the point and of its neighbours can be under it.
+    eng::Vec3 local = container->transform().InverseTransformPoint(eng::Vec3(worldPoint));
+    const auto cx = static_cast<int>(std::lround((local.x - Global::StartX) / Global::BattleBlockSplit));
+    const auto cy = static_cast<int>(std::lround((local.y - Global::StartY) / Global::BattleBlockSplit));
+    near_.clear();
+    candidates_.clear();
+    for (auto& ref : board->ObjList()) {
+        ObjectBase* o = ref.Get();
+        if (!o || std::abs(o->BattlePos.x - cx) > 1 || std::abs(o->BattlePos.y - cy) > 1) continue;
+        near_.push_back(o);
+        if (GemController* gc = o->Coll.Get()) candidates_.push_back(gc->coll.Get());
+    }
+    if (eng::Collider2D* hit = eng::Physics2D::OverlapCollider(worldPoint, layermask, candidates_)) return Owner(hit);
+    // Nothing there yet may be something still growing into its cell.
+    for (ObjectBase* o : near_)
+        if (o->CoversWhenSettled(worldPoint)) return o;
+    return nullptr;
+}
+
+ObjectBase* BattleControllerManager::Owner(eng::Collider2D* hit) {
     auto* gc = hit->gameObject()->GetComponent<GemController>();
-    if (!gc) return nullptr;
-    return gc->Parent.Get();
+    return gc ? gc->Parent.Get() : nullptr;
 }
 
 void BattleControllerManager::FixedUpdate() {

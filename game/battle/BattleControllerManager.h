@@ -37,9 +37,11 @@ private:
     // World units between the points tested along a fast drag: well under a cell.
     static constexpr float kSegmentStep = 0.08f;
     void LinkAlong(eng::Vec2 from, eng::Vec2 to);
+    // The board object whose touch target `hit` is, or null.
+    static ObjectBase* Owner(eng::Collider2D* hit);
     eng::Vec2 prevSample_;
     // Kept between hit tests so a test allocates nothing.
+    mutable std::vector<ObjectBase*> near_;
     mutable std::vector<eng::Collider2D*> candidates_;
-    mutable std::vector<ObjectBase*> appearing_;
     bool hasPrevSample_ = false;
 };

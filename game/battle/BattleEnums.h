@@ -7,18 +7,18 @@
 
 // Kind of a board object. The ranges carry meaning: up to 100 are gems, up to
 // 200 gems and lifeless objects.
-enum class ObjectTypeEnum : std::int32_t {
-    None = 99999,
-    BlueGem = 1,
-    GreenGem = 2,
-    RedGem = 3,
-    YellowGem = 4,
-    NatureObject = 101,
-    Event = 102,
-    Player = 1000,
-    Enemy = 1001,
-    Friend = 1002,
-};
+#define LIUYAN_OBJECT_TYPE_ENUM_MEMBERS(X) \
+    X(None, 99999)                         \
+    X(BlueGem, 1)                          \
+    X(GreenGem, 2)                         \
+    X(RedGem, 3)                           \
+    X(YellowGem, 4)                        \
+    X(NatureObject, 101)                   \
+    X(Event, 102)                          \
+    X(Player, 1000)                        \
+    X(Enemy, 1001)                         \
+    X(Friend, 1002)
+LIUYAN_ENUM(ObjectTypeEnum, LIUYAN_OBJECT_TYPE_ENUM_MEMBERS)
 
 // What a touch did to the chain (`BattleGemManager::Link`), and so what the
 // battle UI shows. The values are the stored result codes.
@@ -32,35 +32,53 @@ enum class LinkResult : std::int32_t {
     ShowInfo = -3,      // the object cannot start a chain; its information instead
 };
 
-enum class ObjectAttr : std::int32_t { fix = 0, UnChangeable = 1 };
+#define LIUYAN_OBJECT_ATTR_MEMBERS(X) \
+    X(fix, 0)                         \
+    X(UnChangeable, 1)
+LIUYAN_ENUM(ObjectAttr, LIUYAN_OBJECT_ATTR_MEMBERS)
 
-enum class WeaknessEnum : std::int32_t { None = 0, Up = 1, Down = 2 };
+#define LIUYAN_WEAKNESS_ENUM_MEMBERS(X) \
+    X(None, 0)                          \
+    X(Up, 1)                            \
+    X(Down, 2)
+LIUYAN_ENUM(WeaknessEnum, LIUYAN_WEAKNESS_ENUM_MEMBERS)
 
-enum class ActiveResult : std::int32_t {
-    PlayerMove = 0,
-    PlayerChangePos = 1,
-    StopMove = 2,
-    AttackMove = 3,
-    AttackChangePos = 4,
-    AttackStopMove = 5,
-};
+#define LIUYAN_ACTIVE_RESULT_MEMBERS(X) \
+    X(PlayerMove, 0)                    \
+    X(PlayerChangePos, 1)               \
+    X(StopMove, 2)                      \
+    X(AttackMove, 3)                    \
+    X(AttackChangePos, 4)               \
+    X(AttackStopMove, 5)
+LIUYAN_ENUM(ActiveResult, LIUYAN_ACTIVE_RESULT_MEMBERS)
 
-enum class LiveAnimStatus : std::int32_t {
-    Idle = 0,
-    Run = 1,
-    Death = 2,
-    Stun = 3,
-    NormalAttack = 4,
-    AttackBow = 5,
-    AttackMagic = 6,
-    BigAttack = 7,
-    SkillBow = 8,
-    SkillMagic = 9,
-};
+#define LIUYAN_LIVE_ANIM_STATUS_MEMBERS(X) \
+    X(Idle, 0)                             \
+    X(Run, 1)                              \
+    X(Death, 2)                            \
+    X(Stun, 3)                             \
+    X(NormalAttack, 4)                     \
+    X(AttackBow, 5)                        \
+    X(AttackMagic, 6)                      \
+    X(BigAttack, 7)                        \
+    X(SkillBow, 8)                         \
+    X(SkillMagic, 9)
+LIUYAN_ENUM(LiveAnimStatus, LIUYAN_LIVE_ANIM_STATUS_MEMBERS)
 
-enum class CollectPowerColor : std::int32_t { None = 0, White = 1, Blue = 2, Red = 3, Yellow = 4, Green = 5 };
+#define LIUYAN_COLLECT_POWER_COLOR_MEMBERS(X) \
+    X(None, 0)                                \
+    X(White, 1)                               \
+    X(Blue, 2)                                \
+    X(Red, 3)                                 \
+    X(Yellow, 4)                              \
+    X(Green, 5)
+LIUYAN_ENUM(CollectPowerColor, LIUYAN_COLLECT_POWER_COLOR_MEMBERS)
 
-enum class EnemyLevel : std::int32_t { Normal = 0, Elite = 1, Boss = 2 };
+#define LIUYAN_ENEMY_LEVEL_MEMBERS(X) \
+    X(Normal, 0)                      \
+    X(Elite, 1)                       \
+    X(Boss, 2)
+LIUYAN_ENUM(EnemyLevel, LIUYAN_ENEMY_LEVEL_MEMBERS)
 
 // What the board does when the player's turn would offer no useful chain.
 enum class BoardDeadEnd : std::int32_t { Reshuffle = 0, Crumble = 1 };
@@ -83,39 +101,10 @@ struct eng::FieldCodec<BattleIntPair> {
 };
 
 // The cells a monster or bomb threatens, around its own cell.
-enum class AttackMapType : std::int32_t { Cross = 0, Cross45 = 1, Square = 2, EqualRange = 3, DownLine = 4 };
-
-#define LIUYAN_ENUM_NAMES(E, ...)                                                     \
-    template <>                                                                       \
-    struct eng::EnumNames<E> {                                                        \
-        static const std::vector<std::pair<E, const char*>>& List() {                 \
-            static const std::vector<std::pair<E, const char*>> list = {__VA_ARGS__}; \
-            return list;                                                              \
-        }                                                                             \
-    };
-
-LIUYAN_ENUM_NAMES(ObjectTypeEnum, {ObjectTypeEnum::None, "None"}, {ObjectTypeEnum::BlueGem, "BlueGem"},
-                  {ObjectTypeEnum::GreenGem, "GreenGem"}, {ObjectTypeEnum::RedGem, "RedGem"},
-                  {ObjectTypeEnum::YellowGem, "YellowGem"}, {ObjectTypeEnum::NatureObject, "NatureObject"},
-                  {ObjectTypeEnum::Event, "Event"}, {ObjectTypeEnum::Player, "Player"},
-                  {ObjectTypeEnum::Enemy, "Enemy"}, {ObjectTypeEnum::Friend, "Friend"})
-LIUYAN_ENUM_NAMES(ObjectAttr, {ObjectAttr::fix, "fix"}, {ObjectAttr::UnChangeable, "UnChangeable"})
-LIUYAN_ENUM_NAMES(WeaknessEnum, {WeaknessEnum::None, "None"}, {WeaknessEnum::Up, "Up"}, {WeaknessEnum::Down, "Down"})
-LIUYAN_ENUM_NAMES(ActiveResult, {ActiveResult::PlayerMove, "PlayerMove"},
-                  {ActiveResult::PlayerChangePos, "PlayerChangePos"}, {ActiveResult::StopMove, "StopMove"},
-                  {ActiveResult::AttackMove, "AttackMove"}, {ActiveResult::AttackChangePos, "AttackChangePos"},
-                  {ActiveResult::AttackStopMove, "AttackStopMove"})
-LIUYAN_ENUM_NAMES(LiveAnimStatus, {LiveAnimStatus::Idle, "Idle"}, {LiveAnimStatus::Run, "Run"},
-                  {LiveAnimStatus::Death, "Death"}, {LiveAnimStatus::Stun, "Stun"},
-                  {LiveAnimStatus::NormalAttack, "NormalAttack"}, {LiveAnimStatus::AttackBow, "AttackBow"},
-                  {LiveAnimStatus::AttackMagic, "AttackMagic"}, {LiveAnimStatus::BigAttack, "BigAttack"},
-                  {LiveAnimStatus::SkillBow, "SkillBow"}, {LiveAnimStatus::SkillMagic, "SkillMagic"})
-LIUYAN_ENUM_NAMES(CollectPowerColor, {CollectPowerColor::None, "None"}, {CollectPowerColor::White, "White"},
-                  {CollectPowerColor::Blue, "Blue"}, {CollectPowerColor::Red, "Red"},
-                  {CollectPowerColor::Yellow, "Yellow"}, {CollectPowerColor::Green, "Green"})
-LIUYAN_ENUM_NAMES(AttackMapType, {AttackMapType::Cross, "Cross"}, {AttackMapType::Cross45, "Cross45"},
-                  {AttackMapType::Square, "Square"}, {AttackMapType::EqualRange, "EqualRange"},
-                  {AttackMapType::DownLine, "DownLine"})
-LIUYAN_ENUM_NAMES(EnemyLevel, {EnemyLevel::Normal, "Normal"}, {EnemyLevel::Elite, "Elite"}, {EnemyLevel::Boss, "Boss"})
-
-#undef LIUYAN_ENUM_NAMES
+#define LIUYAN_ATTACK_MAP_TYPE_MEMBERS(X) \
+    X(Cross, 0)                           \
+    X(Cross45, 1)                         \
+    X(Square, 2)                          \
+    X(EqualRange, 3)                      \
+    X(DownLine, 4)
+LIUYAN_ENUM(AttackMapType, LIUYAN_ATTACK_MAP_TYPE_MEMBERS)

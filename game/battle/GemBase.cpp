@@ -38,7 +38,8 @@ int GemBase::EffectStep(int index) {
     return 2;
 }
 
-void GemBase::PlayCollectEffect(eng::TemplateRef<GemBurstBase>& ps, int index, eng::Color bright, eng::Color dark) {
+void GemBase::PlayCollectEffect(eng::TemplateRef<GemBurstBase>& ps, int index, const eng::Color& bright,
+                                const eng::Color& dark) {
     if (ps) {
         eng::GameObject* burst = eng::GameObject::Instantiate(*ps.tpl);
         burst->transform().SetPosition(transform().position());

@@ -25,5 +25,6 @@ protected:
     GemBase() = default;
     // The collection effect of a kind: a burst in its two colours, then the
     // picture fades out.
-    void PlayCollectEffect(eng::TemplateRef<GemBurstBase>& ps, int index, eng::Color bright, eng::Color dark);
+    void PlayCollectEffect(eng::TemplateRef<GemBurstBase>& ps, int index, const eng::Color& bright,
+                           const eng::Color& dark);
 };

@@ -9,7 +9,7 @@
 class GemBurstBase : public eng::Component {
 public:
     enum class Step : std::int32_t { Small = 0, Middle = 1, Big = 2 };
-    virtual void Init(Step _step, eng::Color colorMax, eng::Color colorMin) = 0;
+    virtual void Init(Step _step, const eng::Color& colorMax, const eng::Color& colorMin) = 0;
     // Seconds.
     virtual float Play() = 0;
 };

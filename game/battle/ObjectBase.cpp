@@ -1,8 +1,8 @@
 #include "game/battle/ObjectBase.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "engine/core/Bind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/physics/Collider2D.h"
@@ -57,23 +57,25 @@ void ObjectBase::BaseInit(BattleManager* _battleManager, const eng::Template* co
 
 void ObjectBase::Show() {
     gameObject()->transform().SetLocalScale({0, 0, 0});
-    appearing_ = true;
     eng::Tween::Scale(gameObject(), {Global::BattleObjScale.x, Global::BattleObjScale.y, 1}, 0.1f)
-        .SetDelay(eng::Random::Range(0.f, 0.2f))
-        .OnComplete(eng::Bind(this, [this] { appearing_ = false; }));
+        .SetDelay(eng::Random::Range(0.f, 0.2f));
 }
 
 bool ObjectBase::CoversWhenSettled(eng::Vec2 world) {
     // Asked of every object while the finger is between targets: the cheap
-    // test first.
-    if (!appearing_ || WaitDestory) return false;
+    // tests first.
+    if (WaitDestory) return false;
+    // Every way onto the board (appearing, a fountain growing back, a gem a
+    // monster stepped over) grows the object to this scale.
+    const eng::Vec3 settled{Global::BattleObjScale.x, Global::BattleObjScale.y, 1};
+    eng::Transform& t = gameObject()->transform();
+    const eng::Vec3 now = t.localScale();
+    if (std::fabs(now.x) >= settled.x && std::fabs(now.y) >= settled.y) return false;
     auto* gc = Coll.Get();
     if (!gc || !gc->Touchable()) return false;
     auto* col = gc->coll.Get();
     if (!col) return false;
-    eng::Transform& t = gameObject()->transform();
-    const eng::Vec3 now = t.localScale();
-    t.SetLocalScale({Global::BattleObjScale.x, Global::BattleObjScale.y, 1});
+    t.SetLocalScale(settled);
     const bool in = col->OverlapPoint(world);
     t.SetLocalScale(now);
     return in;

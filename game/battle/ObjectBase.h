@@ -61,13 +61,11 @@ public:
     // `controller` is the touch target template; null makes a plain one.
     virtual void BaseInit(BattleManager* _battleManager, const eng::Template* controller);
     virtual void Show();
-    // True at `world` when the touch target covers it at the size the object
-    // grows to: an object still appearing (scaled up from nothing) is touched
-    // where it will stand, not only where its shrunken shape is.
+    // True at `world` when the touch target of an object smaller than it
+    // stands (growing into its cell) covers it at the size it grows to: while
+    // it grows it is touched where it will stand, not only where its shrunken
+    // shape is.
     bool CoversWhenSettled(eng::Vec2 world);
-    // Still being scaled up from nothing (only such an object can cover more
-    // than its shape does now).
-    bool Appearing() const { return appearing_; }
     virtual bool CheckNextLink(ObjectTypeEnum currentType, ObjectBase* next);
     virtual void PlayLinkAudio();
     virtual void PlayActiveAudio();
@@ -115,7 +113,5 @@ public:
     void Fields(eng::FieldIO& io) override;
 
 protected:
-    bool appearing_ = false;
-
     ObjectBase() = default;
 };

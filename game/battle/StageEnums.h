@@ -5,56 +5,27 @@
 
 #include "engine/core/FieldIO.h"
 
-enum class ColletPowerType : std::int32_t { None = 0, SinglePower = 1, MultPower = 2 };
+#define LIUYAN_COLLET_POWER_TYPE_MEMBERS(X) \
+    X(None, 0)                              \
+    X(SinglePower, 1)                       \
+    X(MultPower, 2)
+LIUYAN_ENUM(ColletPowerType, LIUYAN_COLLET_POWER_TYPE_MEMBERS)
+
 // What starts a wave.
-enum class EnemyContentType : std::int32_t { AfterRound = 0, AfterAllKill = 1 };
+#define LIUYAN_ENEMY_CONTENT_TYPE_MEMBERS(X) \
+    X(AfterRound, 0)                         \
+    X(AfterAllKill, 1)
+LIUYAN_ENUM(EnemyContentType, LIUYAN_ENEMY_CONTENT_TYPE_MEMBERS)
+
 // What ends a wave.
-enum class EnemyContentOverType : std::int32_t { AfterRound = 0, AfterBorn = 1, AfterAllKill = 2 };
-enum class EnemyContentStatus : std::int32_t { Wait = 0, Active = 1, Finish = 2 };
+#define LIUYAN_ENEMY_CONTENT_OVER_TYPE_MEMBERS(X) \
+    X(AfterRound, 0)                              \
+    X(AfterBorn, 1)                               \
+    X(AfterAllKill, 2)
+LIUYAN_ENUM(EnemyContentOverType, LIUYAN_ENEMY_CONTENT_OVER_TYPE_MEMBERS)
 
-template <>
-struct eng::EnumNames<ColletPowerType> {
-    static const std::vector<std::pair<ColletPowerType, const char*>>& List() {
-        static const std::vector<std::pair<ColletPowerType, const char*>> list = {
-            {ColletPowerType::None, "None"},
-            {ColletPowerType::SinglePower, "SinglePower"},
-            {ColletPowerType::MultPower, "MultPower"},
-        };
-        return list;
-    }
-};
-
-template <>
-struct eng::EnumNames<EnemyContentType> {
-    static const std::vector<std::pair<EnemyContentType, const char*>>& List() {
-        static const std::vector<std::pair<EnemyContentType, const char*>> list = {
-            {EnemyContentType::AfterRound, "AfterRound"},
-            {EnemyContentType::AfterAllKill, "AfterAllKill"},
-        };
-        return list;
-    }
-};
-
-template <>
-struct eng::EnumNames<EnemyContentOverType> {
-    static const std::vector<std::pair<EnemyContentOverType, const char*>>& List() {
-        static const std::vector<std::pair<EnemyContentOverType, const char*>> list = {
-            {EnemyContentOverType::AfterRound, "AfterRound"},
-            {EnemyContentOverType::AfterBorn, "AfterBorn"},
-            {EnemyContentOverType::AfterAllKill, "AfterAllKill"},
-        };
-        return list;
-    }
-};
-
-template <>
-struct eng::EnumNames<EnemyContentStatus> {
-    static const std::vector<std::pair<EnemyContentStatus, const char*>>& List() {
-        static const std::vector<std::pair<EnemyContentStatus, const char*>> list = {
-            {EnemyContentStatus::Wait, "Wait"},
-            {EnemyContentStatus::Active, "Active"},
-            {EnemyContentStatus::Finish, "Finish"},
-        };
-        return list;
-    }
-};
+#define LIUYAN_ENEMY_CONTENT_STATUS_MEMBERS(X) \
+    X(Wait, 0)                                 \
+    X(Active, 1)                               \
+    X(Finish, 2)
+LIUYAN_ENUM(EnemyContentStatus, LIUYAN_ENEMY_CONTENT_STATUS_MEMBERS)

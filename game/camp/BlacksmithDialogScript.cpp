@@ -26,7 +26,7 @@ void ShowIcon(eng::Image* icon, const std::shared_ptr<const eng::Template>& worn
     const EquipmentBase* piece = PieceOf(worn);
     icon->gameObject()->SetActive(piece != nullptr);
     if (!piece) return;
-    icon->SetSprite(piece->ShowSprite);
+    icon->SetSprite(piece->Icon());
     if (auto* rect = icon->gameObject()->GetComponent<eng::UIRect>())
         rect->SetSize({piece->ShowSpriteSize.x * SelectEquipmentScript::SizeUnit,
                        piece->ShowSpriteSize.y * SelectEquipmentScript::SizeUnit});

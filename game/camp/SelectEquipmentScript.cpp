@@ -36,7 +36,7 @@ void SelectEquipmentScript::Init(BlueprintPtr blueprint, std::function<void(Sele
             b->AddListener([this] { OnSelectClick(); }, this);
         }
         if (auto* i = Icon.Get(); i && equipment) {
-            i->SetSprite(equipment->ShowSprite);
+            i->SetSprite(equipment->Icon());
             if (auto* rect = i->gameObject()->GetComponent<eng::UIRect>())
                 rect->SetSize({3 * equipment->ShowSpriteSize.x * SizeUnit, 3 * equipment->ShowSpriteSize.y * SizeUnit});
         }

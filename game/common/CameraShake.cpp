@@ -2,6 +2,7 @@
 
 #include "engine/app/PlayerSettings.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Freeze.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
@@ -26,7 +27,8 @@ void CameraShake::Apply() {
 }
 
 void CameraShake::Update() {
-    if (!isshakeCamera || shakeTime <= 0) return;
+    // A paused battle's view holds still, and draws no random numbers meanwhile.
+    if (!isshakeCamera || shakeTime <= 0 || eng::Freeze::Frozen(gameObject())) return;
     // The player switched the shake off: the view stays put.
     if (!eng::PlayerSettings::ScreenShake()) {
         isshakeCamera = false;

@@ -5,7 +5,7 @@
 #include "engine/core/RefCodec.h"
 #include "engine/render/ParticleSystem.h"
 
-void GemCollectScript::Init(Step _step, eng::Color colorMax, eng::Color colorMin) {
+void GemCollectScript::Init(Step _step, const eng::Color& colorMax, const eng::Color& colorMin) {
     for (auto* ps : {psmain.Get(), pssecond.Get()})
         if (ps) ps->startColor = eng::ColorRange(colorMin, colorMax);
     auto* ps = psmain.Get();

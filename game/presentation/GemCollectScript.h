@@ -9,7 +9,7 @@ public:
     eng::Ref<eng::ParticleSystem> psmain;
     eng::Ref<eng::ParticleSystem> pssecond;
 
-    void Init(Step _step, eng::Color colorMax, eng::Color colorMin) override;
+    void Init(Step _step, const eng::Color& colorMax, const eng::Color& colorMin) override;
     // Seconds.
     float Play() override;
 

@@ -159,9 +159,10 @@ void InfoPlateScript::Show(const Lines& l) {
     Put(noteText, l.note);
     auto* rect = gameObject()->GetComponent<eng::UIRect>();
     if (!rect) return;
-    // The shown lines stack from the top; the plate fits them.
-    constexpr float kPad = 42, kGap = 4;
-    float height = 2 * kPad - kGap;
+    // The shown lines stack from the top; the plate fits them, clear of the
+    // shaded band along the bottom of its parchment.
+    constexpr float kPad = 42, kBottomPad = 72, kGap = 4;
+    float height = kPad + kBottomPad - kGap;
     for (auto* r : {&nameText, &hpText, &woundText, &doesText, &noteText})
         if (auto* t = r->Get(); t && t->gameObject()->activeSelf())
             if (auto* tr = t->gameObject()->GetComponent<eng::UIRect>()) height += tr->size.y + kGap;

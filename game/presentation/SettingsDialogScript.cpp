@@ -49,7 +49,9 @@ SettingsDialogScript* SettingsDialogScript::Open(eng::GameObject* canvas, std::f
     auto tpl = eng::Resources::LoadTemplate(TemplatePath);
     if (!tpl) return nullptr;
     eng::GameObject* go = eng::GameObject::Instantiate(*tpl, canvas);
-    // A paused battle keeps its clock stopped; the dialog's own animations run.
+    // The screen under the dialog stands still as a paused battle does (a
+    // battle's pause already holds it); the dialog's own animations run.
+    if (!eng::Freeze::Active()) eng::Freeze::Begin(go);
     eng::Freeze::Keep(go);
     auto* d = go->GetComponent<SettingsDialogScript>();
     if (!d) {

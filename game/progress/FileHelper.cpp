@@ -87,24 +87,6 @@ std::vector<std::string> DamagedSettingsCopies(eng::FsResult& looked) {
     return copies;
 }
 
-// The JSON string that starts at text[i] (a quote), unescaped; i moves past it.
-// Nothing when it is cut off or badly escaped.
-std::optional<std::string> StringToken(const std::string& text, size_t& i) {
-    size_t j = i + 1;
-    while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
-    if (j >= text.size()) {
-        i = text.size();
-        return std::nullopt;
-    }
-    std::string token = text.substr(i, j - i + 1);
-    i = j + 1;
-    try {
-        return RecordJson::Json::parse(token).get<std::string>();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> FileHelper::FindKeyInDamagedText(const std::string& text) {
@@ -124,7 +106,7 @@ std::optional<std::string> FileHelper::FindKeyInDamagedText(const std::string& t
             ++i;
             continue;
         }
-        auto name = StringToken(text, i);
+        auto name = eng::StringToken(text, i);
         if (!name || *name != KeySetting) continue;
         size_t k = i;
         while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
@@ -132,7 +114,7 @@ std::optional<std::string> FileHelper::FindKeyInDamagedText(const std::string& t
         ++k;
         while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
         if (k >= text.size() || text[k] != '"') continue;
-        auto value = StringToken(text, k);
+        auto value = eng::StringToken(text, k);
         i = k;
         // The last one wins, as it would in a JSON object.
         if (value && IsValidKey(*value)) found = *value;

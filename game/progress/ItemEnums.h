@@ -6,112 +6,58 @@
 
 #include "engine/core/FieldIO.h"
 
+// Templates name enumerations; save files use the integer codes instead.
+
 // Kind of an item, a blueprint or an equipment slot. Its member name is also
 // the folder of the item templates, so names must not change.
-enum class ItemType : std::int32_t {
-    None = 99999,
-    Other = 100000,
-    Building = 1,
-    Weapon = 2,
-    Shield = 3,
-    Armor = 4,
-    Helmet = 5,
-    Material = 1000,
-    BuildingBlueprint = 1001,
-    WeaponBlueprint = 1002,
-    ShieldBlueprint = 1003,
-    ArmorBlueprint = 1004,
-    HelmetBlueprint = 1005,
-};
+#define LIUYAN_ITEM_TYPE_MEMBERS(X) \
+    X(None, 99999)                  \
+    X(Other, 100000)                \
+    X(Building, 1)                  \
+    X(Weapon, 2)                    \
+    X(Shield, 3)                    \
+    X(Armor, 4)                     \
+    X(Helmet, 5)                    \
+    X(Material, 1000)               \
+    X(BuildingBlueprint, 1001)      \
+    X(WeaponBlueprint, 1002)        \
+    X(ShieldBlueprint, 1003)        \
+    X(ArmorBlueprint, 1004)         \
+    X(HelmetBlueprint, 1005)
+LIUYAN_ENUM(ItemType, LIUYAN_ITEM_TYPE_MEMBERS)
 
-enum class ItemLevel : std::int32_t { Normal = 0, Rare = 1, Lengedary = 2 };
+#define LIUYAN_ITEM_LEVEL_MEMBERS(X) \
+    X(Normal, 0)                     \
+    X(Rare, 1)                       \
+    X(Lengedary, 2)
+LIUYAN_ENUM(ItemLevel, LIUYAN_ITEM_LEVEL_MEMBERS)
 
-enum class MaterialType : std::int32_t {
-    None = 0,
-    BlueGem = 1,
-    GreenGem = 2,
-    RedGem = 3,
-    YellowGem = 4,
-    Wood = 5,
-    Stone = 6,
-    Mucus = 7,
-    Cloth = 8,
-};
+#define LIUYAN_MATERIAL_TYPE_MEMBERS(X) \
+    X(None, 0)                          \
+    X(BlueGem, 1)                       \
+    X(GreenGem, 2)                      \
+    X(RedGem, 3)                        \
+    X(YellowGem, 4)                     \
+    X(Wood, 5)                          \
+    X(Stone, 6)                         \
+    X(Mucus, 7)                         \
+    X(Cloth, 8)
+LIUYAN_ENUM(MaterialType, LIUYAN_MATERIAL_TYPE_MEMBERS)
 
-enum class BuildingEnum : std::int32_t { Warehouse = 0, Cabin = 1, Blacksmith = 2, ClothShop = 3, LuckyHouse = 4 };
+#define LIUYAN_BUILDING_ENUM_MEMBERS(X) \
+    X(Warehouse, 0)                     \
+    X(Cabin, 1)                         \
+    X(Blacksmith, 2)                    \
+    X(ClothShop, 3)                     \
+    X(LuckyHouse, 4)
+LIUYAN_ENUM(BuildingEnum, LIUYAN_BUILDING_ENUM_MEMBERS)
 
-enum class StageStatus : std::int32_t { None = 0, Lock = 1, Unlocked = 2, Finished = 3 };
-
-// Templates name enumerations; save files use the integer codes instead.
-template <>
-struct eng::EnumNames<ItemType> {
-    static const std::vector<std::pair<ItemType, const char*>>& List() {
-        static const std::vector<std::pair<ItemType, const char*>> list = {
-            {ItemType::None, "None"},
-            {ItemType::Other, "Other"},
-            {ItemType::Building, "Building"},
-            {ItemType::Weapon, "Weapon"},
-            {ItemType::Shield, "Shield"},
-            {ItemType::Armor, "Armor"},
-            {ItemType::Helmet, "Helmet"},
-            {ItemType::Material, "Material"},
-            {ItemType::BuildingBlueprint, "BuildingBlueprint"},
-            {ItemType::WeaponBlueprint, "WeaponBlueprint"},
-            {ItemType::ShieldBlueprint, "ShieldBlueprint"},
-            {ItemType::ArmorBlueprint, "ArmorBlueprint"},
-            {ItemType::HelmetBlueprint, "HelmetBlueprint"},
-        };
-        return list;
-    }
-};
-
-template <>
-struct eng::EnumNames<ItemLevel> {
-    static const std::vector<std::pair<ItemLevel, const char*>>& List() {
-        static const std::vector<std::pair<ItemLevel, const char*>> list = {
-            {ItemLevel::Normal, "Normal"}, {ItemLevel::Rare, "Rare"}, {ItemLevel::Lengedary, "Lengedary"}};
-        return list;
-    }
-};
-
-template <>
-struct eng::EnumNames<MaterialType> {
-    static const std::vector<std::pair<MaterialType, const char*>>& List() {
-        static const std::vector<std::pair<MaterialType, const char*>> list = {
-            {MaterialType::None, "None"},           {MaterialType::BlueGem, "BlueGem"},
-            {MaterialType::GreenGem, "GreenGem"},   {MaterialType::RedGem, "RedGem"},
-            {MaterialType::YellowGem, "YellowGem"}, {MaterialType::Wood, "Wood"},
-            {MaterialType::Stone, "Stone"},         {MaterialType::Mucus, "Mucus"},
-            {MaterialType::Cloth, "Cloth"},
-        };
-        return list;
-    }
-};
-
-template <>
-struct eng::EnumNames<BuildingEnum> {
-    static const std::vector<std::pair<BuildingEnum, const char*>>& List() {
-        static const std::vector<std::pair<BuildingEnum, const char*>> list = {
-            {BuildingEnum::Warehouse, "Warehouse"},   {BuildingEnum::Cabin, "Cabin"},
-            {BuildingEnum::Blacksmith, "Blacksmith"}, {BuildingEnum::ClothShop, "ClothShop"},
-            {BuildingEnum::LuckyHouse, "LuckyHouse"},
-        };
-        return list;
-    }
-};
-
-template <>
-struct eng::EnumNames<StageStatus> {
-    static const std::vector<std::pair<StageStatus, const char*>>& List() {
-        static const std::vector<std::pair<StageStatus, const char*>> list = {
-            {StageStatus::None, "None"},
-            {StageStatus::Lock, "Lock"},
-            {StageStatus::Unlocked, "Unlocked"},
-            {StageStatus::Finished, "Finished"},
-        };
-        return list;
-    }
-};
+#define LIUYAN_STAGE_STATUS_MEMBERS(X) \
+    X(None, 0)                         \
+    X(Lock, 1)                         \
+    X(Unlocked, 2)                     \
+    X(Finished, 3)
+LIUYAN_ENUM(StageStatus, LIUYAN_STAGE_STATUS_MEMBERS)
 
 // The folder name of an item type; a code outside the enumeration (read from
 // an old or foreign save) is named by its decimal digits.

@@ -6,207 +6,216 @@
 
 #include "engine/core/FieldIO.h"
 
-enum class GemText : std::int32_t { GreenName = 0, RedName = 1, BlueName = 2, YellowName = 3 };
+#define LIUYAN_GEM_TEXT_MEMBERS(X) \
+    X(GreenName, 0)                \
+    X(RedName, 1)                  \
+    X(BlueName, 2)                 \
+    X(YellowName, 3)
+LIUYAN_ENUM(GemText, LIUYAN_GEM_TEXT_MEMBERS)
 
-enum class UIText : std::int32_t {
-    WinStage = 0,
-    LoseStage = 1,
-    Confirm = 2,
-    Reward = 3,
-    ExtraReward = 4,
-    DrinkFountain = 5,
-    DrinkFountainInfo = 6,
-    DrinkFountainInfoAgain = 7,
-    Config = 8,
-    WeaknessUp = 9,
-    WeaknessDown = 10,
-    WeaknessLeft = 11,
-    WeaknessRight = 12,
-    Camp = 13,
-    Build = 14,
-    NotEnoughMaterial = 15,
-    Cancel = 16,
-    HoldNum = 17,
-    Close = 18,
-    MakeEquipment = 19,
-    SetEquipment = 20,
-    UnsetEquipment = 21,
-    Blocked = 22,
-    QuitBattle = 23,
-    RestartBattle = 24,
-    ConfirmQuitBattle = 25,
-    ConfirmRestartBattle = 26,
-    SaveReadTitle = 500,
-    SaveReadInfo = 501,
-    SaveWriteTitle = 502,
-    SaveWriteInfo = 503,
-    SaveRestoredTitle = 504,
-    SaveRestoredInfo = 505,
-    SaveResetTitle = 506,
-    SaveResetInfo = 507,
-    SaveKeyFormTitle = 508,
-    SaveKeyFormInfo = 509,
-    SettingsReadTitle = 510,
-    SettingsReadInfo = 511,
-    SaveKeyLostTitle = 512,
-    SaveKeyLostInfo = 513,
-    SaveKeyStoreTitle = 514,
-    SaveKeyStoreInfo = 515,
-    SaveJournalTitle = 516,
-    SaveJournalInfo = 517,
-    SettingsWriteTitle = 518,
-    SettingsWriteInfo = 519,
-    Toturial1 = 201,
-    Toturial2 = 202,
-    Toturial3 = 203,
-    Toturial4 = 204,
-    Toturial5 = 205,
-    Toturial6 = 206,
-    Toturial7 = 207,
-    Toturial8 = 208,
-    Toturial9 = 209,
-    GameSettings = 400,
-    MusicVolume = 401,
-    EffectVolume = 402,
-    Fullscreen = 403,
-    FrameRate = 404,
-    ScreenShake = 405,
-    SwitchOn = 406,
-    SwitchOff = 407,
-    FrameRate60 = 408,
-    FrameRate30 = 409,
-    ConfirmQuitGame = 410,
-    AlreadyRunning = 411,
-    QuitGame = 412,
-    AlreadyRunningInTab = 413,
-    RoundCount = 300,
-    BossOnBar = 301,
-    InfoHp = 302,
-    WoundAny = 303,
-    WoundBlue = 304,
-    WoundRed = 305,
-    WoundGreen = 306,
-    WoundYellow = 307,
-    Unbreakable = 308,
-    LoseReasonHp = 309,
-    DropsFrom = 310,
-    DropsNowhere = 311,
-    GemInfo = 312,
-    NameNormalSlime = 320,
-    DoNormalSlime = 321,
-    NameBlueSlime = 322,
-    DoBlueSlime = 323,
-    NameRedSlime = 324,
-    DoRedSlime = 325,
-    NameWhiteSlime = 326,
-    DoWhiteSlime = 327,
-    NameSmallSlime = 328,
-    DoSmallSlime = 329,
-    NameSquareSlime = 330,
-    DoSquareSlime = 331,
-    NameBigSquareSlime = 332,
-    DoBigSquareSlime = 333,
-    NameCaveBat = 334,
-    DoCaveBat = 335,
-    NameBlackBat = 336,
-    DoBlackBat = 337,
-    NameSlimeCave = 338,
-    DoSlimeCave = 339,
-    NameAncientSlime = 340,
-    DoAncientSlime = 341,
-    NameBarrel = 342,
-    DoBarrel = 343,
-    NameStone = 344,
-    DoStone = 345,
-    NameIronOre = 346,
-    DoIronOre = 347,
-    NameWall = 348,
-    DoWall = 349,
-    NameFountain = 350,
-    DoFountain = 351,
-    NameBomb = 352,
-    DoBomb = 353,
-    NameColorBomb = 354,
-    DoColorBomb = 355,
-    NameHidden = 356,
-    DoHidden = 357,
-    StageLoadFailedTitle = 600,
-    StageLoadFailedInfo = 601,
-    BoardReshuffle = 602,
-    BoardCrumble = 603,
-    HeartsLeft = 720,
-    GoToCabin = 721,
-    CabinHeld = 722,
-    CabinNotBuilt = 723,
-    WoundFromSide = 740,
-    WoundFromSideColour = 741,
-    SideUp = 742,
-    SideDown = 743,
-    Unhurtable = 744,
-    BombCount = 745,
-    ColorBombCount = 746,
-    ContinueGame = 747,
-    SoundUnavailable = 748,
-    GateLocked = 749,
-    Area1Name = 750,
-    Area2Name = 751,
-    MoreGatesAbove = 752,
-    LotBuilds = 753,
-    LotNeedsBlueprint = 754,
-    LotNeedsMaterials = 755,
-    WarehouseEmpty = 756,
-};
+#define LIUYAN_U_I_TEXT_MEMBERS(X) \
+    X(WinStage, 0)                 \
+    X(LoseStage, 1)                \
+    X(Confirm, 2)                  \
+    X(Reward, 3)                   \
+    X(ExtraReward, 4)              \
+    X(DrinkFountain, 5)            \
+    X(DrinkFountainInfo, 6)        \
+    X(DrinkFountainInfoAgain, 7)   \
+    X(Config, 8)                   \
+    X(WeaknessUp, 9)               \
+    X(WeaknessDown, 10)            \
+    X(WeaknessLeft, 11)            \
+    X(WeaknessRight, 12)           \
+    X(Camp, 13)                    \
+    X(Build, 14)                   \
+    X(NotEnoughMaterial, 15)       \
+    X(Cancel, 16)                  \
+    X(HoldNum, 17)                 \
+    X(Close, 18)                   \
+    X(MakeEquipment, 19)           \
+    X(SetEquipment, 20)            \
+    X(UnsetEquipment, 21)          \
+    X(Blocked, 22)                 \
+    X(QuitBattle, 23)              \
+    X(RestartBattle, 24)           \
+    X(ConfirmQuitBattle, 25)       \
+    X(ConfirmRestartBattle, 26)    \
+    X(SaveReadTitle, 500)          \
+    X(SaveReadInfo, 501)           \
+    X(SaveWriteTitle, 502)         \
+    X(SaveWriteInfo, 503)          \
+    X(SaveRestoredTitle, 504)      \
+    X(SaveRestoredInfo, 505)       \
+    X(SaveResetTitle, 506)         \
+    X(SaveResetInfo, 507)          \
+    X(SaveKeyFormTitle, 508)       \
+    X(SaveKeyFormInfo, 509)        \
+    X(SettingsReadTitle, 510)      \
+    X(SettingsReadInfo, 511)       \
+    X(SaveKeyLostTitle, 512)       \
+    X(SaveKeyLostInfo, 513)        \
+    X(SaveKeyStoreTitle, 514)      \
+    X(SaveKeyStoreInfo, 515)       \
+    X(SaveJournalTitle, 516)       \
+    X(SaveJournalInfo, 517)        \
+    X(SettingsWriteTitle, 518)     \
+    X(SettingsWriteInfo, 519)      \
+    X(Toturial1, 201)              \
+    X(Toturial2, 202)              \
+    X(Toturial3, 203)              \
+    X(Toturial4, 204)              \
+    X(Toturial5, 205)              \
+    X(Toturial6, 206)              \
+    X(Toturial7, 207)              \
+    X(Toturial8, 208)              \
+    X(Toturial9, 209)              \
+    X(GameSettings, 400)           \
+    X(MusicVolume, 401)            \
+    X(EffectVolume, 402)           \
+    X(Fullscreen, 403)             \
+    X(FrameRate, 404)              \
+    X(ScreenShake, 405)            \
+    X(SwitchOn, 406)               \
+    X(SwitchOff, 407)              \
+    X(FrameRate60, 408)            \
+    X(FrameRate30, 409)            \
+    X(ConfirmQuitGame, 410)        \
+    X(AlreadyRunning, 411)         \
+    X(QuitGame, 412)               \
+    X(AlreadyRunningInTab, 413)    \
+    X(RoundCount, 300)             \
+    X(BossOnBar, 301)              \
+    X(InfoHp, 302)                 \
+    X(WoundAny, 303)               \
+    X(WoundBlue, 304)              \
+    X(WoundRed, 305)               \
+    X(WoundGreen, 306)             \
+    X(WoundYellow, 307)            \
+    X(Unbreakable, 308)            \
+    X(LoseReasonHp, 309)           \
+    X(DropsFrom, 310)              \
+    X(DropsNowhere, 311)           \
+    X(GemInfo, 312)                \
+    X(NameNormalSlime, 320)        \
+    X(DoNormalSlime, 321)          \
+    X(NameBlueSlime, 322)          \
+    X(DoBlueSlime, 323)            \
+    X(NameRedSlime, 324)           \
+    X(DoRedSlime, 325)             \
+    X(NameWhiteSlime, 326)         \
+    X(DoWhiteSlime, 327)           \
+    X(NameSmallSlime, 328)         \
+    X(DoSmallSlime, 329)           \
+    X(NameSquareSlime, 330)        \
+    X(DoSquareSlime, 331)          \
+    X(NameBigSquareSlime, 332)     \
+    X(DoBigSquareSlime, 333)       \
+    X(NameCaveBat, 334)            \
+    X(DoCaveBat, 335)              \
+    X(NameBlackBat, 336)           \
+    X(DoBlackBat, 337)             \
+    X(NameSlimeCave, 338)          \
+    X(DoSlimeCave, 339)            \
+    X(NameAncientSlime, 340)       \
+    X(DoAncientSlime, 341)         \
+    X(NameBarrel, 342)             \
+    X(DoBarrel, 343)               \
+    X(NameStone, 344)              \
+    X(DoStone, 345)                \
+    X(NameIronOre, 346)            \
+    X(DoIronOre, 347)              \
+    X(NameWall, 348)               \
+    X(DoWall, 349)                 \
+    X(NameFountain, 350)           \
+    X(DoFountain, 351)             \
+    X(NameBomb, 352)               \
+    X(DoBomb, 353)                 \
+    X(NameColorBomb, 354)          \
+    X(DoColorBomb, 355)            \
+    X(NameHidden, 356)             \
+    X(DoHidden, 357)               \
+    X(StageLoadFailedTitle, 600)   \
+    X(StageLoadFailedInfo, 601)    \
+    X(BoardReshuffle, 602)         \
+    X(BoardCrumble, 603)           \
+    X(HeartsLeft, 720)             \
+    X(GoToCabin, 721)              \
+    X(CabinHeld, 722)              \
+    X(CabinNotBuilt, 723)          \
+    X(WoundFromSide, 740)          \
+    X(WoundFromSideColour, 741)    \
+    X(SideUp, 742)                 \
+    X(SideDown, 743)               \
+    X(Unhurtable, 744)             \
+    X(BombCount, 745)              \
+    X(ColorBombCount, 746)         \
+    X(ContinueGame, 747)           \
+    X(SoundUnavailable, 748)       \
+    X(GateLocked, 749)             \
+    X(Area1Name, 750)              \
+    X(Area2Name, 751)              \
+    X(MoreGatesAbove, 752)         \
+    X(LotBuilds, 753)              \
+    X(LotNeedsBlueprint, 754)      \
+    X(LotNeedsMaterials, 755)      \
+    X(WarehouseEmpty, 756)
+LIUYAN_ENUM(UIText, LIUYAN_U_I_TEXT_MEMBERS)
 
-enum class ItemText : std::int32_t {
-    Blueprint = 0,
-    Building = 1,
-    CabinBlueprint = 101,
-    BlacksmithBlueprint = 102,
-    LuckyHouseBlueprint = 103,
-    ClothHouseBlueprint = 104,
-    IronSwordBlueprint = 201,
-    MinerSwordBlueprint = 202,
-    BucklerBlueprint = 301,
-    BlueGem = 601,
-    RedGem = 602,
-    GreenGem = 603,
-    YellowGem = 604,
-    Wood = 605,
-    Stone = 606,
-    Mucus = 607,
-    Cloth = 608,
-    Coin = 609,
-    IronStone = 610,
-    Copper = 611,
-    BrokenEmblem = 612,
-    BatClaw = 613,
-    BatWing = 614,
-    WareHouse = 1001,
-    WareHouseDesc = 1002,
-    Cabin = 1011,
-    CabinDesc = 1012,
-    Blacksmith = 1021,
-    BlacksmithDesc = 1022,
-    ClothShop = 1031,
-    ClothShopDesc = 1032,
-    LuckyHouse = 1041,
-    LuckyHouseDesc = 1042,
-};
+#define LIUYAN_ITEM_TEXT_MEMBERS(X) \
+    X(Blueprint, 0)                 \
+    X(Building, 1)                  \
+    X(CabinBlueprint, 101)          \
+    X(BlacksmithBlueprint, 102)     \
+    X(LuckyHouseBlueprint, 103)     \
+    X(ClothHouseBlueprint, 104)     \
+    X(IronSwordBlueprint, 201)      \
+    X(MinerSwordBlueprint, 202)     \
+    X(BucklerBlueprint, 301)        \
+    X(BlueGem, 601)                 \
+    X(RedGem, 602)                  \
+    X(GreenGem, 603)                \
+    X(YellowGem, 604)               \
+    X(Wood, 605)                    \
+    X(Stone, 606)                   \
+    X(Mucus, 607)                   \
+    X(Cloth, 608)                   \
+    X(Coin, 609)                    \
+    X(IronStone, 610)               \
+    X(Copper, 611)                  \
+    X(BrokenEmblem, 612)            \
+    X(BatClaw, 613)                 \
+    X(BatWing, 614)                 \
+    X(WareHouse, 1001)              \
+    X(WareHouseDesc, 1002)          \
+    X(Cabin, 1011)                  \
+    X(CabinDesc, 1012)              \
+    X(Blacksmith, 1021)             \
+    X(BlacksmithDesc, 1022)         \
+    X(ClothShop, 1031)              \
+    X(ClothShopDesc, 1032)          \
+    X(LuckyHouse, 1041)             \
+    X(LuckyHouseDesc, 1042)
+LIUYAN_ENUM(ItemText, LIUYAN_ITEM_TEXT_MEMBERS)
 
-enum class EquipmentText : std::int32_t {
-    None = 0,
-    IronSword = 1,
-    IronSwordBasicDesc = 2,
-    IronSwordAdvanceDesc = 3,
-    IronSwordActiveDesc = 4,
-    Buckler = 11,
-    BucklerBasicDesc = 12,
-    BucklerAdvanceDesc = 13,
-    BucklerActiveDesc = 14,
-};
+#define LIUYAN_EQUIPMENT_TEXT_MEMBERS(X) \
+    X(None, 0)                           \
+    X(IronSword, 1)                      \
+    X(IronSwordBasicDesc, 2)             \
+    X(IronSwordAdvanceDesc, 3)           \
+    X(IronSwordActiveDesc, 4)            \
+    X(Buckler, 11)                       \
+    X(BucklerBasicDesc, 12)              \
+    X(BucklerAdvanceDesc, 13)            \
+    X(BucklerActiveDesc, 14)
+LIUYAN_ENUM(EquipmentText, LIUYAN_EQUIPMENT_TEXT_MEMBERS)
 
 // Which table a labelled widget reads; equipment texts are used from code only.
-enum class LocalType : std::int32_t { GemText = 0, UIText = 1, ItemText = 2 };
+#define LIUYAN_LOCAL_TYPE_MEMBERS(X) \
+    X(GemText, 0)                    \
+    X(UIText, 1)                     \
+    X(ItemText, 2)
+LIUYAN_ENUM(LocalType, LIUYAN_LOCAL_TYPE_MEMBERS)
 
 // The game's texts. One language, fixed tables, no text files.
 class Local {
@@ -217,26 +226,4 @@ public:
     static std::string GetItemLocal(ItemText str);
     // EquipmentText::None has no text and answers with its own name, "None".
     static std::string GetEquiepmentLocal(EquipmentText str);
-};
-
-// Member names, as scenes and templates write the keys.
-template <>
-struct eng::EnumNames<GemText> {
-    static const std::vector<std::pair<GemText, const char*>>& List();
-};
-template <>
-struct eng::EnumNames<UIText> {
-    static const std::vector<std::pair<UIText, const char*>>& List();
-};
-template <>
-struct eng::EnumNames<ItemText> {
-    static const std::vector<std::pair<ItemText, const char*>>& List();
-};
-template <>
-struct eng::EnumNames<EquipmentText> {
-    static const std::vector<std::pair<EquipmentText, const char*>>& List();
-};
-template <>
-struct eng::EnumNames<LocalType> {
-    static const std::vector<std::pair<LocalType, const char*>>& List();
 };

@@ -74,24 +74,13 @@ void LoseResultScript::ShowHearts() {
     if (auto* t = cabinHeldTxt.Get()) t->SetText(Local::GetUILocal(UIText::CabinHeld) + " " + std::to_string(held));
 }
 
-eng::Routine LoseResultScript::show() {
-    eng::Vec3 crownPos = BeginEntrance();
+float LoseResultScript::OpenLook() {
     if (auto* b = border.Get()) b->transform().SetLocalScale({1, 0, 0});
-    co_await eng::Wait(0.3f);
-
-    if (auto* b = border.Get()) eng::Tween::Scale(b, {1, 1, 0}, 0.3f);
-    co_await eng::Wait(0.1f);
-
-    RaiseCrownAndWings(crownPos);
-    co_await eng::Wait(0.5f);
-
-    StartRoutine(setNormalReward());
+    return 0.3f;
 }
 
-eng::Routine LoseResultScript::setNormalReward() {
-    eng::Routine tiles = PlayQueue();
-    co_await tiles;
-    WireConfirm();
+void LoseResultScript::UnveilLook() {
+    if (auto* b = border.Get()) eng::Tween::Scale(b, {1, 1, 0}, 0.3f);
 }
 
 void LoseResultScript::FinishLook() {

@@ -46,12 +46,11 @@ public:
 
     // The hearts and, below full, the way to the cabin.
     void ShowHearts();
-    // The tiles to show are queued by Init.
-    eng::Routine show();
-    eng::Routine setNormalReward();
 
     void Fields(eng::FieldIO& io) override;
 
 protected:
+    float OpenLook() override;
+    void UnveilLook() override;
     void FinishLook() override;
 };

@@ -58,6 +58,25 @@ eng::Vec3 ResultScreenBase::BeginEntrance() {
     return crownPos;
 }
 
+eng::Routine ResultScreenBase::show() {
+    eng::Vec3 crownPos = BeginEntrance();
+    co_await eng::Wait(OpenLook());
+
+    UnveilLook();
+    co_await eng::Wait(0.1f);
+
+    RaiseCrownAndWings(crownPos);
+    co_await eng::Wait(0.5f);
+
+    StartRoutine(setNormalReward());
+}
+
+eng::Routine ResultScreenBase::setNormalReward() {
+    eng::Routine tiles = PlayQueue();
+    co_await tiles;
+    WireConfirm();
+}
+
 void ResultScreenBase::RaiseCrownAndWings(eng::Vec3 crownPos) {
     if (auto* c = Crown.Get()) {
         UI::AnimationHelper::Show(c, 0.3f, 0);
@@ -84,8 +103,8 @@ void ResultScreenBase::QueueStep(std::function<void()> step) { queue_.push_back(
 
 eng::Routine ResultScreenBase::PlayQueue() {
     while (nextQueued_ < queue_.size()) {
-        auto show = queue_[nextQueued_++].show;
-        show();
+        auto step = queue_[nextQueued_++].show;
+        step();
         co_await eng::Wait(0.3f);
     }
 }
@@ -132,8 +151,8 @@ void ResultScreenBase::SkipEntrance() {
     if (auto* r = RightWing.Get()) r->transform().SetLocalRotation(0);
     FinishLook();
     while (nextQueued_ < queue_.size()) {
-        auto show = queue_[nextQueued_++].show;
-        show();
+        auto step = queue_[nextQueued_++].show;
+        step();
     }
     skipFrame_ = eng::Time::frameCount();
     WireConfirm();

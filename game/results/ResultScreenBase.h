@@ -58,6 +58,12 @@ public:
     void SkipEntrance();
     void Update() override;
 
+    // The entrance: banner, the screen's own opening (RevealLook), the
+    // crown and wings, then setNormalReward. The tiles are queued by Init.
+    eng::Routine show();
+    // Every queued tile 0.3 s apart, then the confirm button wired.
+    eng::Routine setNormalReward();
+
     // True once the last tile is shown and the confirm button is wired.
     bool ConfirmReady() const { return confirmReady_; }
     // Whether the battle's outcome reached the save files.
@@ -79,6 +85,11 @@ protected:
     // A step of the queue that is not a tile (a heading), with the pause after it.
     void QueueStep(std::function<void()> step);
     eng::Routine PlayQueue();
+    // The screen's own opening, right after the banner's: returns how long
+    // to wait before UnveilLook.
+    virtual float OpenLook() = 0;
+    // The second step of the opening, 0.1 s before the crown rises.
+    virtual void UnveilLook() = 0;
     // The end state of the screen's own pictures (after the shared ones).
     virtual void FinishLook() {}
     // Until now the confirm button does nothing (and looks disabled).

@@ -30,32 +30,21 @@ void WinResultScript::Init(StageBase* stage, const ILife* player) {
         });
         QueueTiles(advance, [this](const std::string& s, const RewardItemModel& m) { setExtraReward(s, m); });
     }
+    if (auto* t = extrarewardText.Get()) t->SetActive(false);
     StartRoutine(show());
     if (stage) SaveOutcome(true, *stage, player, &list, &normal, &advance);
 }
 
-eng::Routine WinResultScript::show() {
-    if (auto* t = extrarewardText.Get()) t->SetActive(false);
-    eng::Vec3 crownPos = BeginEntrance();
+float WinResultScript::OpenLook() {
     UI::AnimationHelper::Show(CanvasMask.Get());
-    co_await eng::Wait(0.5f);
+    return 0.5f;
+}
 
+void WinResultScript::UnveilLook() {
     if (auto* cm = CanvasMask.Get()) {
         UI::AnimationHelper::Hide(cm, 0.3f, 0);
         eng::GameObject::Destroy(cm->gameObject(), 0.5f);
     }
-    co_await eng::Wait(0.1f);
-
-    RaiseCrownAndWings(crownPos);
-    co_await eng::Wait(0.5f);
-
-    StartRoutine(setNormalReward());
-}
-
-eng::Routine WinResultScript::setNormalReward() {
-    eng::Routine tiles = PlayQueue();
-    co_await tiles;
-    WireConfirm();
 }
 
 void WinResultScript::FinishLook() {

@@ -23,13 +23,12 @@ public:
     using ResultScreenBase::Init;
     void Init(StageBase* stage, const ILife* player) override;
 
-    // The tiles to show are queued by Init.
-    eng::Routine show();
-    eng::Routine setNormalReward();
     void setExtraReward(const std::string& sprite, const RewardItemModel& model);
 
     void Fields(eng::FieldIO& io) override;
 
 protected:
+    float OpenLook() override;
+    void UnveilLook() override;
     void FinishLook() override;
 };

@@ -25,6 +25,18 @@ void StageCameraScript::FocusOn(eng::Vec3 world) {
     Scroll(centre - world.y);
 }
 
+void StageCameraScript::ScrollTo(eng::Vec3 world, float seconds) {
+    Start();
+    glide_ = 0;
+    auto* nearObj = nearObject.Get();
+    if (!nearObj) return;
+    float centre = 0;
+    if (auto* cam = eng::GameObject::FindWithTag("MainCamera")) centre = cam->transform().position().y;
+    scrollFrom_ = nearObj->transform().position().y;
+    scrollTo_ = std::clamp(scrollFrom_ + centre - world.y, MinY, MaxY);
+    scrollTime_ = scrollLeft_ = std::max(seconds, 1e-3f);
+}
+
 float StageCameraScript::MapMinY() const {
     auto* nearObj = nearObject.Get();
     if (!nearObj) return 0;
@@ -74,9 +86,20 @@ void StageCameraScript::Update() {
         // A turn away from the user shows what lies above.
         keys -= eng::Input::mouseScrollDelta() * WheelStep;
         if (keys != 0) {
-            glide_ = 0;
+            glide_ = scrollLeft_ = 0;
             Scroll(keys * unit);
         }
+    }
+    // A new finger takes the map over (the one lifting off a button that started the scroll does not).
+    if (eng::Input::touchCount() > 0 && eng::Input::GetTouch(0).phase == eng::TouchPhase::Began) scrollLeft_ = 0;
+    if (scrollLeft_ > 0) {
+        scrollLeft_ = std::max(0.f, scrollLeft_ - dt);
+        // Ease out: fast at first, settling on the target.
+        float t = 1 - scrollLeft_ / scrollTime_;
+        float eased = 1 - (1 - t) * (1 - t) * (1 - t);
+        auto* nearObj = nearObject.Get();
+        if (nearObj) Scroll(scrollFrom_ + (scrollTo_ - scrollFrom_) * eased - nearObj->transform().position().y);
+        return;
     }
     if (eng::Input::touchCount() != 1) {
         if (tracking_) glide_ = fingerSpeed_;

@@ -45,6 +45,9 @@ public:
     // Scrolls so that `world` (a point on the near layer) is at the middle
     // of the view, as near as the map's ends allow.
     void FocusOn(eng::Vec3 world);
+    // The same, eased out over `seconds` (a finger, the wheel or a key stops it).
+    void ScrollTo(eng::Vec3 world, float seconds);
+    bool Scrolling() const { return scrollLeft_ > 0; }
     // World units for one screen pixel of the reference canvas.
     float WorldPerPixel() const;
     // The glide's speed now, in world units a second (0 when still).
@@ -59,4 +62,7 @@ private:
     // The finger's recent speed (world units a second), for the glide.
     float glide_ = 0, fingerSpeed_ = 0;
     bool limitsKnown_ = false;
+    // An eased scroll under way: the near layer's height it started from and
+    // goes to, its length and the time left of it.
+    float scrollFrom_ = 0, scrollTo_ = 0, scrollTime_ = 0, scrollLeft_ = 0;
 };

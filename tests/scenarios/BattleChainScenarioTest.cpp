@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -41,6 +42,43 @@ TEST_F(BattleSceneTest, ADragWhileGemsAppearLinksWhatItCrosses) {
     Run("cells 3,0 3,1 3,2");
     EXPECT_EQ(battle_->LinkList().size(), 3u);
     EXPECT_EQ(At(3, 2)->transform().localScale().x, 0.f);
+}
+
+// The first turn begins while every object is still growing in: a drag
+// begun on that very frame links the gems it crosses.
+TEST_F(BattleSceneTest, ADragOnTheFrameTheFirstTurnBeginsLinksWhatItCrosses) {
+    WriteStage(30);
+    GameManager::Instance().CurrentBattleStage = "9-1";
+    Run("scene Battle\nuntil-step PlayerLink 5");
+    battle_ = FindBattle();
+    ASSERT_NE(battle_, nullptr);
+    ASSERT_LT(At(3, 2)->transform().localScale().x, Global::BattleObjScale.x);
+    Run("cells 3,0 3,1 3,2");
+    EXPECT_EQ(battle_->LinkList().size(), 3u);
+}
+
+// Any object smaller than it stands is touched where it will stand: here a
+// gem growing back into its cell (as a struck fountain does), crossed near
+// the edge of its cell, far outside its shrunken shape.
+TEST_F(BattleSceneTest, ADragNearTheEdgeOfAGemGrowingBackLinksIt) {
+    OpenBattle(30);
+    eng::GameObject* gem = At(3, 2)->gameObject();
+    ASSERT_TRUE(RunWhile([gem] { return eng::Tween::IsTweening(gem); }, 1));
+    gem->transform().SetLocalScale({0.1f * Global::BattleObjScale.x, 0.1f * Global::BattleObjScale.y, 1});
+    eng::Tween::Scale(gem, {Global::BattleObjScale.x, Global::BattleObjScale.y, 1}, 1.f);
+    const BoardView* board = battle_->Board();
+    auto canvas = [board](int x, int y, float dx) {
+        eng::Vec3 c = board->CellWorldPosition(x, y);
+        return eng::ScriptRunner::WorldToCanvas({c.x + dx * Global::BattleBlockSplit, c.y});
+    };
+    eng::Input::PointerDown(0, canvas(3, 0, 0));
+    eng::Engine::Instance().Frame(1.0 / 60.0);
+    eng::Input::PointerMove(0, canvas(3, 1, 0));
+    eng::Engine::Instance().Frame(1.0 / 60.0);
+    eng::Input::PointerMove(0, canvas(3, 2, 0.35f));
+    eng::Engine::Instance().Frame(1.0 / 60.0);
+    ASSERT_LT(gem->transform().localScale().x, 0.2f * Global::BattleObjScale.x);
+    EXPECT_EQ(battle_->LinkList().size(), 3u);
 }
 
 TEST_F(BattleSceneTest, LinkedChainShowsLineMarkerAndDamageOnOffer) {

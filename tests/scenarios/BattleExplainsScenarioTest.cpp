@@ -14,7 +14,9 @@
 #include "game/presentation/BattleUIManager.h"
 #include "game/presentation/DialogScript.h"
 #include "game/presentation/InfoPlateScript.h"
+#include "game/presentation/LinkTargetScript.h"
 #include "game/presentation/ObjStatusScript.h"
+#include "game/progress/Local.h"
 #include "game/results/LoseResultScript.h"
 #include "tests/scenarios/BattleScene.h"
 
@@ -37,10 +39,17 @@ TEST_F(BattleSceneTest, BarAndRoundCounterCountAChainAsItsGemsLand) {
     EXPECT_EQ(j["powerBars"][0]["texts"], nlohmann::json::array({"0/30"}));
     EXPECT_EQ(j["roundText"], "第1回合");
 
-    Run("cells 3,0 3,1 3,2\nconfirm");
+    // A script checks that its drag linked the cells it meant, hero first.
+    Run("cells 3,0 3,1 3,2\nexpect battle chainCells 3,0 3,1 3,2");
+    errors_.Expect("chainCells is 3,0 3,1 3,2, expected 3,0 3,1");
+    eng::ScriptRunner runner;
+    EXPECT_FALSE(runner.RunText("expect battle chainCells 3,0 3,1", "test"));
+    EXPECT_NE(runner.Error().find("chainCells is 3,0 3,1 3,2, expected 3,0 3,1"), std::string::npos) << runner.Error();
+    Run("confirm");
     ASSERT_TRUE(RunWhile([&] { return battle_->CurrentStep != Step::PlayerLink; }, 20));
     eng::Engine::Instance().Advance(1.0);
     j = eng::ScriptRunner::Dump()["battle"];
+    EXPECT_EQ(j["chainCells"], "") << "the walked chain is gone";
     EXPECT_EQ(j["powerBars"][0]["texts"], nlohmann::json::array({"2/30"}));
     EXPECT_EQ(j["roundText"], "第2回合");
 }
@@ -206,6 +215,60 @@ TEST_F(BattleSceneTest, TheTutorialBubbleStandsClearOfWhatItExplains) {
         },
         90));
     EXPECT_EQ(texts, 9) << "each of the tutorial's texts was looked at";
+}
+
+// The texts about the number over the chain, the monster and the confirm
+// button ring the real thing; the others ring nothing. Through the real stage 1-1.
+TEST_F(BattleSceneTest, TheTutorialRingsWhatItSpeaksOf) {
+    GameManager::Instance().CurrentBattleStage = "1-1";
+    Run("scene Battle");
+    std::vector<std::string> ringed;
+    std::string last;
+    ASSERT_TRUE(RunWhile(
+        [&] {
+            auto* battle = FindBattle();
+            if (battle && battle->CurrentStep == Step::PlayerLink && !battle->Pause) return false;
+            for (auto& root : eng::World::ActiveScene()->Roots())
+                for (auto* d : root->GetComponentsInChildren<DialogScript>()) {
+                    auto* m = d->message.Get();
+                    if (!m || m->text.empty() || m->text == last || m->color.a < 0.99f) continue;
+                    last = m->text;
+                    auto* ring = d->ring.Get();
+                    EXPECT_NE(ring, nullptr);
+                    if (!ring || ring->color.a < 0.99f) continue;
+                    ringed.push_back(m->text);
+                    // Where the thing spoken of really is, and how wide it is drawn.
+                    eng::Vec2 at;
+                    float wide = 0;
+                    auto* ui = battle->gameObject()->GetComponent<BattleUIManager>();
+                    if (m->text == Local::GetUILocal(UIText::Toturial7)) {
+                        EnemyBase* slime = nullptr;
+                        for (auto& o : battle->ObjList())
+                            if (auto* e = dynamic_cast<EnemyBase*>(o.Get())) slime = e;
+                        if (!slime) return false;
+                        at = eng::ScriptRunner::WorldToCanvas(slime->transform().position().xy());
+                        wide = 100;
+                    } else if (m->text == Local::GetUILocal(UIText::Toturial8)) {
+                        auto* r = battle->BtnConfirmLink()->gameObject()->GetComponent<eng::UIRect>();
+                        at = r->ScreenPosition();
+                        wide = r->size.x;
+                    } else if (m->text == Local::GetUILocal(UIText::Toturial6)) {
+                        auto* num = ui->linkTarget->AttackNum.Get();
+                        at = num->gameObject()->GetComponent<eng::UIRect>()->ScreenPosition();
+                        wide = 60;
+                    }
+                    auto* r = ring->gameObject()->GetComponent<eng::UIRect>();
+                    EXPECT_NEAR(r->ScreenPosition().x, at.x, 1) << last;
+                    EXPECT_NEAR(r->ScreenPosition().y, at.y, 1) << last;
+                    // The ring's clear middle holds the thing.
+                    EXPECT_GE(r->size.x * 0.7f, wide) << last;
+                }
+            return true;
+        },
+        90));
+    EXPECT_EQ(ringed,
+              (std::vector<std::string>{Local::GetUILocal(UIText::Toturial6), Local::GetUILocal(UIText::Toturial7),
+                                        Local::GetUILocal(UIText::Toturial8)}));
 }
 
 // A drop on an edge cell keeps its count inside the board's frame; one in

@@ -107,6 +107,59 @@ TEST_F(DesktopProcessTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing
     EXPECT_EQ(Play("scene Logo\nwait 0.5\n", log), 0) << log;
 }
 
+// --help prints the usage as its output; a wrong option prints it as an error.
+TEST_F(DesktopProcessTest, HelpIsOutputAndAWrongOptionAnError) {
+    // The exit code, and what went to stdout alone.
+    auto output = [&](const std::string& args, std::string& out) {
+        std::string cmd = "'" + GameBinary().string() + "' " + args + " > '" + (dir_ / "out.txt").string() + "' 2> '" +
+                          (dir_ / "err.txt").string() + "'";
+        int status = std::system(cmd.c_str());
+        std::stringstream ss;
+        ss << std::ifstream(dir_ / "out.txt").rdbuf();
+        out = ss.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string out;
+    EXPECT_EQ(output("--help", out), 0);
+    EXPECT_NE(out.find("usage: liuyan"), std::string::npos) << out;
+    EXPECT_NE(out.find("--campaign"), std::string::npos) << out;
+    EXPECT_EQ(output("--no-such-option", out), 2);
+    EXPECT_EQ(out, "") << "a mistake goes to stderr";
+    std::stringstream err;
+    err << std::ifstream(dir_ / "err.txt").rdbuf();
+    EXPECT_NE(err.str().find("liuyan: unknown option --no-such-option"), std::string::npos) << err.str();
+}
+
+// The game's information lines go to its log file in the data folder; the
+// terminal stays quiet while nothing is wrong.
+TEST_F(DesktopProcessTest, AQuietRunWritesItsLinesToTheLogFileAndNothingToTheTerminal) {
+    std::string log;
+    const std::string battle = "stage 1-2\nscene Battle\nwait 1.5\ncells 3,0 4,1\nconfirm\nwait 3\n";
+    ASSERT_EQ(Play(battle, log), 0) << log;
+    EXPECT_EQ(log, "");
+    std::stringstream first;
+    first << std::ifstream(dir_ / "data/logs/liuyan.log").rdbuf();
+    EXPECT_NE(first.str().find("anim 1\n"), std::string::npos) << first.str();
+    ASSERT_EQ(Play("scene Logo\nwait 0.5\n", log), 0) << log;
+    std::stringstream kept;
+    kept << std::ifstream(dir_ / "data/logs/liuyan.1.log").rdbuf();
+    EXPECT_EQ(kept.str(), first.str()) << "the run before is kept beside the new one";
+}
+
+// A script that stops says why on the terminal once, and the run fails.
+TEST_F(DesktopProcessTest, AStoppedScriptSaysWhyOnce) {
+    auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    std::string log;
+    EXPECT_EQ(Play("scene Logo\nwait 0.2\nclick NoSuchButton\n", log), 1);
+    EXPECT_EQ(count(log, "no object 'NoSuchButton'"), 1u) << log;
+    EXPECT_EQ(Tool("--headless --data data --script missing.txt", log), 1);
+    EXPECT_EQ(count(log, "missing.txt: cannot read the script"), 1u) << log;
+}
+
 TEST_F(DesktopProcessTest, RecordAndReplayOnAPlayersDataFolderLeaveItsProgressAlone) {
     std::string log;
     ASSERT_EQ(Play("scene Logo\nwait 1\nclick LogoManager/btnStart\nwait 1\nwon 1-1 1-2\n", log), 0) << log;

@@ -9,6 +9,8 @@
 #include "engine/backend/CreateBackend.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/RenderList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/GameRegistration.h"
@@ -138,6 +140,27 @@ TEST_F(DesktopFlowTest, TheSettingsSayWhenThereIsNoSound) {
 namespace {
 const char* kBomb = R"(, {"BattlePos": [6, 6], "ObjectPrefab": "Prefabs/Battle/Nature/Bomb"})";
 
+// A dialog holds the screen under it still, as a paused battle: the map's
+// arrow stops bobbing and goes on once the dialog is closed.
+TEST_F(DesktopFlowTest, TheMapStandsStillUnderTheSettingsAndMovesAgainAfterwards) {
+    auto changesWithin = [this](const char* wait) {
+        eng::RenderList before, after;
+        eng::FrameBuilder::Build(before);
+        Run(wait);
+        eng::FrameBuilder::Build(after);
+        return !eng::SameDrawing(before, after);
+    };
+    Run("scene Stage\nwait 1");
+    ASSERT_TRUE(changesWithin("wait 0.3")) << "the arrow bobs";
+    Run("click Canvas/btnSettings\nwait 0.5");
+    ASSERT_TRUE(Has("Canvas/SettingsDialog"));
+    EXPECT_FALSE(changesWithin("wait 0.3"));
+    EXPECT_FALSE(changesWithin("wait 1.1"));
+    Run("key Escape\nwait 0.5");
+    ASSERT_FALSE(Has("Canvas/SettingsDialog"));
+    EXPECT_TRUE(changesWithin("wait 0.3"));
+}
+
 class PauseTest : public BattleSceneTest {
 protected:
     int Countdown() const {
@@ -192,6 +215,27 @@ TEST_F(PauseTest, LosingTheFocusPausesAsTheDialogDoes) {
     EXPECT_TRUE(Paused()) << "a second loss opens no second dialog";
     Run("key Escape\nwait 0.3");
     EXPECT_FALSE(Paused());
+}
+
+// The window draws nothing while nothing changes: under the dialog the
+// hero's idle animation stands still with the battle's clock.
+TEST_F(PauseTest, APausedBattlesPictureHoldsStillAndMovesAgainAfterwards) {
+    OpenBattle(100);
+    auto changesWithin = [this](const char* wait) {
+        eng::RenderList before, after;
+        eng::FrameBuilder::Build(before);
+        Run(wait);
+        eng::FrameBuilder::Build(after);
+        return !eng::SameDrawing(before, after);
+    };
+    ASSERT_TRUE(changesWithin("wait 0.3")) << "the hero's idle animation moves";
+    Run("key Escape\nwait 1");
+    ASSERT_TRUE(Paused());
+    EXPECT_FALSE(changesWithin("wait 0.3"));
+    EXPECT_FALSE(changesWithin("wait 1.1"));
+    Run("key Escape\nwait 0.5");
+    ASSERT_FALSE(Paused());
+    EXPECT_TRUE(changesWithin("wait 0.3"));
 }
 
 // The lower frame rate draws less often; the game's timings do not change.

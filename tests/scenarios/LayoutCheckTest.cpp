@@ -1,6 +1,6 @@
 // Every dialog and screen template the game ships, laid out on the 1080 x
 // 1920 reference canvas with representative texts: no text may leave its
-// rectangle or run into a sibling text.
+// rectangle, run into a sibling text or lie under a sibling picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +53,20 @@ const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>>
              g->GetComponent<InfoPlateScript>()->Show({"巨型方块史莱姆", "生命 15/15", "只有连着黄色宝石才能伤害它",
                                                        "拥有多条生命，每失去一条就换一种伤害它的颜色",
                                                        "数字是能量满后还要收集的蓝色宝石数"});
+         }},
+        // The lose screen below full hearts: the cabin's price and what is held, or why it cannot heal yet.
+        {"Prefabs/Result/LoseResult",
+         [](eng::GameObject* g) {
+             SetText(g, "reason", "生命值耗尽了");
+             SetText(g, "cabinOffer/price", "999");
+             SetText(g, "cabinOffer/held", "持有 9999");
+         }},
+        {"Prefabs/Result/LoseResult",
+         [](eng::GameObject* g) {
+             SetText(g, "reason", "生命值耗尽了");
+             // The heal and the price are hidden then.
+             SetText(g, "cabinOffer/heal", "");
+             SetText(g, "cabinOffer/note", "疗愈中心还没有建成");
          }},
         {"Prefabs/Result/RewardTile",
          [](eng::GameObject* g) {
@@ -167,7 +181,22 @@ protected:
             std::string problem;  // how its lines break badly, if they do
         };
         std::vector<Shown> shown;
-        for (auto& c : list.commands) {
+        struct Picture {
+            const eng::Component* image;
+            Box rect;
+            size_t drawn;  // its place in the frame's order
+        };
+        std::vector<Picture> pictures;
+        std::vector<size_t> textDrawn;
+        for (size_t at = 0; at < list.commands.size(); ++at) {
+            const auto& c = list.commands[at];
+            if (c.kind == eng::DrawCmd::Kind::Quad && c.canvas && c.sprite && c.color.a > 0 && c.source) {
+                Box r{c.corners[0].x, c.corners[0].y, c.corners[0].x, c.corners[0].y};
+                for (auto& p : c.corners)
+                    r = {std::min(r.x0, p.x), std::min(r.y0, p.y), std::max(r.x1, p.x), std::max(r.y1, p.y)};
+                // A screen-wide mask dims everything under it on purpose.
+                if (r.x1 - r.x0 < 1080 || r.y1 - r.y0 < 1920) pictures.push_back({c.source, r, at});
+            }
             if (c.kind != eng::DrawCmd::Kind::Text || !c.canvas || c.text.empty() || c.color.a <= 0 || !c.source)
                 continue;
             Box r{c.corners[0].x, c.corners[0].y, c.corners[0].x, c.corners[0].y};
@@ -198,6 +227,7 @@ protected:
                     problem = "wraps in a box meant for one line";
             }
             shown.push_back({static_cast<const eng::Text*>(c.source), r, {x0, y0, x0 + e.x, y0 + e.y}, problem});
+            textDrawn.push_back(at);
         }
         if (checked) *checked = shown.size();
         std::vector<std::string> out;
@@ -209,6 +239,12 @@ protected:
             return o.str();
         };
         for (size_t i = 0; i < shown.size(); ++i) {
+            // A picture beside the text (same parent) drawn over its letters hides them.
+            for (auto& p : pictures)
+                if (p.drawn > textDrawn[i] &&
+                    p.image->gameObject()->parent() == shown[i].text->gameObject()->parent() &&
+                    p.rect.Overlaps(shown[i].extent))
+                    out.push_back(describe(shown[i]) + ": covered by the picture " + PathOf(p.image->gameObject()));
             if (!shown[i].extent.Inside(shown[i].rect, 1)) out.push_back(describe(shown[i]) + ": leaves its box");
             if (!shown[i].problem.empty()) out.push_back(describe(shown[i]) + ": " + shown[i].problem);
             for (size_t j = i + 1; j < shown.size(); ++j)

@@ -37,20 +37,9 @@ const only = opt('--only', '');
 const MEAN_LIMIT = 4.0;
 const FAR_LIMIT = 0.02;
 
-let passed = 0, failed = 0, known = 0;
+let passed = 0, failed = 0;
 const results = [];
-// Checks that part from the desktop in the page since the battle's events
-// and kinds-as-data landed, still run and shown, but not yet holding the
-// run back: the battles of 1-1 and 1-3 take another turn in the page by
-// round 2. Every other replay and picture must match; take a name off this
-// list once its check passes again.
-const knownDivergent = new Set(['replay tutorial-1-1.json', 'shots loop_shots.txt']);
 function report(name, ok, detail) {
-  if (!ok && knownDivergent.has(name)) {
-    ++known;
-    results.push(`KNOWN ${name}${detail ? ': ' + detail : ''}`);
-    return;
-  }
   if (ok) ++passed;
   else ++failed;
   results.push(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
@@ -264,6 +253,6 @@ if (want('bench')) {
 
 await browser.close();
 server.close();
-console.log(results.filter((l) => l.startsWith('FAIL') || l.startsWith('KNOWN')).join('\n'));
-console.log(`web tests: ${passed} passed, ${failed} failed, ${known} skipped`);
+console.log(results.filter((l) => l.startsWith('FAIL')).join('\n'));
+console.log(`web tests: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

@@ -13,26 +13,39 @@ def cave_base(rng, W, H, gid="cavebg"):
         s += path(smooth_closed(blob_pts(rng, x, y, rng.uniform(120, 220), rng.uniform(160, 300), 8, 0.25)), "#241f45", extra=' fill-opacity="0.9"')
     return d, s
 
-def side_walls(rng, W, y0, y1, step=140):
+# Where the walls stand at an edge that meets the next picture of the map,
+# so the two pictures' walls join there.
+SEAM_WALL = 80
+
+def side_walls(rng, W, y0, y1, step=140, seams=()):
+    """`seams`: heights (0 or the picture's height) at which the walls run
+    straight at SEAM_WALL from the wall's end across the edge, so the picture
+    above or below joins them"""
+    def anchored(points, edge_x):
+        out = [p for p in points if all(abs(p[1] - e) > 80 for e in seams)]
+        for e in seams:
+            out += [(edge_x, e - 40), (edge_x, e + 40)]
+        return sorted(out, key=lambda p: p[1])
     s = ""
     # left wall
-    pts_l = [(-20, y0)]
+    pts_l = []
     y = y0
     while y < y1:
         pts_l.append((rng.uniform(40, 120), y + step / 2))
         y += step
-    pts_l += [(-20, y1)]
-    d = "M-20 " + f1(y0) + " " + " ".join(f"L{f1(x)} {f1(yy)}" for x, yy in pts_l[1:-1]) + f" L-20 {f1(y1)} Z"
+    pts_l = anchored(pts_l, SEAM_WALL)
+    d = "M-20 " + f1(y0) + " " + " ".join(f"L{f1(x)} {f1(yy)}" for x, yy in pts_l) + f" L-20 {f1(y1)} Z"
     s += path(d, NEAR, OL, 4)
-    s += path("M-20 " + f1(y0) + " " + " ".join(f"L{f1(x * 0.55)} {f1(yy)}" for x, yy in pts_l[1:-1]) + f" L-20 {f1(y1)} Z", NEAR_H)
-    pts_r = [(W + 20, y0)]
+    s += path("M-20 " + f1(y0) + " " + " ".join(f"L{f1(x * 0.55)} {f1(yy)}" for x, yy in pts_l) + f" L-20 {f1(y1)} Z", NEAR_H)
+    pts_r = []
     y = y0
     while y < y1:
         pts_r.append((W - rng.uniform(40, 120), y + step / 2))
         y += step
-    d = f"M{W + 20} {f1(y0)} " + " ".join(f"L{f1(x)} {f1(yy)}" for x, yy in pts_r[1:]) + f" L{W + 20} {f1(y1)} Z"
+    pts_r = anchored(pts_r, W - SEAM_WALL)
+    d = f"M{W + 20} {f1(y0)} " + " ".join(f"L{f1(x)} {f1(yy)}" for x, yy in pts_r) + f" L{W + 20} {f1(y1)} Z"
     s += path(d, NEAR, OL, 4)
-    s += path(f"M{W + 20} {f1(y0)} " + " ".join(f"L{f1(W - (W - x) * 0.5)} {f1(yy)}" for x, yy in pts_r[1:]) + f" L{W + 20} {f1(y1)} Z", NEAR_S)
+    s += path(f"M{W + 20} {f1(y0)} " + " ".join(f"L{f1(W - (W - x) * 0.5)} {f1(yy)}" for x, yy in pts_r) + f" L{W + 20} {f1(y1)} Z", NEAR_S)
     return s
 
 def ceiling(rng, W, depth=180):
@@ -227,15 +240,26 @@ def sample_path(points, step):
             last = (x, y)
     return out
 
-def map_path(pts, stone="#8d86a8", glaze="#a8a2c4", steps="#6d6890"):
-    """the map's winding path through `pts`, with stepping stones along its middle"""
+def map_path(pts, stone="#8d86a8", glaze="#a8a2c4", steps="#6d6890", keep_step=lambda x, y: True):
+    """the map's winding path through `pts`, with stepping stones along its
+    middle; `steps` may be a function of the height, `keep_step` leaves out
+    stones that an edge would cut"""
     pd = catmull(pts)
     s = f'<path d="{pd}" fill="none" stroke="{OL}" stroke-width="104" stroke-linecap="round" stroke-linejoin="round"/>\n'
     s += f'<path d="{pd}" fill="none" stroke="{stone}" stroke-width="92" stroke-linecap="round" stroke-linejoin="round"/>\n'
-    s += f'<path d="{pd}" fill="none" stroke="{glaze}" stroke-width="56" stroke-linecap="round" stroke-linejoin="round" stroke-opacity="0.6"/>\n'
+    # A gradient glaze carries its 0.6 in its stops: SDL_image ignores stroke-opacity on gradients.
+    glaze_op = "" if glaze.startswith("url(") else ' stroke-opacity="0.6"'
+    s += f'<path d="{pd}" fill="none" stroke="{glaze}" stroke-width="56" stroke-linecap="round" stroke-linejoin="round"{glaze_op}/>\n'
     for (x, y) in sample_path(pts, 80):
-        s += ellipse(x, y, 14, 7, steps)
+        if keep_step(x, y):
+            s += ellipse(x, y, 14, 7, steps(y) if callable(steps) else steps)
     return s
+
+# The path crosses from area 1's picture into area 2's straight up at this x,
+# between these heights of area 1's picture (area 2's: plus its height).
+SEAM_PATH_X = 806
+SEAM_PATH = (100, -100, -200)
+PATH_STONE, PATH_GLAZE, PATH_STEPS = "#8d86a8", "#a8a2c4", "#6d6890"
 
 MAP_H = 3840
 def gate_spots():
@@ -269,13 +293,16 @@ def map_far():
     return d, s
 
 def map_near():
+    """area 1's near picture, and what of it reaches over its top edge into
+    area 2's picture (drawn there again, moved by that picture's height)"""
     rng = random.Random(33)
+    spill = []
     W, H = 1080, MAP_H
     d = ""
     s = ""
     spots = gate_spots()
     # side walls running the whole height
-    s += side_walls(rng, W, -40, H + 40, 180)
+    s += side_walls(rng, W, -40, H + 40, 180, seams=(0,))
     # rock ledges that split the cave into chambers (left or right, away from the path)
     for k in range(1, 6):
         y = H - k * 640 + 40
@@ -286,8 +313,8 @@ def map_near():
             dd = f"M1100 {y - 70} C960 {y - 100} 880 {y - 40} 840 {y} C880 {y + 50} 960 {y + 80} 1100 {y + 60} Z"
         s += path(dd, NEAR, OL, 4)
     # winding path through the chambers
-    pts = [(spots[0][0], H + 60)] + spots + [(spots[-1][0], -60)]
-    s += map_path(pts)
+    pts = [(spots[0][0], H + 60)] + spots + [(SEAM_PATH_X, y) for y in SEAM_PATH]
+    s += map_path(pts, PATH_STONE, PATH_GLAZE, PATH_STEPS, lambda x, y: y > 10)
     trail = sample_path(pts, 30)
     def clear(x, y, r):
         return all(math.hypot(x - a, y - b) > r for a, b in trail) and all(math.hypot(x - a, y - 40 - b) > r + 60 for a, b in spots)
@@ -297,8 +324,10 @@ def map_near():
         left = gid % 2 == 0
         x = rng.uniform(40, 110) if left else W - rng.uniform(40, 110)
         col = rng.choice([CYAN, VIOLET, CYAN, PINK])
-        dd, ss = cluster(rng, x, y, rng.uniform(1.0, 1.6), col, f"mnc{gid}", 4, 60 if left else -60)
+        k = rng.uniform(1.0, 1.6)
+        dd, ss = cluster(rng, x, y, k, col, f"mnc{gid}", 4, 60 if left else -60)
         d += dd; s += ss
+        if y - 175 * k < 0: spill.append((dd, ss))
     for gid in range(10):
         y = 300 + gid * 350 + rng.uniform(-60, 60)
         i = min(range(len(spots)), key=lambda j: abs(spots[j][1] - y))
@@ -318,6 +347,7 @@ def map_near():
         tx = x + (130 if x < 540 else -130)
         dd, ss = torch(tx, y - 10, f"mnt{gid}", 0.9)
         d += dd; s += ss
+        if y - 10 - 300 * 0.9 < 0: spill.append((dd, ss))
     # round stone platforms where area 1's gates stand; the path goes on up
     # into area 2's section (map2.py)
     for i, (x, y) in enumerate(spots[:AREA1_GATES]):
@@ -330,7 +360,7 @@ def map_near():
         s += ellipse(x, y + 62, rx, rx * 0.34, "#47426c", OL, 4)
         s += ellipse(x, y + 54, rx, rx * 0.34, "#a8a2c4" if not boss else "#b08c9c", OL, 4)
         s += ellipse(x - rx * 0.25, y + 48, rx * 0.45, rx * 0.1, "#d0cbe6", extra=' fill-opacity="0.7"')
-    return d, s
+    return d, s, spill
 
 CAMP_PLACES = {"Cabin": (270, 760), "Blacksmith": (810, 760), "ClothShop": (540, 560),
                "Warehouse": (270, 1300), "LuckyHouse": (810, 1300)}
@@ -402,7 +432,11 @@ def camp():
 def build2():
     d, s = logo(); write("Backgrounds/Logo.svg", 1080, 1920, s, d)
     d, s = map_far(); write("Backgrounds/MapFar.svg", 1080, MAP_H, s, d)
-    d, s = map_near(); write("Backgrounds/MapNear.svg", 1080, MAP_H, s, d)
+    import map2
+    d, s, _ = map_near()
+    _, _, above = map2.map2_near()
+    dd, ss = shifted(above, -map2.MAP_H)
+    write("Backgrounds/MapNear.svg", 1080, MAP_H, s + ss, d + dd)
     d, s = camp(); write("Backgrounds/Camp.svg", 1080, 1920, s, d)
 
 _build1 = build

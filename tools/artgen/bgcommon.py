@@ -88,16 +88,30 @@ def torch(x, y, gid, scale=1.0):
               f"C{f1(x - 10 * scale)} {f1(y - 28 * scale)} {f1(x - 11 * scale)} {f1(y - 46 * scale)} {f1(x)} {f1(y - 62 * scale)} Z", "#ffe27a")
     return d, s
 
-def motes(rng, x0, y0, x1, y1, n, col="#8fd3ff"):
+def motes(rng, x0, y0, x1, y1, n, col="#8fd3ff", spill=None):
+    """`spill(y, reach, svg)` is told of every mote, for pictures that meet another's edge"""
     s = ""
     for _ in range(n):
         x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
         r = rng.uniform(3, 9)
         if rng.random() < 0.35:
-            s += sparkle(x, y, r * 1.6, col, ' fill-opacity="0.8"')
+            m = sparkle(x, y, r * 1.6, col, ' fill-opacity="0.8"')
         else:
-            s += circle(x, y, r * 0.5, col, extra=f' fill-opacity="{rng.uniform(0.3, 0.7):.2f}"')
+            m = circle(x, y, r * 0.5, col, extra=f' fill-opacity="{rng.uniform(0.3, 0.7):.2f}"')
+        s += m
+        if spill: spill(y, r * 1.6 + 2, m)
     return s
+
+def hex_lerp(a, b, t):
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(lerp(x, y, t)):02x}" for x, y in zip(ca, cb))
+
+def shifted(items, dy):
+    """(defs, svg) items moved down by dy, for drawing another picture's spill"""
+    d = "".join(dd for dd, _ in items)
+    s = "".join(ss for _, ss in items)
+    return d, (f'<g transform="translate(0 {f1(dy)})">\n{s}</g>\n' if s else "")
 
 def mushroom(x, y, s_=1.0, cap="#ff9ad8", glow_id=None):
     d = ""

@@ -85,7 +85,52 @@ def lock():
     s += circle(32, 42, 5, OL) + rect(30, 42, 4, 10, OL, 1.5)
     return s
 
+def area_banner():
+    """the plaque where an area's gates begin: glazed dark stone between two
+    crystal clusters; the area's name is the game's own text on it"""
+    d = lingrad("abface", [(0, "#4d4785"), (1, "#2c2752")])
+    s = ""
+    # crystals growing out from behind both ends
+    for x, sgn in ((46, -1), (474, 1)):
+        for ang, h, w, dx in ((sgn * 28, 74, 26, 0), (sgn * 6, 100, 30, sgn * 8), (sgn * 46, 50, 22, -sgn * 4)):
+            g = f'<g transform="rotate({ang} {x + dx} 104)">'
+            top = 104 - h
+            body = [(x + dx - w / 2, 104), (x + dx - w / 2, top + w * 0.6), (x + dx, top), (x + dx + w / 2, top + w * 0.6), (x + dx + w / 2, 104)]
+            g += poly(body, "#b08cff").rstrip("\n")
+            g += poly([(x + dx, top), (x + dx + w / 2, top + w * 0.6), (x + dx + w / 2, 104), (x + dx + w * 0.1, 104)], "#7b5ad6").rstrip("\n")
+            g += poly(body, "none", OL, 4).rstrip("\n")
+            s += g + "</g>\n"
+    # the plaque
+    s += rect(40, 34, 440, 92, "#1b1733", 30, OL, 4)
+    s += rect(40, 26, 440, 92, "url(#abface)", 30, OL, 4)
+    s += rect(52, 38, 416, 68, "#2c2752", 22)
+    s += rect(70, 38, 240, 6, "#6a62a8", 3)
+    s += rect(54, 92, 412, 10, "#231f45", 5)
+    # a gem set at each end of the face
+    for x in (70, 450):
+        s += poly([(x, 56), (x + 12, 72), (x, 88), (x - 12, 72)], "#8fd3ff", OL, 3)
+        s += poly([(x, 60), (x - 7, 72), (x, 74)], "#e4f8ff")
+    s += sparkle(106, 30, 8, "#e4f8ff") + sparkle(430, 124, 7, "#b08cff")
+    return d, s
+
+def area_sign():
+    """the plate at the map's top edge pointing up to an area out of view;
+    the arrow at its left, the area's name beside it"""
+    s = rect(4, 12, 392, 92, "#1b1733", 28, OL, 4)
+    s += rect(4, 6, 392, 92, "#3a3468", 28, OL, 4)
+    s += rect(12, 14, 376, 76, "#2c2752", 22)
+    s += rect(30, 14, 200, 5, "#5a5290", 2.5)
+    s += rect(14, 76, 372, 12, "#231f45", 6)
+    # the up arrow, as the gates' pointer turned over
+    p = [(60, 18), (88, 50), (72, 50), (72, 86), (48, 86), (48, 50), (32, 50)]
+    s += poly(p, "#ffd35a", OL, 4)
+    s += poly([(60, 26), (42, 46), (54, 46), (54, 82), (60, 82)], "#fff2b0")
+    s += poly([(60, 26), (78, 46), (68, 46), (68, 82), (64, 82), (64, 42)], "#e8a825")
+    return s
+
 def build():
+    d, s = area_banner(); write("Map/AreaBanner.svg", 520, 150, s, d)
+    write("Map/AreaSign.svg", 400, 110, area_sign())
     for name, fn in (("GateLocked", gate_locked), ("GateOpen", gate_open), ("GateFinished", gate_finished), ("BossGate", boss_gate)):
         d, s = fn()
         write(f"Map/{name}.svg", 160, 160, s, d)

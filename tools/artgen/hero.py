@@ -87,30 +87,34 @@ def weapon_stick():
     s += fist(*BACK_HAND)
     return s
 
-def iron_sword():
+def num(v):
+    """a width as the pictures write it: whole numbers without a decimal point"""
+    return int(v) if v == int(v) else round(v, 2)
+
+def iron_sword(hx=89.5, hy=72.5, k=1.0, dx=14, dy=-58, hand=True):
+    """the sword at (hx, hy), its crossguard's centre, pointing along (dx, dy);
+    k scales it (the outlines stay 4 px); hand: held in the hero's back hand"""
     import math as m
-    hx, hy = 89.5, 72.5          # crossguard centre
-    dx, dy = 14, -58
     L = m.hypot(dx, dy); ux, uy = dx / L, dy / L; nx, ny = -uy, ux
-    w = 6
-    tip = (hx + ux * 56, hy + uy * 56)
+    w = 6 * k
+    tip = (hx + ux * 56 * k, hy + uy * 56 * k)
     b0 = (hx + nx * w, hy + ny * w); b1 = (hx - nx * w, hy - ny * w)
-    e0 = (tip[0] - ux * 12 + nx * w, tip[1] - uy * 12 + ny * w)
-    e1 = (tip[0] - ux * 12 - nx * w, tip[1] - uy * 12 - ny * w)
+    e0 = (tip[0] - ux * 12 * k + nx * w, tip[1] - uy * 12 * k + ny * w)
+    e1 = (tip[0] - ux * 12 * k - nx * w, tip[1] - uy * 12 * k - ny * w)
     blade = [b0, e0, tip, e1, b1]
     s = ""
     # grip and pommel
-    s += stroked_line(hx - ux * 4, hy - uy * 4, hx - ux * 22, hy - uy * 22, 6, "#6b3f24")
-    s += circle(hx - ux * 25, hy - uy * 25, 5, GOLD, OL, 3.5)
+    s += stroked_line(hx - ux * 4 * k, hy - uy * 4 * k, hx - ux * 22 * k, hy - uy * 22 * k, num(6 * k), "#6b3f24")
+    s += circle(hx - ux * 25 * k, hy - uy * 25 * k, 5 * k, GOLD, OL, 3.5)
     s += poly(blade, "#dfe6f2", OL, 4)
-    half = [b0, e0, tip, (hx, hy)]
     s += poly([(hx, hy), tip, e1, b1], "#9aa8c4")
-    s += line(hx + ux * 4, hy + uy * 4, tip[0] - ux * 10, tip[1] - uy * 10, "#ffffff", 2)
+    s += line(hx + ux * 4 * k, hy + uy * 4 * k, tip[0] - ux * 10 * k, tip[1] - uy * 10 * k, "#ffffff", num(2 * k))
     s += poly(blade, "none", OL, 4)
     # crossguard
-    g0 = (hx + nx * 13, hy + ny * 13); g1 = (hx - nx * 13, hy - ny * 13)
-    s += stroked_line(*g0, *g1, 5, GOLD)
-    s += fist(*BACK_HAND)
+    g0 = (hx + nx * 13 * k, hy + ny * 13 * k); g1 = (hx - nx * 13 * k, hy - ny * 13 * k)
+    s += stroked_line(*g0, *g1, num(5 * k), GOLD)
+    if hand:
+        s += fist(*BACK_HAND)
     return s
 
 def shield_plain():
@@ -125,19 +129,25 @@ def shield_plain():
     s += outline_path(sh, 4)
     return s
 
-def buckler():
-    cx, cy, r = 38, 84, 18
+def buckler(cx=38, cy=84, r=18):
+    """the round shield at (cx, cy); its parts grow with r, the outlines stay"""
+    k = r / 18
     s = circle(cx, cy, r, "#c8d0e2")
-    s += f'<polygon points="{crescent(cx, cy, r, -6, -6)}" fill="#8d97b5"/>\n'
-    s += circle(cx, cy, r - 5, "none", GOLD, 4)
-    s += circle(cx, cy, 7, GOLD, OL, 3)
-    s += circle(cx - 2, cy - 2, 2.5, GOLD_H)
+    s += f'<polygon points="{crescent(cx, cy, r, -6 * k, -6 * k)}" fill="#8d97b5"/>\n'
+    s += circle(cx, cy, r - 5 * k, "none", GOLD, num(4 * k))
+    s += circle(cx, cy, 7 * k, GOLD, OL, 3)
+    s += circle(cx - 2 * k, cy - 2 * k, 2.5 * k, GOLD_H)
     for a in (0, 90, 180, 270):
-        x = cx + (r - 5) * math.cos(math.radians(a + 45)); y = cy + (r - 5) * math.sin(math.radians(a + 45))
-        s += circle(x, y, 2, OL)
-    s += ellipse(cx - 9, cy - 10, 5, 3, "#ffffff", rot=-40, extra=' fill-opacity="0.8"')
+        x = cx + (r - 5 * k) * math.cos(math.radians(a + 45)); y = cy + (r - 5 * k) * math.sin(math.radians(a + 45))
+        s += circle(x, y, 2 * k, OL)
+    s += ellipse(cx - 9 * k, cy - 10 * k, 5 * k, 3 * k, "#ffffff", rot=-40, extra=' fill-opacity="0.8"')
     s += circle(cx, cy, r, "none", OL, 4)
     return s
+
+def item_icon(body):
+    """a piece of equipment as an item: on its own, centred, with the items' shadow"""
+    d, b = shadow(64, 112, 36, 6)
+    return d, b + body
 
 def slot_plate():
     return circle(32, 32, 28, "#3b3358", OL, 4) + circle(32, 32, 22, "none", "#6d6490", 2.5)
@@ -171,5 +181,9 @@ def build():
     write("Player/Shield.svg", 128, 128, big(shield_plain()))
     write("Player/IronSword.svg", 128, 128, big(iron_sword()))
     write("Player/Buckler.svg", 128, 128, big(buckler()))
+    # The same pieces as the blacksmith and the slots show them: centred, filling the picture
+    # (the figure's pictures above sit where the hero holds them).
+    d, s = item_icon(iron_sword(51, 73, 1.45, 1, -1, hand=False)); write("Items/IronSword.svg", 128, 128, s, d)
+    d, s = item_icon(buckler(64, 62, 46)); write("Items/Buckler.svg", 128, 128, s, d)
     write("Icons/WeaponIcon.svg", 64, 64, icon_slot_weapon())
     write("Icons/ShieldIcon.svg", 64, 64, icon_slot_shield())

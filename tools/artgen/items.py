@@ -135,7 +135,8 @@ def broken_emblem():
 def bat_claw():
     d, b = small_shadow(rx=38)
     s = b
-    for i, (x, y, a) in enumerate(((40, 96, -20), (64, 100, 0), (88, 96, 20))):
+    # the claws curl to the right, so they stand a little left of the middle
+    for i, (x, y, a) in enumerate(((33, 96, -20), (57, 100, 0), (81, 96, 20))):
         g = f'<g transform="rotate({a} {x} {y})">'
         claw = f"M{x - 8} {y} C{x - 10} {y - 30} {x - 2} {y - 56} {x + 14} {y - 66} C{x + 6} {y - 48} {x + 8} {y - 24} {x + 8} {y} Z"
         g += path(claw, "#efe6d8").rstrip("\n")

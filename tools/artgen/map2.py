@@ -4,12 +4,16 @@ Backgrounds/Map2Near.svg stands directly above Backgrounds/MapNear.svg on the
 near layer; its path starts where area 1's path leaves the top. Deeper in the
 rock the walls are glazed: more crystal, a still crystal pool, violet light."""
 from bgcommon import *
-from backgrounds import map_path, sample_path, side_walls, ceiling
+from backgrounds import (map_path, sample_path, side_walls, ceiling, map_near, SEAM_PATH_X, SEAM_PATH,
+                         PATH_STONE, PATH_GLAZE, PATH_STEPS)
 
 MAP_H = 3840
 GATES = 12
 BOSS = (11,)
-ENTRY_X = 806  # where area 1's path leaves its top edge
+ENTRY_X = SEAM_PATH_X  # where area 1's path leaves its top edge
+# the path's own colours, taken on from area 1's over its first stretch
+STONE, GLAZE, STEPS = "#8f84b8", "#b6a8dc", "#6f6496"
+BLEND = 700
 
 def gate_spots():
     pts = []
@@ -38,16 +42,27 @@ def glaze_band(rng, y, left):
     return s
 
 def map2_near():
+    """area 2's near picture, and what of it reaches over its bottom edge into
+    area 1's picture (drawn there again, moved up by this picture's height)"""
     rng = random.Random(57)
     W, H = 1080, MAP_H
     d, s = "", ""
+    spill = []
     spots = gate_spots()
-    s += side_walls(rng, W, -40, H + 40, 170)
+    s += side_walls(rng, W, -40, H + 40, 170, seams=(H,))
     for k in range(1, 7):
         s += glaze_band(rng, H - k * 540 + rng.uniform(-40, 40), k % 2 == 0)
     # the path, continuing area 1's
-    pts = [(ENTRY_X, H + 60)] + spots + [(spots[-1][0], 180)]
-    s += map_path(pts, "#8f84b8", "#b6a8dc", "#6f6496")
+    entry = [(ENTRY_X, H - y) for y in reversed(SEAM_PATH)] + [(ENTRY_X, H - 200)]
+    pts = entry + spots + [(spots[-1][0], 180)]
+    # the path's colours, area 1's at the bottom edge, this area's from BLEND above it;
+    # the gradient spans the path's height (its first point to its last)
+    top, bottom = 180, entry[0][1]
+    at = lambda y: f"{(y - top) / (bottom - top):.4f}"
+    for gid, (mine, theirs), op in (("m2ps", (STONE, PATH_STONE), 1), ("m2pg", (GLAZE, PATH_GLAZE), 0.6)):
+        d += lingrad(gid, [(0, mine, op), (at(H - BLEND), mine, op), (at(H), theirs, op), (1, theirs, op)])
+    steps = lambda y: STEPS if y < H - BLEND else hex_lerp(STEPS, PATH_STEPS, min(1, (y - H + BLEND) / BLEND))
+    s += map_path(pts, "url(#m2ps)", "url(#m2pg)", steps, lambda x, y: y < H - 10)
     trail = sample_path(pts, 30)
     def clear(x, y, r):
         return all(math.hypot(x - a, y - b) > r for a, b in trail) and all(math.hypot(x - a, y - 40 - b) > r + 60 for a, b in spots)
@@ -67,8 +82,10 @@ def map2_near():
         left = gid % 2 == 0
         x = rng.uniform(30, 120) if left else W - rng.uniform(30, 120)
         col = rng.choice([VIOLET, CYAN, VIOLET, PINK])
-        dd, ss = cluster(rng, x, y, rng.uniform(1.1, 1.8), col, f"m2c{gid}", 5, 60 if left else -60)
+        k = rng.uniform(1.1, 1.8)
+        dd, ss = cluster(rng, x, y, k, col, f"m2c{gid}", 5, 60 if left else -60)
         d += dd; s += ss
+        if y + 100 * k > H: spill.append((dd, ss))
     for gid in range(9):
         y = 380 + gid * 380 + rng.uniform(-60, 60)
         i = min(range(len(spots)), key=lambda j: abs(spots[j][1] - y))
@@ -104,9 +121,14 @@ def map2_near():
         s += ellipse(x, y + 62, rx, rx * 0.34, "#463c74", OL, 4)
         s += ellipse(x, y + 54, rx, rx * 0.34, "#b6a8dc" if not boss else "#b08c9c", OL, 4)
         s += ellipse(x - rx * 0.25, y + 48, rx * 0.45, rx * 0.1, "#e0d8f4", extra=' fill-opacity="0.7"')
-    s += motes(rng, 0, 0, W, H, 90, "#b08cff")
-    return d, s
+    def edge(y, reach, m):
+        if y + reach > H: spill.append(("", m))
+    s += motes(rng, 0, 0, W, H, 90, "#b08cff", edge)
+    return d, s, spill
 
 def build():
-    d, s = map2_near(); write("Backgrounds/Map2Near.svg", 1080, MAP_H, s, d)
+    d, s, _ = map2_near()
+    _, _, below = map_near()
+    dd, ss = shifted(below, MAP_H)
+    write("Backgrounds/Map2Near.svg", 1080, MAP_H, s + ss, d + dd)
     print("gates:", gate_spots())

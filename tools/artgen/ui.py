@@ -235,15 +235,33 @@ def selected_frame():
         s += sparkle(x, y, 10, "#ffffff")
     return d, s
 
-def speech_bubble():
-    body = ("M50 8 H590 Q632 8 632 50 V206 Q632 248 590 248 H150 L96 300 L104 248 H50 Q8 248 8 206 V50 Q8 8 50 8 Z")
-    s = path("M50 16 H590 Q632 16 632 58 V214 Q632 256 590 256 H150 L96 308 L104 256 H50 Q8 256 8 214 V58 Q8 16 50 16 Z",
-             OL, extra=' fill-opacity="0.35"')
+def speech_bubble(tail=True):
+    """tail=False: the same bubble without its tail, for a bubble standing too
+    far from what it speaks of to point at it"""
+    if tail:
+        body = ("M50 8 H590 Q632 8 632 50 V206 Q632 248 590 248 H150 L96 300 L104 248 H50 Q8 248 8 206 V50 Q8 8 50 8 Z")
+        shade = "M50 16 H590 Q632 16 632 58 V214 Q632 256 590 256 H150 L96 308 L104 256 H50 Q8 256 8 214 V58 Q8 16 50 16 Z"
+    else:
+        body = "M50 8 H590 Q632 8 632 50 V206 Q632 248 590 248 H50 Q8 248 8 206 V50 Q8 8 50 8 Z"
+        shade = "M50 16 H590 Q632 16 632 58 V214 Q632 256 590 256 H50 Q8 256 8 214 V58 Q8 16 50 16 Z"
+    s = path(shade, OL, extra=' fill-opacity="0.35"')
     s += path(body, PARCH)
     s += path("M20 200 Q22 238 56 238 H584 Q620 238 622 200 V216 Q620 246 588 246 H52 Q18 246 18 214 Z", PARCH_S)
     s += rect(40, 20, 300, 8, PARCH_H, 4)
     s += outline_path(body, 5)
     return s
+
+def focus_ring():
+    """the tutorial's ring around what a bubble speaks of: a soft glow and a
+    gold band with four glints, drawn over the target with its middle clear"""
+    d = radgrad("frglow", [(0, GOLD, 0), (0.62, GOLD, 0), (0.8, GOLD, 0.45), (1, GOLD, 0)])
+    s = circle(100, 100, 98, "url(#frglow)")
+    s += circle(100, 100, 80, "none", OL, 18)
+    s += circle(100, 100, 80, "none", GOLD, 10)
+    s += f'<path d="M42 70 A64 64 0 0 1 70 42" fill="none" stroke="{GOLD_H}" stroke-width="4" stroke-linecap="round"/>\n'
+    for x, y in ((100, 14), (186, 100), (100, 186), (14, 100)):
+        s += sparkle(x, y, 13, GOLD_H, f' stroke="{OL}" stroke-width="3" stroke-linejoin="round"')
+    return d, s
 
 def tap_hint():
     s = poly([(12, 20), (52, 20), (32, 48)], GOLD, OL, 4)
@@ -421,7 +439,9 @@ def build():
     write("UI/CellBack.svg", 200, 200, cell_back())
     d, s = selected_frame(); write("UI/Selected.svg", 200, 200, s, d)
     write("UI/SpeechBubble.svg", 640, 320, speech_bubble())
+    write("UI/SpeechBubblePlain.svg", 640, 320, speech_bubble(False))
     write("UI/TapHint.svg", 64, 64, tap_hint())
+    d, s = focus_ring(); write("UI/FocusRing.svg", 200, 200, s, d)
     write("UI/PointingHand.svg", 128, 128, pointing_hand())
     d, s = vs_banner(); write("UI/VsBanner.svg", 1080, 480, s, d)
     d, s = vs_sign(); write("UI/VsSign.svg", 400, 400, s, d)

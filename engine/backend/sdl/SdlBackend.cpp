@@ -248,7 +248,11 @@ bool SdlBackend::KeepSettling() {
         settle_.reset();
         return false;
     }
-    asked_ = CorrectPlace(*settle_, asked_, now);
+    // First the place itself once more: SDL keeps the inside there by the
+    // decorations it now knows (the window was made before it knew them, and
+    // a manager that puts the decorated frame where the inside was asked for
+    // shifted it by them). Should it still land off, ask off by as much.
+    asked_ = settleTries_ == 1 ? *settle_ : CorrectPlace(*settle_, asked_, now);
     SDL_SetWindowPosition(window_, asked_.x, asked_.y);
     return true;
 }
@@ -282,11 +286,9 @@ void SdlBackend::Present() {
             SDL_Rect area{};
             int ow = 0, oh = 0;
             SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-            bool part = !redraw_ && drawsIntoWindow_ &&
-                        painter_->Damage(frame_, shown_, box_.x(), box_.y(), box_.width(), box_.height(), area) &&
-                        static_cast<long long>(area.w) * area.h * 2 < static_cast<long long>(ow) * oh;
-            if (part) {
-                painter_->Draw(frame_, box_.x(), box_.y(), box_.width(), box_.height(), &area);
+            if (!redraw_ && drawsIntoWindow_ &&
+                painter_->DrawChanges(frame_, shown_, box_.x(), box_.y(), box_.width(), box_.height(),
+                                      static_cast<long long>(ow) * oh / 2, area)) {
                 SDL_RenderFlush(renderer_);
                 if (area.w > 0 && area.h > 0) SDL_UpdateWindowSurfaceRects(window_, &area, 1);
             } else {

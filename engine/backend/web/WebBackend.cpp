@@ -99,6 +99,9 @@ void WebBackend::Present() {
     // A still screen is not drawn again: the canvas keeps showing it.
     if (drawn_ > 0 && !resized && SameDrawing(frame_, shown_)) return;
     painter_.Draw(frame_, box, false);
+    // A drawing that still misses a picture is neither the first frame nor
+    // kept as the one shown: the next frame draws it again.
+    if (!painter_.Complete()) return;
     if (drawn_ == 0) liuyan_web_frame_shown();
     ++drawn_;
     lastDraw_ = now;
@@ -110,6 +113,10 @@ bool WebBackend::SaveScreenshot(const std::filesystem::path& file, std::string* 
     RenderList list;
     FrameBuilder::Build(list);
     painter_.Draw(list, Letterbox(1080, 1920), true);
+    if (!painter_.Complete()) {
+        if (error) *error = "the page is still decoding a picture of the frame";
+        return false;
+    }
     if (!liuyan_web_save_shot(file.string().c_str())) {
         if (error) *error = "the page could not make a picture of the frame";
         return false;

@@ -13,7 +13,8 @@ extern "C" {
 void liuyan_web_draw(int offscreen, const int* place, const float* background, const float* vertices, int vertexCount,
                      const uint32_t* indices, int indexCount, const int32_t* batches, int batchCount);
 // The SVG picture at `file` (in the page's file system) rasterised at
-// `width` x `height`; 0 when it cannot be read.
+// `width` x `height`; 0 when it cannot be read, -1 while the page is still
+// decoding it (it is decoded next).
 int liuyan_web_picture(const char* file, int width, int height);
 // A text in white in the game's font; `out` gets the fill texture, the
 // outline texture (0 without), the fill's width and height and the outline's

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/Letterbox.h"
+#include "engine/backend/PaintWalk.h"
 #include "engine/backend/RasterWidth.h"
 #include "engine/backend/web/WebCalls.h"
 #include "engine/platform/Log.h"
@@ -13,24 +14,13 @@
 
 namespace eng {
 
-// How command units map into the output.
-struct WebPainter::Target {
-    float x, y, w, h;
-    CameraView view;
-    Vec2 ToPixel(Vec2 screen) const {
-        return {x + screen.x / Screen::width * w, y + (1 - screen.y / Screen::height) * h};
-    }
-    Vec2 Map(const DrawCmd& c, Vec2 p) const { return ToPixel(c.canvas ? p : view.WorldToScreenPoint(p)); }
-    float PixelsPerUnit(const DrawCmd& c) const { return (c.canvas ? 1.f : view.Scale()) * h / Screen::height; }
-};
+using paint::kQuadIndices;
 
 namespace {
 constexpr int kMaxSide = 4096;
 constexpr uint64_t kKeepPictureFrames = 600;
 constexpr uint64_t kKeepTextFrames = 300;
 constexpr size_t kMaxTexts = 512;
-const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 // The desktop renderer works in bytes: colours are rounded the same way.
 float Quantise(float v) { return std::round(std::clamp(v, 0.f, 1.f) * 255) / 255; }
 }  // namespace
@@ -71,6 +61,7 @@ void WebPainter::Quad(int texture, const Vec2* q, const Color& color, Vec2 uv0, 
 
 void WebPainter::Draw(const RenderList& list, const Letterbox& box, bool offscreen) {
     ++frame_;
+    complete_ = true;
     if (frame_ % 120 == 0) Evict();
     vertices_.clear();
     indices_.clear();
@@ -86,26 +77,17 @@ void WebPainter::Draw(const RenderList& list, const Letterbox& box, bool offscre
     bool worldHidden = x1 <= x0 || y1 <= y0;
     int world[4] = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     std::copy(world, world + 4, clip_);
-    bool inWorld = true;
-    for (const DrawCmd& c : list.commands) {
-        if (c.canvas && inWorld) {
-            inWorld = false;
+    paint::Walk(
+        list, worldHidden,
+        [&] {
             int whole[4] = {x, y, w, h};
             std::copy(whole, whole + 4, clip_);
-        }
-        if (inWorld && worldHidden) continue;
-        switch (c.kind) {
-            case DrawCmd::Kind::Quad:
-                DrawQuad(c, t);
-                break;
-            case DrawCmd::Kind::Text:
-                DrawText(c, t);
-                break;
-            case DrawCmd::Kind::Geometry:
-                DrawGeometry(c, t);
-                break;
-        }
-    }
+        },
+        [&](const DrawCmd& c) {
+            paint::Dispatch(
+                c, [&](const DrawCmd& q) { DrawQuad(q, t); }, [&](const DrawCmd& s) { DrawText(s, t); },
+                [&](const DrawCmd& g) { DrawGeometry(g, t); });
+        });
     const Color& bg = list.view.background;
     float background[3] = {Quantise(bg.r), Quantise(bg.g), Quantise(bg.b)};
     int place[6] = {box.outputWidth(), box.outputHeight(), x, y, w, h};
@@ -130,7 +112,11 @@ int WebPainter::PictureTexture(const Sprite& sprite, float w, float h) {
     // The height follows from the picture's own proportions, as on the desktop.
     int rasterH = std::max(1, static_cast<int>(std::lround(raster * sprite.height() / sprite.width())));
     int texture = liuyan_web_picture(sprite.File().string().c_str(), raster, rasterH);
-    if (texture <= 0) {
+    if (texture < 0) {
+        complete_ = false;
+        return 0;
+    }
+    if (texture == 0) {
         failed_[sprite.id()] = true;
         Log::Error("cannot draw picture '" + sprite.Path() + "': the browser could not read it");
         return 0;
@@ -179,42 +165,27 @@ void WebPainter::Evict() {
 }
 
 void WebPainter::DrawQuad(const DrawCmd& c, const Target& t) {
-    if (c.color.a <= 0) return;
     Vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = t.Map(c, c.corners[i]);
+    paint::QuadCorners(c, t, p);
     if (!c.sprite) {
         Quad(0, p, c.color, {0, 0}, {0, 0});
         return;
     }
-    int tex = PictureTexture(*c.sprite, (p[1] - p[0]).Length(), (p[3] - p[0]).Length());
+    Vec2 size = paint::QuadPictureSize(p);
+    int tex = PictureTexture(*c.sprite, size.x, size.y);
     if (!tex) return;
-    // Picture rows run downwards: the bottom corners take v = 1.
-    Vec2 uv0{c.flipX ? 1.f : 0.f, c.flipY ? 0.f : 1.f};
-    Quad(tex, p, c.color, uv0, {1 - uv0.x, 1 - uv0.y});
+    Vec2 uv0, uv1;
+    paint::QuadUv(c, uv0, uv1);
+    Quad(tex, p, c.color, uv0, uv1);
 }
 
 void WebPainter::DrawText(const DrawCmd& c, const Target& t) {
-    if (c.text.empty() || c.color.a <= 0) return;
-    Vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = t.Map(c, c.corners[i]);
-    Vec2 u = p[1] - p[0], v = p[3] - p[0];
-    float bw = u.Length(), bh = v.Length();
-    Vec2 ux = bw > 1e-3f ? u * (1 / bw) : Vec2{1, 0};
-    Vec2 vy = bh > 1e-3f ? v * (1 / bh) : Vec2{0, -1};
-    float ppu = t.PixelsPerUnit(c);
-    int px = std::clamp(static_cast<int>(std::lround(c.fontSize * ppu)), 1, 1024);
-    int outlinePx = c.outline.a > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineWidth * ppu))) : 0;
-    int wrapWidth = c.wrap ? std::max(1, static_cast<int>(std::floor(bw))) : 0;
-    const Text* img = TextTexture(c, px, outlinePx, wrapWidth);
+    paint::TextPlacement place(c, t);
+    const Text* img = TextTexture(c, place.px, place.outlinePx, place.wrapWidth);
     if (!img) return;
-    auto tw = static_cast<float>(img->w), th = static_cast<float>(img->h);
-    float ox = c.alignX < 0 ? 0 : c.alignX == 0 ? (bw - tw) / 2 : bw - tw;
-    float oy = c.alignY < 0 ? 0 : c.alignY == 0 ? (bh - th) / 2 : bh - th;
-    Vec2 base = p[0] + ux * ox + vy * oy;
     auto quad = [&](int tex, float grow, const Color& color) {
-        Vec2 bl = base - ux * grow - vy * grow;
-        float qw = tw + 2 * grow, qh = th + 2 * grow;
-        Vec2 q[4] = {bl, bl + ux * qw, bl + ux * qw + vy * qh, bl + vy * qh};
+        Vec2 q[4];
+        place.Quad(c, static_cast<float>(img->w), static_cast<float>(img->h), grow, q);
         Quad(tex, q, color, {0, 1}, {1, 0});
     };
     if (img->outline > 0 && c.outline.a > 0) quad(img->outline, static_cast<float>(img->outlinePx), c.outline);
@@ -222,23 +193,14 @@ void WebPainter::DrawText(const DrawCmd& c, const Target& t) {
 }
 
 void WebPainter::DrawGeometry(const DrawCmd& c, const Target& t) {
-    if (c.vertices.empty() || c.indices.empty() || c.color.a <= 0) return;
     int tex = 0;
     if (c.sprite) {
-        // Particles and lines: the picture at its own size as this camera shows it.
-        float k = t.PixelsPerUnit(c) / c.sprite->pixelsPerUnit();
-        tex = PictureTexture(*c.sprite, c.sprite->width() * k, c.sprite->height() * k);
+        Vec2 size = paint::GeometryPictureSize(c, t);
+        tex = PictureTexture(*c.sprite, size.x, size.y);
         if (!tex) return;
     }
-    size_t n = c.vertices.size();
-    std::vector<Vec2> pos(n), uv(n);
-    std::vector<Color> col(n);
-    for (size_t i = 0; i < n; ++i) {
-        pos[i] = t.Map(c, c.vertices[i].pos);
-        uv[i] = c.vertices[i].uv;
-        col[i] = Mul(c.vertices[i].color, c.color);
-    }
-    Triangles(tex, pos.data(), col.data(), uv.data(), static_cast<int>(n), c.indices.data(),
+    paint::GeometryVertices v(c, t);
+    Triangles(tex, v.pos.data(), v.col.data(), v.uv.data(), static_cast<int>(v.pos.size()), c.indices.data(),
               static_cast<int>(c.indices.size()));
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backend/PaintWalk.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -32,9 +33,13 @@ public:
     // it). With `offscreen` it goes to the screenshot target, not the canvas.
     void Draw(const RenderList& list, const Letterbox& box, bool offscreen);
     size_t Pictures() const { return pictures_.size(); }
+    // Whether the last Draw had every picture it needed (the page decodes
+    // pictures as they are first asked for; one still being decoded is left
+    // out of that drawing).
+    bool Complete() const { return complete_; }
 
 private:
-    struct Target;
+    using Target = paint::Target;
     struct Text {
         int fill = 0, outline = 0;
         int w = 0, h = 0, outlinePx = 0;
@@ -66,6 +71,7 @@ private:
     std::map<uint32_t, bool> failed_;
     std::map<TextKey, Text> texts_;
     uint64_t frame_ = 0;
+    bool complete_ = true;
 };
 
 }  // namespace eng

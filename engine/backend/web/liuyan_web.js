@@ -272,7 +272,8 @@ mergeInto(LibraryManager.library, {
 
   liuyan_web_picture__deps: ['$LW'],
   liuyan_web_picture: function (file, width, height) {
-    const img = LW.page().pictures.get(UTF8ToString(file));
+    const img = LW.page().picture(UTF8ToString(file));
+    if (img === undefined) return -1;
     if (!img) return 0;
     const ctx = LW.canvas2d(width, height);
     ctx.drawImage(img, 0, 0, width, height);

@@ -4,10 +4,7 @@
 // from the browser's crypto.getRandomValues.
 #include <emscripten/emscripten.h>
 
-#include <climits>
-#include <stdexcept>
-
-#include "engine/platform/Crypto.h"
+#include "engine/platform/CryptoCipher.h"
 
 // Returns the output length, -1 when the bundled cipher is missing, -2 when it
 // refused the input (a wrong key or damaged padding on decryption).
@@ -41,42 +38,13 @@ EM_JS(int, liuyan_random_bytes, (unsigned char* out, int size), {
 });
 // clang-format on
 
-namespace eng {
+namespace eng::cipher {
 
-namespace {
-
-std::vector<unsigned char> Aes256Ecb(bool encrypt, const unsigned char* in, std::size_t size, const std::string& key) {
-    if (key.size() != Crypto::KeyLength) throw std::runtime_error("the cipher key is not 32 bytes");
-    if (size > static_cast<std::size_t>(INT_MAX - 32)) throw std::runtime_error("too large");
-    std::vector<unsigned char> out(size + 16);
-    int n = liuyan_aes256_ecb(encrypt ? 1 : 0, reinterpret_cast<const unsigned char*>(key.data()), in,
-                              static_cast<int>(size), out.data());
-    if (n == -1) throw std::runtime_error("cipher not available");
-    if (n < 0) throw std::runtime_error(encrypt ? "cipher failed" : "wrong key or damaged content");
-    out.resize(static_cast<std::size_t>(n));
-    return out;
+int Aes256Ecb(bool encrypt, const unsigned char* key, const unsigned char* in, int size, unsigned char* out) {
+    int n = liuyan_aes256_ecb(encrypt ? 1 : 0, key, in, size, out);
+    return n == -1 ? kUnavailable : n < 0 ? kRefused : n;
 }
 
-}  // namespace
+bool RandomBytes(unsigned char* out, int size) { return liuyan_random_bytes(out, size) == 1; }
 
-std::vector<unsigned char> Crypto::Aes256EcbEncrypt(const unsigned char* data, std::size_t size,
-                                                    const std::string& key) {
-    return Aes256Ecb(true, data, size, key);
-}
-
-std::vector<unsigned char> Crypto::Aes256EcbDecrypt(const unsigned char* data, std::size_t size,
-                                                    const std::string& key) {
-    return Aes256Ecb(false, data, size, key);
-}
-
-bool Crypto::RandomBytes(unsigned char* out, std::size_t size) {
-    while (size > 0) {
-        int n = size > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(size);
-        if (liuyan_random_bytes(out, n) != 1) return false;
-        out += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-}  // namespace eng
+}  // namespace eng::cipher

@@ -8,6 +8,7 @@
 #include "game/state/GameManager.h"
 
 void EquipmentBase::Fields(eng::FieldIO& io) {
+    io("IconSprite", IconSprite);
     io("ShowSprite", ShowSprite)("ShowSpriteSize", ShowSpriteSize)("EquipmentKey", EquipmentKey)(
         "DisplayName", DisplayName)("QualityLevel", QualityLevel)("EquipmentType", EquipmentType)(
         "BasicMaterials", BasicMaterials)("AdvanceMaterials", AdvanceMaterials)("ActiveMaterials", ActiveMaterials);

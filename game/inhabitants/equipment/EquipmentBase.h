@@ -17,8 +17,12 @@ class PlayerBase;
 // path. Templates are shared read-only, so everything it offers is const.
 class EquipmentBase : public eng::Component {
 public:
+    // Drawn over the hero where it holds the piece.
     eng::SpriteRef ShowSprite;
     eng::Vec2 ShowSpriteSize{1, 1};
+    // Optional: the piece on its own, centred, for the blacksmith's cells and
+    // slots (ShowSprite sits off centre, where the hero's hand is).
+    eng::SpriteRef IconSprite;
     std::string EquipmentKey;
     EquipmentText DisplayName = EquipmentText::None;
     ItemLevel QualityLevel = ItemLevel::Normal;
@@ -34,6 +38,8 @@ public:
     // The basic effect on a freshly loaded player piece.
     virtual void InitEffect(PlayerBase* player) const = 0;
 
+    // What the blacksmith's cells and slots show.
+    const eng::SpriteRef& Icon() const { return IconSprite ? IconSprite : ShowSprite; }
     // The localised name.
     std::string Name() const { return Local::GetEquiepmentLocal(DisplayName); }
     // "{0}" in `text` replaced by the decimal value.

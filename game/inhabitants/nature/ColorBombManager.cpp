@@ -27,10 +27,10 @@ void ColorBombManager::Init() {
     BombBase::Init();
     if (!BATTLE_MANAGER) return;
     BATTLE_MANAGER->AddPowerFullEvent(
-        this, [this](StageBase* s, eng::Vec3 pos, CollectPowerColor c) { OnPowerFull(s, pos, c); });
+        this, [this](StageBase* s, const eng::Vec3& pos, CollectPowerColor c) { OnPowerFull(s, pos, c); });
 }
 
-void ColorBombManager::OnPowerFull(StageBase*, eng::Vec3 objPos, CollectPowerColor color) {
+void ColorBombManager::OnPowerFull(StageBase*, const eng::Vec3& objPos, CollectPowerColor color) {
     if (WaitDestory || time <= 0 || color != BombColor) return;
     time = std::max(time - 1, 0);
     ShowCountdown();

@@ -17,7 +17,7 @@ public:
     // Also listens to the stage's power goals for as long as it lives.
     void Init() override;
     void Running(int index) override;
-    void OnPowerFull(StageBase* sender, eng::Vec3 objPos, CollectPowerColor color);
+    void OnPowerFull(StageBase* sender, const eng::Vec3& objPos, CollectPowerColor color);
 
     void Fields(eng::FieldIO& io) override;
 

@@ -44,7 +44,8 @@ bool Stage_1_1_Script::ShowStageAct() {
 
 bool Stage_1_1_Script::StageActFinished() { return tutorailFinished; }
 
-void Stage_1_1_Script::ShowDialog(std::vector<std::string> contents, std::function<void()> finish) {
+void Stage_1_1_Script::ShowDialog(std::vector<std::string> contents, std::function<void()> finish,
+                                  const std::vector<DialogTopic>& topics) {
     eng::GameObject* canvas = BATTLE_MANAGER ? BATTLE_MANAGER->MainCanvas() : nullptr;
     BattlePlayerBase* player = BATTLE_MANAGER ? BATTLE_MANAGER->Player() : nullptr;
     DialogBase* dialog = nullptr;
@@ -59,6 +60,7 @@ void Stage_1_1_Script::ShowDialog(std::vector<std::string> contents, std::functi
         return;
     }
     eng::Vec3 at = player ? player->transform().position() : eng::Vec3{0, 0, 0};
+    dialog->SetTopics(topics);
     dialog->Init(at, std::move(contents), std::move(finish));
 }
 
@@ -114,8 +116,10 @@ eng::Routine Stage_1_1_Script::startShowLine() {
 }
 
 void Stage_1_1_Script::showActStep2() {
+    // The number over the chain, the monster and the confirm button are shown where they are.
     ShowDialog(Texts({UIText::Toturial5, UIText::Toturial6, UIText::Toturial7, UIText::Toturial8}),
-               eng::Bind(this, &Stage_1_1_Script::step2Over));
+               eng::Bind(this, &Stage_1_1_Script::step2Over),
+               {DialogTopic::None, DialogTopic::ChainDamage, DialogTopic::Monster, DialogTopic::ConfirmButton});
 }
 
 void Stage_1_1_Script::step2Over() {

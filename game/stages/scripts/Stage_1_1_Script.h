@@ -6,9 +6,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/stages/DialogBase.h"
 #include "game/stages/SinglePowerStage.h"
 
-class DialogBase;
 class ObjectBase;
 
 // The first stage's tutorial: before the first player turn a speech bubble
@@ -50,7 +50,8 @@ public:
 
 private:
     // Opens one bubble at the player's piece with the given texts.
-    void ShowDialog(std::vector<std::string> contents, std::function<void()> finish);
+    void ShowDialog(std::vector<std::string> contents, std::function<void()> finish,
+                    const std::vector<DialogTopic>& topics = {});
 
     std::vector<eng::Ref<ObjectBase>> demoPath_;
     bool demoShown_ = false;

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "engine/app/ScriptRunner.h"
+#include "engine/assets/Resources.h"
 #include "engine/backend/OffscreenRenderer.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/RenderList.h"
+#include "game/presentation/SettingsDialogScript.h"
 #include "tests/support/GameSceneFixture.h"
 
 using namespace eng;
@@ -67,8 +71,8 @@ TEST_F(PartialRedrawTest, AnIdleBattleRunningAndPausedDrawsItsChangesAsAWholeFra
         SCOPED_TRACE("running");
         ExpectChangesDrawnAsWhole(20, 3, true);
     }
-    // Paused by the window losing the focus: the dialog over the board, whose
-    // frames are drawn whole.
+    // Paused by the window losing the focus: the dialog over the board, which
+    // stands still under it.
     Input::FocusLost();
     Frames(60);
     ExpectChangesDrawnAsWhole(20, 3, false);
@@ -86,4 +90,25 @@ TEST_F(PartialRedrawTest, ADragAcrossTheBoardDrawsItsChainAsAWholeFrameWould) {
     }
     ExpectChangesDrawnAsWhole(10, 2, true);
     Input::PointerUp(0, {700, 950});
+}
+
+// A dialog over the map with the gate's arrow bobbing under its mask (a
+// flat picture, cut at the changed part) and near its panel (taken whole).
+// The settings dialog opened by its button holds the map still; one made
+// and shown here directly does not.
+TEST_F(PartialRedrawTest, ADialogOverAMovingPartDrawsItAsAWholeFrameWould) {
+    World::LoadScene("Stage");
+    Frames(60);
+    {
+        SCOPED_TRACE("map");
+        ExpectChangesDrawnAsWhole(20, 3, true);
+    }
+    auto* canvas = ScriptRunner::FindObject("Canvas");
+    auto tpl = Resources::LoadTemplate(SettingsDialogScript::TemplatePath);
+    ASSERT_TRUE(canvas && tpl);
+    auto* dialog = GameObject::Instantiate(*tpl, canvas)->GetComponent<SettingsDialogScript>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Init(nullptr);
+    Frames(30);
+    ExpectChangesDrawnAsWhole(20, 3, true);
 }

@@ -25,33 +25,23 @@
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LifeStub.h"
 
 // A monster with the chain preview rule of the monsters: it remembers the
 // damage on offer at its first test until FinishLink.
-class TestEnemy : public EnemyBase {
+class TestEnemy : public LifeStub<EnemyBase> {
 public:
-    std::int32_t hp = 3;
-    ObjectTypeEnum woundType = ObjectTypeEnum::None;
     bool running = false;
-    bool waitWound = false;
-    bool woundDone = true;
     bool killShown = false;
     int testDamage = -1;
     int runningIndex = -1;
-    bool isDead = false;
 
-    std::int32_t HPMax() const override { return 3; }
-    std::int32_t HP() const override { return hp; }
-    std::int32_t ShieldMax() const override { return 0; }
-    std::int32_t Shield() const override { return 0; }
-    std::int32_t Attack() const override { return 1; }
-    std::int32_t AttackRange() const override { return 1; }
-    bool IsDead() const override { return isDead; }
-    float MoveSpeed() const override { return 0.5f; }
-    float BlockRate() const override { return 0; }
-    ObjectTypeEnum WoundType() const override { return woundType; }
-    WeaknessEnum Weakness() const override { return WeaknessEnum::None; }
-    bool WaitWoundAnimation() const override { return waitWound; }
+    TestEnemy() {
+        hpMax = hp = 3;
+        attack = attackRange = 1;
+        moveSpeed = 0.5f;
+    }
+
     AttackResult DirectDamage(ObjectBase*, ObjectTypeEnum sourceType, const BattleActiveResult& AR, bool) override {
         AttackResult r;
         if (static_cast<int>(woundType) < 100 && woundType != sourceType) return r;
@@ -60,10 +50,6 @@ public:
         isDead = r.IsDead = hp <= 0;
         return r;
     }
-    void Heal(ObjectBase*, int) override {}
-    void PlayWoundAnimation(const AttackResult&) override {}
-    bool WoundAnimationFinished() override { return woundDone; }
-    void RefreshStatusShow() override {}
 
     bool CheckNextLink(ObjectTypeEnum currentType, ObjectBase* next) override;
     std::string GetName() override { return "enemy"; }
@@ -86,25 +72,8 @@ public:
 };
 
 // A lifeless object that can be marked immortal.
-class TestNature : public NatureBase {
+class TestNature : public LifeStub<NatureBase> {
 public:
-    std::int32_t HPMax() const override { return 1; }
-    std::int32_t HP() const override { return 1; }
-    std::int32_t ShieldMax() const override { return 0; }
-    std::int32_t Shield() const override { return 0; }
-    std::int32_t Attack() const override { return 0; }
-    std::int32_t AttackRange() const override { return 0; }
-    bool IsDead() const override { return false; }
-    float MoveSpeed() const override { return 0; }
-    float BlockRate() const override { return 0; }
-    ObjectTypeEnum WoundType() const override { return ObjectTypeEnum::None; }
-    WeaknessEnum Weakness() const override { return WeaknessEnum::None; }
-    bool WaitWoundAnimation() const override { return false; }
-    AttackResult DirectDamage(ObjectBase*, ObjectTypeEnum, const BattleActiveResult&, bool) override { return {}; }
-    void Heal(ObjectBase*, int) override {}
-    void PlayWoundAnimation(const AttackResult&) override {}
-    bool WoundAnimationFinished() override { return true; }
-    void RefreshStatusShow() override {}
     std::string GetName() override { return "stone"; }
     std::string GetDesc() override { return ""; }
     void Init() override {}

@@ -363,7 +363,12 @@ TEST_F(CampSceneTest, MakingSpendsTheCostAndOffersToWearWithoutWearing) {
     EXPECT_EQ(GameManager::Instance().Equipments.Weapon, "IronSword");
     EXPECT_TRUE(cell->checkImg->gameObject()->activeSelf());
     EXPECT_EQ(panel->btnEquipmentTxt->GetText(), "卸下装备");
-    EXPECT_TRUE(Get<BlacksmithDialogScript>("Canvas/BlacksmithDialog")->WeaponIcon->gameObject()->activeSelf());
+    auto* dialog = Get<BlacksmithDialogScript>("Canvas/BlacksmithDialog");
+    EXPECT_TRUE(dialog->WeaponIcon->gameObject()->activeSelf());
+    // The cell and the slot show the sword on its own, the figure holds it.
+    EXPECT_EQ(cell->Icon->sprite->Path(), "Sprites/Items/IronSword");
+    EXPECT_EQ(dialog->WeaponIcon->sprite->Path(), "Sprites/Items/IronSword");
+    EXPECT_EQ(dialog->weaponRenderer->sprite->Path(), "Sprites/Player/IronSword");
 }
 
 TEST_F(CampSceneTest, MaterialNeverHeldKeepsItsColourAndBlocksMaking) {

@@ -21,22 +21,6 @@ const std::vector<std::string> kFiles = {UserData::stageRecordFile,    UserData:
                                          UserData::playerMaterialFile, UserData::buildingFile,
                                          UserData::redPointFile,       UserData::equipmentFile};
 
-RewardItemModel Reward(const std::string& key, ItemType type, int num) {
-    RewardItemModel r;
-    r.Item = UserData::LoadSingleItemData(key, type);
-    r.Num = num;
-    r.Rate = 100;
-    return r;
-}
-
-BattleOutcome Won(int hp, int stage) {
-    BattleOutcome o;
-    o.HP = hp;
-    o.StageAreaNum = 1;
-    o.StageNum = stage;
-    return o;
-}
-
 // The six records as a fresh start reads them, as JSON by file.
 using Records = std::map<std::string, std::string>;
 

@@ -10,9 +10,29 @@
 
 #include "engine/platform/FileSystem.h"
 #include "game/common/NoticeBoard.h"
+#include "game/items/RewardItemModel.h"
 #include "game/progress/FileHelper.h"
 #include "game/progress/UserData.h"
+#include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
+
+// `num` of the item template `key` of `type`, always dropped.
+inline RewardItemModel Reward(const std::string& key, ItemType type, int num) {
+    RewardItemModel r;
+    r.Item = UserData::LoadSingleItemData(key, type);
+    r.Num = num;
+    r.Rate = 100;
+    return r;
+}
+
+// Stage 1-`stage` won with `hp` hit points left.
+inline BattleOutcome Won(int hp, int stage) {
+    BattleOutcome o;
+    o.HP = hp;
+    o.StageAreaNum = 1;
+    o.StageNum = stage;
+    return o;
+}
 
 // Fresh data, config and asset folders per test, and no save key carried over.
 class SaveFixture : public EngineFixture {

@@ -19,22 +19,6 @@ namespace {
 using Entries = std::map<std::string, eng::StoreFileSystem::Entry>;
 using Records = std::map<std::string, std::string>;
 
-RewardItemModel Reward(const std::string& key, ItemType type, int num) {
-    RewardItemModel r;
-    r.Item = UserData::LoadSingleItemData(key, type);
-    r.Num = num;
-    r.Rate = 100;
-    return r;
-}
-
-BattleOutcome Won(int hp, int stage) {
-    BattleOutcome o;
-    o.HP = hp;
-    o.StageAreaNum = 1;
-    o.StageNum = stage;
-    return o;
-}
-
 bool WinStageTwo() {
     const std::vector<RewardItemModel> gems = {Reward("Wood", ItemType::Material, 3)};
     const std::vector<RewardItemModel> normal = {Reward("BlacksmithBlueprint", ItemType::BuildingBlueprint, 1)};

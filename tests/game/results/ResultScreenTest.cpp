@@ -22,6 +22,7 @@
 #include "game/results/WinResultScript.h"
 #include "game/state/GameManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LifeStub.h"
 
 namespace {
 
@@ -44,26 +45,17 @@ public:
 };
 
 // The player's piece as the game state reads it: hit points and shield.
-class FakeLife : public ILife {
+class FakeLife : public LifeStub<> {
 public:
-    std::int32_t hp = 2, shield = 1;
-    std::int32_t HPMax() const override { return 3; }
-    std::int32_t HP() const override { return hp; }
-    std::int32_t ShieldMax() const override { return 1; }
-    std::int32_t Shield() const override { return shield; }
-    std::int32_t Attack() const override { return 0; }
-    std::int32_t AttackRange() const override { return 1; }
+    FakeLife() {
+        hpMax = 3;
+        hp = 2;
+        shieldMax = shield = 1;
+        attackRange = 1;
+        moveSpeed = 1;
+        woundType = ObjectTypeEnum::Player;
+    }
     bool IsDead() const override { return hp <= 0; }
-    float MoveSpeed() const override { return 1; }
-    float BlockRate() const override { return 0; }
-    ObjectTypeEnum WoundType() const override { return ObjectTypeEnum::Player; }
-    WeaknessEnum Weakness() const override { return WeaknessEnum::None; }
-    bool WaitWoundAnimation() const override { return false; }
-    AttackResult DirectDamage(ObjectBase*, ObjectTypeEnum, const BattleActiveResult&, bool) override { return {}; }
-    void Heal(ObjectBase*, int) override {}
-    void PlayWoundAnimation(const AttackResult&) override {}
-    bool WoundAnimationFinished() override { return true; }
-    void RefreshStatusShow() override {}
 };
 
 std::shared_ptr<const ItemBase> Item(const std::string& path) {

@@ -16,6 +16,7 @@
 #include "game/presentation/PlayerHeartScript.h"
 #include "game/progress/UserData.h"
 #include "game/services/ComplianceService.h"
+#include "game/stagemap/AreaSignScript.h"
 #include "game/stagemap/CampPlaceholderScript.h"
 #include "game/stagemap/Stage1GateScript.h"
 #include "game/stagemap/StageCameraScript.h"
@@ -201,6 +202,53 @@ TEST_F(StageMapTest, TheDragReachesTheFirstAndTheLastGate) {
     dragBy(2000);
     EXPECT_FLOAT_EQ(drag->nearObject->transform().position().y, 127.f);
     EXPECT_TRUE(visible("1-1"));
+}
+
+// Area 2's name stands on the map where its gates begin; while all of them
+// are above the view a plate at the top points up to it, and a tap on the
+// plate scrolls up to the area's first gate, where the plate goes.
+TEST_F(StageMapTest, AreaTwoIsNamedWhereItBeginsAndSignedWhileAboveTheView) {
+    LoadMap();
+    auto* banner = Object("Map/Near/Gates/Area2Banner/name");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->GetComponent<eng::Text>()->text, "琉璃深处");
+    const float at = banner->transform().position().y;
+    EXPECT_GT(at, Gate("1-21")->transform().position().y);
+    EXPECT_LT(at, Gate("2-1")->transform().position().y);
+
+    auto* plate = Object("Canvas/AreaSign/plate");
+    ASSERT_NE(plate, nullptr);
+    ASSERT_TRUE(plate->activeSelf()) << "1-1 in view, area 2 far above";
+    EXPECT_EQ(Object("Canvas/AreaSign/plate/name")->GetComponent<eng::Text>()->text, "琉璃深处");
+    // Tapped through the real input: the finger lifting off starts the scroll.
+    eng::Vec2 on = eng::UI::WorldToScreenPoint(plate->transform().position());
+    eng::Input::PointerDown(0, on);
+    eng::Engine::Instance().Frame(0.02);
+    eng::Input::PointerUp(0, on);
+    eng::Engine::Instance().Advance(1.0, 0.02);
+    const float y = Gate("2-1")->transform().position().y;
+    EXPECT_NEAR(y, 0, 0.5) << "the first gate of area 2 in the middle";
+    EXPECT_FALSE(plate->activeSelf());
+
+    // Scrolled back down step by step, the plate comes back once 2-1 is out of view above.
+    auto* drag = eng::World::ActiveScene()->Find("Map")->GetComponent<StageCameraScript>();
+    bool seen = false;
+    for (int i = 0; i < 80 && !seen; ++i) {
+        drag->Scroll(1);
+        eng::Engine::Instance().Frame(0.02);
+        seen = plate->activeSelf();
+        const float gate = Gate("2-1")->transform().position().y;
+        EXPECT_EQ(seen, gate > 63.5f - AreaSignScript::InViewMargin) << gate;
+    }
+    EXPECT_TRUE(seen);
+}
+
+// With area 2 under way the map opens there, and no plate points up.
+TEST_F(StageMapTest, NoAreaSignOnceTheAreaIsInView) {
+    for (int s = 1; s <= 21; ++s) WinStage(1, s);
+    for (int s = 1; s <= 4; ++s) WinStage(2, s);
+    LoadMap();
+    EXPECT_FALSE(Object("Canvas/AreaSign/plate")->activeSelf());
 }
 
 struct LookCase {

@@ -53,6 +53,27 @@ TEST_P(EnemyTemplateTest, BirthSetsTheKindsNumbersOverTheTemplate) {
     EXPECT_EQ(board->ObjList().back().Get(), e);
 }
 
+// A copy of a live monster (the engine's copy of a live object) is the same
+// kind: its reach and its steps, not those of the plain slime.
+TEST_P(EnemyTemplateTest, ACopyOfALiveMonsterIsTheSameKind) {
+    const KindCase& c = GetParam();
+    Build({"PBB"});
+    EnemyBase* e = Born(c.key, 2, 0);
+    ASSERT_TRUE(e);
+    eng::GameObject* copy = eng::GameObject::Instantiate(*e->gameObject());
+    auto* twin = copy->GetComponent<EnemyBase>();
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(twin->TypeName(), c.type);
+    twin->Init();
+    EXPECT_EQ(twin->ActionPoint, c.actionPoint);
+    EXPECT_EQ(twin->IsCountOnEnemyLive, c.countsAlive);
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            EXPECT_EQ(twin->CheckAttackRange(std::abs(dx), dx, std::abs(dy), dy),
+                      e->CheckAttackRange(std::abs(dx), dx, std::abs(dy), dy))
+                << dx << "," << dy;
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, EnemyTemplateTest,
                          ::testing::Values(KindCase{"NormalSlime", "NormalSlimManager", 1, 1, 0.5f, true, 0},
                                            KindCase{"BlueSlime", "BlueSlimManager", 1, 1, 0.5f, true, 0},
