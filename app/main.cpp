@@ -393,10 +393,8 @@ int main(int argc, char** argv) {
     }
     if (rc == 0 && !opt.script.empty()) {
         eng::ScriptRunner runner;
-        if (!runner.RunFile(opt.script)) {
-            std::cerr << "liuyan: " << runner.Error() << "\n";
-            rc = 1;
-        }
+        // The runner has logged why (echoed to stderr): saying it again doubles it.
+        if (!runner.RunFile(opt.script)) rc = 1;
     } else if (rc == 0 && opt.exitAfterFirstFrame) {
         // How long a start takes until the player sees something.
         while (engine.GetBackend()->FramesDrawn() == 0 && engine.Frame()) {}

@@ -150,12 +150,19 @@ void BM_HeaviestBattleFrame(benchmark::State& state) {
         state.SkipWithError("the battle did not reach link activation");
         return;
     }
+    // The slowest frame of each walk: its median over the walks is the
+    // worst frame without the one-off outliers a busy machine adds.
+    std::vector<double> walkWorst;
+    double thisWalk = 0;
     for (auto _ : state) {
         double t0 = ThreadSeconds();
         engine.Frame(1.0 / 60);
         eng::FrameBuilder::Build(list);
         frames.push_back(ThreadSeconds() - t0);
+        thisWalk = std::max(thisWalk, frames.back());
         if (battle->CurrentStep != BattleManager::Step::LinkActive) {
+            walkWorst.push_back(thisWalk);
+            thisWalk = 0;
             state.PauseTiming();
             battle = start();
             state.ResumeTiming();
@@ -169,6 +176,11 @@ void BM_HeaviestBattleFrame(benchmark::State& state) {
         std::sort(frames.begin(), frames.end());
         state.counters["worst_us"] = frames.back() * 1e6;
         state.counters["median_us"] = frames[frames.size() / 2] * 1e6;
+    }
+    if (!walkWorst.empty()) {
+        std::sort(walkWorst.begin(), walkWorst.end());
+        state.counters["walk_worst_median_us"] = walkWorst[walkWorst.size() / 2] * 1e6;
+        state.counters["walks"] = static_cast<double>(walkWorst.size());
     }
     state.counters["chain"] = static_cast<double>(chain);
     engine.SetBackend(nullptr);

@@ -9,14 +9,16 @@
 
 set(LIUYAN_WEB_OUT "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page is written")
 
-# C++ exceptions are caught (the JSON and template readers throw): with
-# WebAssembly's own exception handling or emscripten's JavaScript-based
-# catching (the README's platform section has the figures of both).
-set(LIUYAN_WEB_EXCEPTIONS "js" CACHE STRING "How C++ exceptions are caught in the browser build: wasm or js")
-if(LIUYAN_WEB_EXCEPTIONS STREQUAL "wasm")
-  set(exceptions -fwasm-exceptions)
-else()
+# C++ exceptions are caught (the JSON and template readers throw), with
+# WebAssembly's own exception handling: a smaller download than emscripten's
+# JavaScript-based catching (`js`) at the same frame times, and every browser
+# that runs the tail calls has it (the README's platform section has both
+# figures).
+set(LIUYAN_WEB_EXCEPTIONS "wasm" CACHE STRING "How C++ exceptions are caught in the browser build: wasm or js")
+if(LIUYAN_WEB_EXCEPTIONS STREQUAL "js")
   set(exceptions -fexceptions)
+else()
+  set(exceptions -fwasm-exceptions)
 endif()
 # clang 14 finds coroutines in std::experimental and says it will stop doing so in 15.
 add_compile_options(-mtail-call ${exceptions} -Wno-deprecated-experimental-coroutine)

@@ -3,23 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/platform/Log.h"
-#include "game/GameRegistration.h"
+#include "fuzz/GameFuzz.h"
 #include "game/automation/Replay.h"
 #include "game/progress/PlayerBasicModel.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    eng::Log::SetEcho(false);
-    game::RegisterGame();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    eng::Log::Clear();
-    auto j = nlohmann::json::parse(data, data + size, nullptr, false);
-    if (j.is_discarded()) return 0;
+    auto input = FuzzJson(data, size);
+    if (!input) return 0;
+    const nlohmann::json& j = *input;
     HeroRecord hero;
     std::string why;
     if (!HeroRecord::FromJson(j, hero, why)) return 0;

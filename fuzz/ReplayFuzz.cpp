@@ -3,22 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/platform/Log.h"
-#include "game/GameRegistration.h"
+#include "fuzz/GameFuzz.h"
 #include "game/automation/Replay.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    eng::Log::SetEcho(false);
-    game::RegisterGame();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    eng::Log::Clear();
-    auto j = nlohmann::json::parse(data, data + size, nullptr, false);
-    if (j.is_discarded()) return 0;
+    auto input = FuzzJson(data, size);
+    if (!input) return 0;
+    const nlohmann::json& j = *input;
     Replay replay;
     std::string why;
     if (Replay::FromJson(j, replay, why) && !(replay.frameTime >= 0.001 && replay.frameTime <= 0.1)) __builtin_trap();

@@ -4,17 +4,10 @@
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
-#include "engine/platform/Log.h"
-#include "game/GameRegistration.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    eng::Log::SetEcho(false);
-    game::RegisterGame();
-    return 0;
-}
+#include "fuzz/GameFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    eng::Log::Clear();
+    BeginFuzzInput();
     eng::ScriptRunner runner;
     runner.CheckText(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
     return 0;

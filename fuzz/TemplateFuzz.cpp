@@ -3,24 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
-#include "game/GameRegistration.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    eng::Log::SetEcho(false);
-    game::RegisterGame();
-    return 0;
-}
+#include "fuzz/GameFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    eng::Log::Clear();
-    auto j = nlohmann::json::parse(data, data + size, nullptr, false);
-    if (j.is_discarded()) return 0;
+    auto input = FuzzJson(data, size);
+    if (!input) return 0;
+    const nlohmann::json& j = *input;
     try {
         if (j.is_array()) {
             for (auto& o : j) eng::TemplateReader::Build(o, "fuzz");

@@ -4,7 +4,7 @@
 // the tab's visibility to the game, runs the frame loop from the browser's
 // animation frames, and offers the automation interface window.liuyan:
 //   liuyan.ready     a Promise resolved once the first frame is shown
-//   liuyan.run(text) runs an automation script in real frames: {ok, error}
+//   liuyan.run(text[, {stepsPerFrame}]) runs an automation script in real frames: {ok, error}
 //   liuyan.dump()    what the script's `dump` writes, as an object
 //   liuyan.refused   true in a tab refused because another holds the saves
 //                    (set before the game starts by whoever guards the saves)
@@ -58,9 +58,9 @@
     resize();
     const start = performance.now();
     if (script) {
-      const ptr = module._liuyan_run_step();
-      record(performance.now() - start);
-      if (ptr) {
+      for (let k = 0; k < script.steps && script; ++k) {
+        const ptr = module._liuyan_run_step();
+        if (!ptr) continue;
         const error = module.UTF8ToString(ptr);
         module._free(ptr);
         const s = script;
@@ -69,6 +69,7 @@
         const saved = window.liuyanStore ? window.liuyanStore.saved() : Promise.resolve();
         saved.then(function () { s.resolve({ok: error === '', error: error}); });
       }
+      record(performance.now() - start);
     } else {
       module._liuyan_frame();
       record(performance.now() - start);
@@ -282,15 +283,19 @@
 
   // Scripts and replays start with every picture decoded, as a desktop frame
   // waits for its pictures: a shot never misses one.
-  liuyan.run = async function (text) {
+  // options.stepsPerFrame (tests): that many of the script's fixed steps in
+  // each browser frame, so its waits pass sooner than the clock (one by
+  // default, as a player sees it).
+  liuyan.run = async function (text, options) {
     await liuyan.ready;
     await liuyan.picturesLoaded;
     if (script) return {ok: false, error: 'a script is already running'};
+    const steps = Math.max(1, Math.floor((options && options.stepsPerFrame) || 1));
     const ptr = module.ccall('liuyan_run_start', 'number', ['string'], [String(text)]);
     const error = module.UTF8ToString(ptr);
     module._free(ptr);
     if (error) return {ok: false, error: error};
-    return new Promise(function (resolve) { script = {resolve: resolve}; });
+    return new Promise(function (resolve) { script = {resolve: resolve, steps: steps}; });
   };
 
   // Bytes of the game's WebAssembly memory.

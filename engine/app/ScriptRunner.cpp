@@ -504,6 +504,7 @@ bool ScriptRunner::RunFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error_ = file.string() + ": cannot read the script";
+        Log::Error("script stopped: " + error_);
         return false;
     }
     std::stringstream ss;

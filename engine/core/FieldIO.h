@@ -215,7 +215,10 @@ private:
             case Mode::Apply: {
                 if (next_ >= snapshot_->slots.size()) ctx_.Fail(name, "not in the compiled template");
                 const FieldSnapshot::Slot& slot = snapshot_->slots[next_++];
-                if (std::strcmp(slot.name, name) != 0 || *slot.type != typeid(T))
+                // Pointers first: the same literal and the same type_info are
+                // nearly always the same object, and names compare slowly.
+                if ((slot.name != name && std::strcmp(slot.name, name) != 0) ||
+                    (slot.type != &typeid(T) && *slot.type != typeid(T)))
                     ctx_.Fail(name, "not in the compiled template");
                 if constexpr (RefersIntoTree<T>::value)
                     FieldCodec<T>::Read(FieldReader(*snapshot_->format, slot.value.get()), value, ctx_, name);

@@ -1,6 +1,7 @@
 #include "engine/core/RenderSet.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -67,8 +68,39 @@ const std::vector<RenderSet::Entry>& RenderSet::Ordered() {
     return entries_;
 }
 
+namespace {
+// The scene's walk, depth first, an object's components before its children:
+// the order PathKey gives, in one pass instead of a path per entry.
+void Walk(const GameObject& g, bool drawnAbove, const std::vector<const Component*>& members,
+          std::vector<RenderSet::Entry>& out) {
+    bool drawsHere = false;
+    for (auto& c : g.Components()) {
+        if (c->AsRenderable() && std::binary_search(members.begin(), members.end(), c.get(), std::less<>()))
+            out.push_back({c.get(), drawnAbove});
+        drawsHere = drawsHere || (c->Alive() && c->DrawsSubtree());
+    }
+    for (auto& ch : g.Children()) Walk(*ch, drawnAbove || drawsHere, members, out);
+}
+}  // namespace
+
+bool RenderSet::RebuildByWalk() {
+    const Scene* scene = entries_.empty() ? nullptr : entries_.front().component->gameObject()->scene();
+    if (!scene) return false;
+    members_.clear();
+    for (auto& e : entries_) members_.push_back(e.component);
+    std::sort(members_.begin(), members_.end(), std::less<>());
+    sorted_.clear();
+    for (auto& root : scene->Roots()) Walk(*root, false, members_, sorted_);
+    // Every entry met once: anything else (an entry outside the scene's
+    // tree) is left to the sort by paths.
+    if (sorted_.size() != entries_.size()) return false;
+    entries_.swap(sorted_);
+    return true;
+}
+
 void RenderSet::Rebuild() {
     dirty_ = false;
+    if (RebuildByWalk()) return;
     size_t n = entries_.size();
     keys_.clear();
     keyStart_.clear();

@@ -32,6 +32,7 @@ public:
 private:
     static bool InsideDrawnSubtree(const Component* c);
     void Rebuild();
+    bool RebuildByWalk();
 
     std::vector<Entry> entries_;
     bool dirty_ = false;
@@ -40,6 +41,7 @@ private:
     std::vector<uint32_t> keyStart_;
     std::vector<uint32_t> order_;
     std::vector<Entry> sorted_;
+    std::vector<const Component*> members_;
 };
 
 }  // namespace eng

@@ -1,7 +1,5 @@
 #include "engine/platform/Random.h"
 
-#include <cstdio>
-
 namespace eng {
 
 std::mt19937_64& Random::Engine() {
@@ -34,13 +32,32 @@ uint64_t Random::Below(std::mt19937_64& engine, uint64_t span) {
     return x % span;
 }
 
+std::pair<uint64_t, uint64_t> Random::GuidBits() {
+    uint64_t a = Engine()();
+    uint64_t b = Engine()();
+    return {a, b};
+}
+
 std::string Random::NewGuid() {
-    uint64_t a = Engine()(), b = Engine()();
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(a >> 32),
-                  static_cast<unsigned>((a >> 16) & 0xffff), static_cast<unsigned>(a & 0xffff),
-                  static_cast<unsigned>(b >> 48), static_cast<unsigned long long>(b & 0xffffffffffffULL));
-    return buf;
+    // Made for every board object of a refill: written by hand, not by
+    // snprintf, as "%08x-%04x-%04x-%04x-%012x" of a and then b.
+    auto [a, b] = GuidBits();
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out(36, '-');
+    size_t at = 0;
+    auto put = [&](uint64_t v, int digits) {
+        for (int i = digits - 1; i >= 0; --i) out[at++] = kHex[(v >> (4 * i)) & 0xf];
+    };
+    put(a >> 32, 8);
+    ++at;
+    put((a >> 16) & 0xffff, 4);
+    ++at;
+    put(a & 0xffff, 4);
+    ++at;
+    put(b >> 48, 4);
+    ++at;
+    put(b & 0xffffffffffffULL, 12);
+    return out;
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -24,12 +25,16 @@ public:
     // so a replay recorded on one plays back on another.
     static uint64_t Below(std::mt19937_64& engine, uint64_t span);
 
-    // Shuffle by sorting on a fresh identifier per element.
+    // The two draws of an identifier: its text orders as they do (a, then b).
+    static std::pair<uint64_t, uint64_t> GuidBits();
+
+    // Shuffle by sorting on a fresh identifier per element (its bits, which
+    // sort as its text would).
     template <class T>
     static void Shuffle(std::vector<T>& items) {
-        std::vector<std::pair<std::string, size_t>> keys;
+        std::vector<std::pair<std::pair<uint64_t, uint64_t>, size_t>> keys;
         keys.reserve(items.size());
-        for (size_t i = 0; i < items.size(); ++i) keys.emplace_back(NewGuid(), i);
+        for (size_t i = 0; i < items.size(); ++i) keys.emplace_back(GuidBits(), i);
         std::sort(keys.begin(), keys.end());
         std::vector<T> out;
         out.reserve(items.size());

@@ -44,6 +44,19 @@ TEST_F(BattleSceneTest, ADragWhileGemsAppearLinksWhatItCrosses) {
     EXPECT_EQ(At(3, 2)->transform().localScale().x, 0.f);
 }
 
+// The first turn begins while every object is still growing in: a drag
+// begun on that very frame links the gems it crosses.
+TEST_F(BattleSceneTest, ADragOnTheFrameTheFirstTurnBeginsLinksWhatItCrosses) {
+    WriteStage(30);
+    GameManager::Instance().CurrentBattleStage = "9-1";
+    Run("scene Battle\nuntil-step PlayerLink 5");
+    battle_ = FindBattle();
+    ASSERT_NE(battle_, nullptr);
+    ASSERT_LT(At(3, 2)->transform().localScale().x, Global::BattleObjScale.x);
+    Run("cells 3,0 3,1 3,2");
+    EXPECT_EQ(battle_->LinkList().size(), 3u);
+}
+
 // Any object smaller than it stands is touched where it will stand: here a
 // gem growing back into its cell (as a struck fountain does), crossed near
 // the edge of its cell, far outside its shrunken shape.

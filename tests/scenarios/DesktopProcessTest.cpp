@@ -146,6 +146,20 @@ TEST_F(DesktopProcessTest, AQuietRunWritesItsLinesToTheLogFileAndNothingToTheTer
     EXPECT_EQ(kept.str(), first.str()) << "the run before is kept beside the new one";
 }
 
+// A script that stops says why on the terminal once, and the run fails.
+TEST_F(DesktopProcessTest, AStoppedScriptSaysWhyOnce) {
+    auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    std::string log;
+    EXPECT_EQ(Play("scene Logo\nwait 0.2\nclick NoSuchButton\n", log), 1);
+    EXPECT_EQ(count(log, "no object 'NoSuchButton'"), 1u) << log;
+    EXPECT_EQ(Tool("--headless --data data --script missing.txt", log), 1);
+    EXPECT_EQ(count(log, "missing.txt: cannot read the script"), 1u) << log;
+}
+
 TEST_F(DesktopProcessTest, RecordAndReplayOnAPlayersDataFolderLeaveItsProgressAlone) {
     std::string log;
     ASSERT_EQ(Play("scene Logo\nwait 1\nclick LogoManager/btnStart\nwait 1\nwon 1-1 1-2\n", log), 0) << log;

@@ -36,13 +36,19 @@ const only = opt('--only', '');
 // nothing else should differ.
 const MEAN_LIMIT = 4.0;
 const FAR_LIMIT = 0.02;
+// Script steps a browser frame for the screenshot scripts.
+const SHOT_STEPS = 8;
 
 let passed = 0, failed = 0;
 const results = [];
+// Each line says how long its check took (from the previous line), to see where the run's time goes.
+let lastReport = Date.now();
 function report(name, ok, detail) {
   if (ok) ++passed;
   else ++failed;
-  results.push(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+  const took = ((Date.now() - lastReport) / 1000).toFixed(1);
+  lastReport = Date.now();
+  results.push(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''} (${took} s)`);
   console.log(results[results.length - 1]);
 }
 
@@ -111,7 +117,8 @@ for (const name of shotScripts) {
       {cwd: work, stdio: ['ignore', 'ignore', 'pipe'], env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}});
     page = await openGame();
     if (camp) await giveSaves(page, path.join(work, 'page-data'));
-    const r = await page.eval(`liuyan.run(${JSON.stringify(text)})`, 300000);
+    // The same fixed steps as at one a frame, several a browser frame: the waits need not pass on the clock.
+    const r = await page.eval(`liuyan.run(${JSON.stringify(text)}, {stepsPerFrame: ${SHOT_STEPS}})`, 300000);
     if (!r.ok) throw new Error('the script failed in the page: ' + r.error);
     const shots = await page.eval('liuyan.shots');
     const names = [...text.matchAll(/^\s*shot\s+(.+?)\s*$/gm)].map((m) => m[1]);
@@ -231,6 +238,7 @@ if (want('bench')) {
     const t0 = Date.now();
     await page.goto(base);
     await page.eval('liuyan.ready', 60000);
+    const readyMs = Date.now() - t0;
     const firstFrame = await page.eval('liuyan.firstFrameMs');
     const bytes = page.bytes;
     const profile = readFileSync(path.join(fixtures, 'battle_profile.txt'), 'utf8');
@@ -241,7 +249,7 @@ if (want('bench')) {
     const worst = times[times.length - 1] || 0;
     const heap = await page.send('Runtime.getHeapUsage');
     const wasm = await page.eval('liuyan.memoryBytes()');
-    console.log(`bench first frame after load: ${firstFrame.toFixed(0)} ms (goal 2000 ms; ${Date.now() - t0} ms from navigation to ready here)`);
+    console.log(`bench first frame after load: ${firstFrame.toFixed(0)} ms (goal 2000 ms; ${readyMs} ms from navigation to ready here)`);
     console.log(`bench battle frame script time over ${times.length} frames of battle_profile.txt${r.ok ? '' : ' (script failed: ' + r.error + ')'}: median ${median.toFixed(2)} ms, worst ${worst.toFixed(2)} ms (goal median 4 ms)`);
     console.log(`bench page memory: ${(wasm / 1048576).toFixed(1)} MB WebAssembly memory, ${(heap.usedSize / 1048576).toFixed(1)} MB JavaScript heap`);
     console.log(`bench downloaded (compressed): ${(bytes / 1048576).toFixed(2)} MB (goal 8 MB)`);

@@ -122,14 +122,20 @@ export async function runSaveTests({browser, base, report, desktop, openGame, se
       const page = await openGame();
       let second = null;
       try {
+        // The first tab settled: its pictures in, a frame after them, its own writes stored.
+        await page.eval('liuyan.picturesLoaded.then(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))))');
         await page.eval('liuyanStore.saved()');
-        const before = JSON.stringify(await page.eval('liuyanStore.exportFiles()'));
+        const beforeFiles = await page.eval('liuyanStore.exportFiles()');
+        const before = JSON.stringify(beforeFiles);
         second = await sameProfileTab(browser, page, base);
         await ready(second);
         const refused = await second.eval('liuyan.refused === true');
         const says = JSON.stringify(await second.eval('liuyan.dump()')).includes('琉岩秘窟已在另一个标签页中运行');
         await sleep(500);
-        const after = JSON.stringify(await page.eval('liuyanStore.exportFiles()'));
+        const afterFiles = await page.eval('liuyanStore.exportFiles()');
+        const after = JSON.stringify(afterFiles);
+        const changed = [...new Set([...Object.keys(beforeFiles), ...Object.keys(afterFiles)])]
+          .filter((k) => beforeFiles[k] !== afterFiles[k]).map((k) => k.split('/').pop());
         const first = await page.eval('liuyan.refused === true');
         // The lock goes with the tab: once the first closes, the second plays after a reload.
         await browser.send('Target.closeTarget', {targetId: page.targetId});
@@ -138,7 +144,8 @@ export async function runSaveTests({browser, base, report, desktop, openGame, se
         await ready(second);
         const takesOver = await second.eval('liuyan.refused !== true && liuyanStore.state === "ready"');
         report(name, refused && says && !first && before === after && takesOver,
-          `refused ${refused}, message shown ${says}, files unchanged ${before === after}, ` +
+          `refused ${refused}, message shown ${says}, files unchanged ${before === after}` +
+          `${changed.length ? ' (' + changed.join(', ') + ' changed)' : ''}, ` +
           `plays once the first tab is closed ${takesOver}`);
       } catch (e) {
         report(name, false, e.message);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/Random.h"
 
@@ -47,3 +52,28 @@ TEST(RandomTest, WholeRangesStayInsideAndEmptyOnesGiveTheirStart) {
 }
 
 }  // namespace
+
+// An identifier is the two raw draws in hexadecimal, and a shuffle orders by
+// them exactly as sorting on the identifiers' texts would.
+TEST(RandomTest, IdentifiersAreTheRawDrawsAndShufflesSortAsTheirTexts) {
+    eng::Random::Seed(11);
+    std::mt19937_64 raw(11);
+    uint64_t a = raw(), b = raw();
+    char want[40];
+    std::snprintf(want, sizeof want, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(a >> 32),
+                  static_cast<unsigned>((a >> 16) & 0xffff), static_cast<unsigned>(a & 0xffff),
+                  static_cast<unsigned>(b >> 48), static_cast<unsigned long long>(b & 0xffffffffffffULL));
+    EXPECT_EQ(eng::Random::NewGuid(), want);
+
+    for (uint64_t seed : {1, 2, 3}) {
+        std::vector<int> items(64);
+        for (size_t i = 0; i < items.size(); ++i) items[i] = static_cast<int>(i);
+        eng::Random::Seed(seed);
+        std::vector<std::pair<std::string, int>> byText;
+        for (int i : items) byText.emplace_back(eng::Random::NewGuid(), i);
+        std::sort(byText.begin(), byText.end());
+        eng::Random::Seed(seed);
+        eng::Random::Shuffle(items);
+        for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i], byText[i].second) << seed << " " << i;
+    }
+}
