@@ -39,24 +39,9 @@ void RemoveStaleTemporaries(FileSystem& fs) {
 // back itself, checking its form.
 nlohmann::json SalvageTexts(const std::string& text) {
     nlohmann::json out = nlohmann::json::object();
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '"') {
-            ++i;
-            continue;
-        }
-        auto name = StringToken(text, i);
-        if (!name) continue;
-        size_t k = i;
-        while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
-        if (k >= text.size() || text[k] != ':') continue;
-        ++k;
-        while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
-        if (k >= text.size() || text[k] != '"') continue;
-        auto value = StringToken(text, k);
-        i = k;
-        if (value && *name != "saveKey") out[*name] = *value;
-    }
+    ForEachStringMember(text, [&](const std::string& name, const std::string& value) {
+        if (name != "saveKey") out[name] = value;
+    });
     return out;
 }
 
@@ -78,6 +63,29 @@ std::optional<std::string> StringToken(const std::string& text, size_t& i) {
         return nlohmann::json::parse(token).get<std::string>();
     } catch (const std::exception&) {
         return std::nullopt;
+    }
+}
+
+void ForEachStringMember(const std::string& text,
+                         const std::function<void(const std::string& name, const std::string& value)>& each,
+                         const std::string* only) {
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '"') {
+            ++i;
+            continue;
+        }
+        auto name = StringToken(text, i);
+        if (!name || (only && *name != *only)) continue;
+        size_t k = i;
+        while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+        if (k >= text.size() || text[k] != ':') continue;
+        ++k;
+        while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+        if (k >= text.size() || text[k] != '"') continue;
+        auto value = StringToken(text, k);
+        i = k;
+        if (value) each(*name, *value);
     }
 }
 

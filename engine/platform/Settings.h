@@ -51,4 +51,10 @@ public:
 // a damaged file token by token.
 std::optional<std::string> StringToken(const std::string& text, size_t& i);
 
+// Each "name": "text" pair still whole in a damaged text, in order. With
+// `only`, a pair of another name is given up once its name is read.
+void ForEachStringMember(const std::string& text,
+                         const std::function<void(const std::string& name, const std::string& value)>& each,
+                         const std::string* only = nullptr);
+
 }  // namespace eng

@@ -100,25 +100,14 @@ std::optional<std::string> FileHelper::FindKeyInDamagedText(const std::string& t
     // Else token by token: a "saveKey" string followed by a colon and a string
     // of the right form, wherever it stands and however it is spaced.
     std::optional<std::string> found;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '"') {
-            ++i;
-            continue;
-        }
-        auto name = eng::StringToken(text, i);
-        if (!name || *name != KeySetting) continue;
-        size_t k = i;
-        while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
-        if (k >= text.size() || text[k] != ':') continue;
-        ++k;
-        while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
-        if (k >= text.size() || text[k] != '"') continue;
-        auto value = eng::StringToken(text, k);
-        i = k;
-        // The last one wins, as it would in a JSON object.
-        if (value && IsValidKey(*value)) found = *value;
-    }
+    const std::string name = KeySetting;
+    eng::ForEachStringMember(
+        text,
+        [&](const std::string&, const std::string& value) {
+            // The last one wins, as it would in a JSON object.
+            if (IsValidKey(value)) found = value;
+        },
+        &name);
     return found;
 }
 
