@@ -9,6 +9,9 @@ namespace eng {
 Component::~Component() { LeaveRenderSet(); }
 
 Transform& Component::transform() const { return owner_->transform(); }
+void Component::SetActive(bool active) { owner_->SetActive(active); }
+bool Component::activeSelf() const { return owner_->activeSelf(); }
+bool Component::activeInHierarchy() const { return owner_->activeInHierarchy(); }
 
 void Component::CallOnEnable() {
     enabledCalled_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/FieldIO.h"
 #include "engine/core/Object.h"
@@ -11,6 +12,30 @@ class GameObject;
 class RenderSet;
 class Renderable;
 class Transform;
+
+namespace detail {
+// The searches behind the GetComponent family, out of line so that a
+// component's own file need not see GameObject. `cast` is the component as a
+// T, type-erased (null when it is not one); the first live match wins, in
+// the order GameObject documents.
+using ComponentCast = void* (*)(Component&);
+template <class T>
+void* CastTo(Component& c) {
+    return dynamic_cast<T*>(&c);
+}
+void* FindComponent(const GameObject* g, ComponentCast cast);
+void* FindComponentInChildren(const GameObject* g, ComponentCast cast, bool includeInactive);
+void* FindComponentInParent(const GameObject* g, ComponentCast cast);
+// Every live match, handed to `add` with `sink` as they are found.
+using ComponentSink = void (*)(void* sink, void* found);
+void FindComponents(const GameObject* g, ComponentCast cast, ComponentSink add, void* sink);
+void FindComponentsInChildren(const GameObject* g, ComponentCast cast, bool includeInactive, ComponentSink add,
+                              void* sink);
+template <class T>
+void AddTo(void* sink, void* found) {
+    static_cast<std::vector<T*>*>(sink)->push_back(static_cast<T*>(found));
+}
+}  // namespace detail
 
 // Behaviour attached to a GameObject. Lifecycle: Awake once when the object
 // is first active, OnEnable/OnDisable with activity, Start before the first
@@ -27,6 +52,37 @@ public:
     bool isActiveAndEnabled() const;
     // The registered type name (also the template's "type").
     const std::string& TypeName() const { return typeName_; }
+
+    // What a component asks of its own object, as the GameObject members of
+    // the same names do.
+    template <class T>
+    T* GetComponent() const {
+        return static_cast<T*>(detail::FindComponent(owner_, &detail::CastTo<T>));
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        detail::FindComponents(owner_, &detail::CastTo<T>, &detail::AddTo<T>, &out);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return static_cast<T*>(detail::FindComponentInChildren(owner_, &detail::CastTo<T>, includeInactive));
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        detail::FindComponentsInChildren(owner_, &detail::CastTo<T>, includeInactive, &detail::AddTo<T>, &out);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        return static_cast<T*>(detail::FindComponentInParent(owner_, &detail::CastTo<T>));
+    }
+    // The object's activity: gameObject()->SetActive and its readings.
+    void SetActive(bool active);
+    bool activeSelf() const;
+    bool activeInHierarchy() const;
 
     virtual void Awake() {}
     virtual void OnEnable() {}

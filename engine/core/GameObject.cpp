@@ -86,6 +86,44 @@ Component* GameObject::AddComponent(const std::string& typeName) {
     return raw;
 }
 
+namespace detail {
+
+void* FindComponent(const GameObject* g, ComponentCast cast) {
+    if (!g) return nullptr;
+    for (auto& c : g->Components())
+        if (void* t = cast(*c); t && c->Alive()) return t;
+    return nullptr;
+}
+
+void* FindComponentInChildren(const GameObject* g, ComponentCast cast, bool includeInactive) {
+    if (!g) return nullptr;
+    if (void* t = FindComponent(g, cast); t && (includeInactive || g->activeInHierarchy())) return t;
+    for (auto& ch : g->Children())
+        if (void* t = FindComponentInChildren(ch.get(), cast, includeInactive)) return t;
+    return nullptr;
+}
+
+void* FindComponentInParent(const GameObject* g, ComponentCast cast) {
+    for (; g; g = g->parent())
+        if (void* t = FindComponent(g, cast)) return t;
+    return nullptr;
+}
+
+void FindComponents(const GameObject* g, ComponentCast cast, ComponentSink add, void* sink) {
+    if (!g) return;
+    for (auto& c : g->Components())
+        if (void* t = cast(*c); t && c->Alive()) add(sink, t);
+}
+
+void FindComponentsInChildren(const GameObject* g, ComponentCast cast, bool includeInactive, ComponentSink add,
+                              void* sink) {
+    if (!g || (!includeInactive && !g->activeInHierarchy())) return;
+    FindComponents(g, cast, add, sink);
+    for (auto& ch : g->Children()) FindComponentsInChildren(ch.get(), cast, includeInactive, add, sink);
+}
+
+}  // namespace detail
+
 GameObject* GameObject::parent() const { return transform_.parent_ ? transform_.parent_->gameObject() : nullptr; }
 
 GameObject* GameObject::Find(const std::string& path) const {

@@ -39,37 +39,33 @@ public:
     // By registered type name; null when unknown.
     Component* AddComponent(const std::string& typeName);
 
+    // The first live T on this object, in the order the components were added.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->Alive()) return t;
-        return nullptr;
+        return static_cast<T*>(detail::FindComponent(this, &detail::CastTo<T>));
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->Alive()) out.push_back(t);
+        detail::FindComponents(this, &detail::CastTo<T>, &detail::AddTo<T>, &out);
         return out;
     }
+    // This object's first, then each child's subtree in turn; inactive ones
+    // only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (auto* t = GetComponent<T>(); t && (includeInactive || activeInHierarchy())) return t;
-        for (auto& ch : children_)
-            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        return static_cast<T*>(detail::FindComponentInChildren(this, &detail::CastTo<T>, includeInactive));
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren<T>(out, includeInactive);
+        detail::FindComponentsInChildren(this, &detail::CastTo<T>, includeInactive, &detail::AddTo<T>, &out);
         return out;
     }
+    // This object's first, then each parent's up to the root.
     template <class T>
     T* GetComponentInParent() const {
-        for (const GameObject* g = this; g; g = g->parent())
-            if (auto* t = g->GetComponent<T>()) return t;
-        return nullptr;
+        return static_cast<T*>(detail::FindComponentInParent(this, &detail::CastTo<T>));
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
@@ -109,13 +105,6 @@ private:
     friend class TemplateBuilder;
     void Attach(std::unique_ptr<Component> c, const std::string& typeName);
     static GameObject* Insert(std::unique_ptr<GameObject> tree, GameObject* parent, bool worldPositionStays);
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->Alive()) out.push_back(t);
-        for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
-    }
     void SetSceneRecursive(Scene* s);
     // Awake/OnEnable or OnDisable down the hierarchy after an activity change.
     void PropagateActivity(bool nowActive);
