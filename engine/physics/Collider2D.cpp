@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace eng {
 namespace {

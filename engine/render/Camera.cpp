@@ -30,7 +30,7 @@ Camera* Camera::main() {
 
 CameraView Camera::View() const {
     CameraView v;
-    Vec3 p = gameObject()->transform().position();
+    Vec3 p = transform().position();
     v.center = {p.x, p.y};
     v.orthographicSize = orthographicSize;
     v.rect = rect;

@@ -5,8 +5,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Freeze.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
 

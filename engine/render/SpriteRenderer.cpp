@@ -1,7 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Affine2.h"
 
@@ -21,7 +20,7 @@ void SpriteRenderer::WorldCorners(Vec2 out[4]) const {
     Vec2 s = DrawSize();
     Vec2 pv = sprite ? sprite->pivot() : Vec2{0.5f, 0.5f};
     float x0 = -pv.x * s.x, y0 = -pv.y * s.y, x1 = x0 + s.x, y1 = y0 + s.y;
-    Affine2 m = Affine2::World(gameObject()->transform());
+    Affine2 m = Affine2::World(transform());
     out[0] = m.Apply({x0, y0});
     out[1] = m.Apply({x1, y0});
     out[2] = m.Apply({x1, y1});

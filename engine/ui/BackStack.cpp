@@ -69,7 +69,7 @@ size_t BackStack::Count() {
 void BackStack::Reset() { S().entries.clear(); }
 
 void BackKeyButton::OnEnable() {
-    if (!button) button = gameObject()->GetComponent<Button>();
+    if (!button) button = GetComponent<Button>();
     if (id_) BackStack::Remove(id_);
     id_ = BackStack::Push(this, [this] {
         if (!Shown()) return false;

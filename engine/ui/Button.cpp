@@ -4,7 +4,6 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
@@ -48,11 +47,11 @@ bool Button::Click() {
 
 bool Button::TopmostAt(Vec2 screenPoint) const {
     Graphic* top = UI::Raycast(screenPoint);
-    return top && top->gameObject()->GetComponentInParent<Button>() == this;
+    return top && top->GetComponentInParent<Button>() == this;
 }
 
 void Button::Awake() {
-    if (!targetGraphic) targetGraphic = gameObject()->GetComponent<Graphic>();
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
     ApplyLook();
 }
 

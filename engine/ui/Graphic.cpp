@@ -1,12 +1,11 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/ui/UIRect.h"
 
 namespace eng {
 
 void Graphic::Corners(const UIDrawContext& ctx, Vec2 out[4]) const {
-    auto* r = gameObject()->GetComponent<UIRect>();
+    auto* r = GetComponent<UIRect>();
     Rect lr = r ? r->LocalRect() : Rect{-50, -50, 100, 100};
     out[0] = ctx.matrix.Apply({lr.x, lr.y});
     out[1] = ctx.matrix.Apply({lr.x + lr.w, lr.y});

@@ -16,7 +16,7 @@ const std::vector<UIRect*>& LayoutGroup::LaidOutChildren() const {
 }
 
 Rect LayoutGroup::Content() const {
-    auto* own = gameObject()->GetComponent<UIRect>();
+    auto* own = GetComponent<UIRect>();
     Rect r = own ? own->LocalRect() : Rect{};
     return {r.x + padding.left, r.y + padding.bottom, r.w - padding.left - padding.right,
             r.h - padding.top - padding.bottom};

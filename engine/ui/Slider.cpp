@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
@@ -51,7 +50,7 @@ bool Slider::Focused() const { return FocusRef().Get() == this; }
 Slider* Slider::FocusedSlider() { return FocusRef().Get(); }
 
 Vec2 Slider::ScreenPointOf(float v) const {
-    auto* r = gameObject()->GetComponent<UIRect>();
+    auto* r = GetComponent<UIRect>();
     Rect lr = r ? r->LocalRect() : Rect{-50, -50, 100, 100};
     float span = maxValue - minValue;
     float t = span == 0 ? 0.f : std::clamp((v - minValue) / span, 0.f, 1.f);
@@ -68,11 +67,11 @@ float Slider::ValueAt(Vec2 p) const {
 
 bool Slider::Hit(Vec2 p) const {
     Graphic* top = UI::Raycast(p);
-    return top && top->gameObject()->GetComponentInParent<Slider>() == this;
+    return top && top->GetComponentInParent<Slider>() == this;
 }
 
 void Slider::Refresh() {
-    auto* r = gameObject()->GetComponent<UIRect>();
+    auto* r = GetComponent<UIRect>();
     if (!r) return;
     Rect lr = r->LocalRect();
     float t = normalizedValue();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIRect.h"
 
@@ -22,13 +21,13 @@ void Text::Populate(const UIDrawContext& ctx) {
     cmd.outline.a *= cmd.color.a;
     cmd.outlineWidth = cmd.outline.a > 0 ? outlineWidth * scale : 0;
     // Without a rectangle there is no width to wrap at.
-    cmd.wrap = wrap && gameObject()->GetComponent<UIRect>();
+    cmd.wrap = wrap && GetComponent<UIRect>();
     cmd.lineSpacing = lineSpacing;
     ctx.list.Add(std::move(cmd));
 }
 
 float Text::ShownFontSize() const {
-    auto* rect = gameObject()->GetComponent<UIRect>();
+    auto* rect = GetComponent<UIRect>();
     if (!bestFit || !rect || text.empty()) return fontSize;
     // Measured again only when the text, its size or its box changed.
     if (fitText_ != text || fitFor_ != fontSize || fitBox_.x != rect->size.x || fitBox_.y != rect->size.y) {

@@ -26,7 +26,7 @@ void UIRect::SetAnchoredPosition(Vec2 p) {
     transform().SetLocalPosition({local.x, local.y, transform().localPosition().z});
 }
 
-Canvas* UIRect::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+Canvas* UIRect::canvas() const { return GetComponentInParent<Canvas>(); }
 
 Vec2 UIRect::ScreenPosition() const { return LocalToScreen({0, 0}); }
 

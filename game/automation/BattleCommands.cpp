@@ -216,10 +216,10 @@ nlohmann::json BattleDump() {
     if (auto* scene = eng::World::ActiveScene())
         for (auto& root : scene->Roots())
             for (auto* bar : root->GetComponentsInChildren<ProgressBarBase>())
-                if (bar->gameObject()->activeInHierarchy())
+                if (bar->activeInHierarchy())
                     bars.push_back({{"name", bar->gameObject()->name}, {"texts", bar->ShownTexts()}});
     j["powerBars"] = bars;
-    if (auto* ui = battle->gameObject()->GetComponent<BattleUIManager>()) {
+    if (auto* ui = battle->GetComponent<BattleUIManager>()) {
         ui->RefreshHud();
         auto* round = ui->roundText.Get();
         j["roundText"] = round ? round->GetText() : "";

@@ -41,7 +41,7 @@ BattleManager* FindBattle() {
     // active, in the same scene (a scene holds one battle).
     static eng::Ref<BattleManager> found;
     static const eng::Scene* foundIn = nullptr;
-    if (BattleManager* b = found.Get(); b && foundIn == scene && b->gameObject()->activeInHierarchy()) return b;
+    if (BattleManager* b = found.Get(); b && foundIn == scene && b->activeInHierarchy()) return b;
     found.Reset();
     for (auto& root : scene->Roots())
         if (auto* b = root->GetComponentInChildren<BattleManager>()) {

@@ -39,7 +39,7 @@ nlohmann::json Scene() {
             blueprints.push_back({{"path", b->gameObject()->FullPath()},
                                   {"key", b->Item->ItemKey},
                                   {"canBuild", building && building->CheckMaterial()},
-                                  {"redPoint", b->redPoint && b->redPoint->gameObject()->activeSelf()}});
+                                  {"redPoint", b->redPoint && b->redPoint->activeSelf()}});
         }
     j["blueprints"] = blueprints;
     auto places = nlohmann::json::array();
@@ -50,7 +50,7 @@ nlohmann::json Scene() {
             {{"path", p->gameObject()->FullPath()}, {"building", b ? b->BuildingKey : ""}, {"built", p->IsBuilt()}});
     }
     j["places"] = places;
-    j["buildDialogOpen"] = camp->buildDialog && camp->buildDialog->gameObject()->activeSelf();
+    j["buildDialogOpen"] = camp->buildDialog && camp->buildDialog->activeSelf();
     return j;
 }
 

@@ -20,7 +20,6 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/CreateBackend.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -185,7 +184,7 @@ void BuildWhatCanBeBuilt(CampManager& camp) {
                     break;
                 }
             }
-        if (!pick || !Press(pick->gameObject()->GetComponent<eng::Button>())) return;
+        if (!pick || !Press(pick->GetComponent<eng::Button>())) return;
         Wait(0.6);
         auto* dialog = camp.buildDialog.Get();
         if (!dialog || !Press(dialog->btnBuild.Get())) return;

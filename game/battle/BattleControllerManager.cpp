@@ -60,7 +60,7 @@ ObjectBase* BattleControllerManager::HitTest(eng::Vec2 worldPoint) const {
 }
 
 ObjectBase* BattleControllerManager::Owner(eng::Collider2D* hit) {
-    auto* gc = hit->gameObject()->GetComponent<GemController>();
+    auto* gc = hit->GetComponent<GemController>();
     return gc ? gc->Parent.Get() : nullptr;
 }
 

@@ -1,7 +1,7 @@
 #include "game/battle/BattleStageManager.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleUIBase.h"
 #include "game/battle/GemBase.h"

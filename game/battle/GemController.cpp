@@ -1,14 +1,13 @@
 #include "game/battle/GemController.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "game/battle/ObjectBase.h"
 
 LIUYAN_COMPONENT(GemController)
 
 void GemController::Init(ObjectBase* parent) {
     Parent = parent;
-    coll = gameObject()->GetComponent<eng::Collider2D>();
+    coll = GetComponent<eng::Collider2D>();
 }
 
 void GemController::SetTouchable(bool touchable) {

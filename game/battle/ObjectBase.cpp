@@ -56,7 +56,7 @@ void ObjectBase::BaseInit(BattleManager* _battleManager, const eng::Template* co
 }
 
 void ObjectBase::Show() {
-    gameObject()->transform().SetLocalScale({0, 0, 0});
+    transform().SetLocalScale({0, 0, 0});
     eng::Tween::Scale(gameObject(), {Global::BattleObjScale.x, Global::BattleObjScale.y, 1}, 0.1f)
         .SetDelay(eng::Random::Range(0.f, 0.2f));
 }
@@ -68,7 +68,7 @@ bool ObjectBase::CoversWhenSettled(eng::Vec2 world) {
     // Every way onto the board (appearing, a fountain growing back, a gem a
     // monster stepped over) grows the object to this scale.
     const eng::Vec3 settled{Global::BattleObjScale.x, Global::BattleObjScale.y, 1};
-    eng::Transform& t = gameObject()->transform();
+    eng::Transform& t = transform();
     const eng::Vec3 now = t.localScale();
     if (std::fabs(now.x) >= settled.x && std::fabs(now.y) >= settled.y) return false;
     auto* gc = Coll.Get();
@@ -144,7 +144,7 @@ void ObjectBase::setDefaultAudio() {
 }
 
 void ObjectBase::UpdatePosition(float time, int YposChange) {
-    eng::Vec3 p = gameObject()->transform().position();
+    eng::Vec3 p = transform().position();
     BattlePos.y -= YposChange;
     eng::Tween::MoveY(gameObject(), p.y - Global::BattleBlockSplit * static_cast<float>(YposChange), time)
         .SetEase(eng::EaseType::OutBack);

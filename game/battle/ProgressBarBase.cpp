@@ -30,9 +30,8 @@ void ProgressBarBase::FlyBall(const eng::TemplateRef<PowerBallBase>& powerPrefab
 
 std::vector<std::string> ProgressBarBase::ShownTexts() const {
     std::vector<std::string> out;
-    if (!gameObject()->activeInHierarchy()) return out;
-    for (auto* t : gameObject()->GetComponentsInChildren<eng::Text>())
-        if (t->enabled() && t->gameObject()->activeInHierarchy() && !t->text.empty() && t->color.a > 0)
-            out.push_back(t->text);
+    if (!activeInHierarchy()) return out;
+    for (auto* t : GetComponentsInChildren<eng::Text>())
+        if (t->enabled() && t->activeInHierarchy() && !t->text.empty() && t->color.a > 0) out.push_back(t->text);
     return out;
 }

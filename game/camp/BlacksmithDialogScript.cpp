@@ -24,10 +24,10 @@ const EquipmentBase* PieceOf(const std::shared_ptr<const eng::Template>& tpl) {
 void ShowIcon(eng::Image* icon, const std::shared_ptr<const eng::Template>& worn) {
     if (!icon) return;
     const EquipmentBase* piece = PieceOf(worn);
-    icon->gameObject()->SetActive(piece != nullptr);
+    icon->SetActive(piece != nullptr);
     if (!piece) return;
     icon->SetSprite(piece->Icon());
-    if (auto* rect = icon->gameObject()->GetComponent<eng::UIRect>())
+    if (auto* rect = icon->GetComponent<eng::UIRect>())
         rect->SetSize({piece->ShowSpriteSize.x * SelectEquipmentScript::SizeUnit,
                        piece->ShowSpriteSize.y * SelectEquipmentScript::SizeUnit});
 }

@@ -1,7 +1,6 @@
 #include "game/camp/CampBlueprintScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,7 +21,7 @@ void CampBlueprintScript::Init(std::shared_ptr<const BuildingBlueprintItem> item
     }
     if (wired_) return;
     wired_ = true;
-    if (auto* button = gameObject()->GetComponent<eng::Button>()) {
+    if (auto* button = GetComponent<eng::Button>()) {
         button->AddListener([this] { OnClick.Invoke(this, Item); }, this);
     }
 }
@@ -36,7 +35,7 @@ void CampBlueprintScript::RefreshMaterialStatus() {
 
 void CampBlueprintScript::RefreshRedPoint() {
     bool show = Item && GameManager::Instance().CheckPoint(Item->ItemKey, ItemType::BuildingBlueprint);
-    if (auto* point = redPoint.Get()) point->gameObject()->SetActive(show);
+    if (auto* point = redPoint.Get()) point->SetActive(show);
 }
 
 void CampBlueprintScript::Fields(eng::FieldIO& io) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -47,7 +46,7 @@ void CampManager::Start() {
         dialog->InitHide();
         dialog->OnBuild.Subscribe(this, &CampManager::BuildDialog_OnBuild);
         dialog->OnCancel.Subscribe(this, &CampManager::BuildDialog_OnCancel);
-        dialog->gameObject()->SetActive(false);
+        dialog->SetActive(false);
     }
     if (auto* b = btnEnterCave.Get()) {
         b->AddListener([this] { enterCave(); }, this);
@@ -102,7 +101,7 @@ void CampManager::Blueprint_OnClick(CampBlueprintScript* sender, const Blueprint
     if (!canOperate || !item) return;
     canOperate = false;
     if (auto* dialog = buildDialog.Get()) {
-        dialog->gameObject()->SetActive(true);
+        dialog->SetActive(true);
         dialog->Init(item);
     }
     GameManager::Instance().ReadPoint(item->ItemKey, item->ItemType);
@@ -110,7 +109,7 @@ void CampManager::Blueprint_OnClick(CampBlueprintScript* sender, const Blueprint
 }
 
 void CampManager::BuildDialog_OnBuild(BuildDialogScript*, const Blueprint& blueprint) {
-    if (auto* dialog = buildDialog.Get()) dialog->gameObject()->SetActive(false);
+    if (auto* dialog = buildDialog.Get()) dialog->SetActive(false);
     const auto* building = blueprint ? blueprint->GetBuilding() : nullptr;
     if (building) {
         for (auto& place : buildingPlaces) {
@@ -134,7 +133,7 @@ void CampManager::BuildDialog_OnBuild(BuildDialogScript*, const Blueprint& bluep
 
 void CampManager::BuildDialog_OnCancel(BuildDialogScript*, const Blueprint&) {
     canOperate = true;
-    if (auto* dialog = buildDialog.Get()) dialog->gameObject()->SetActive(false);
+    if (auto* dialog = buildDialog.Get()) dialog->SetActive(false);
 }
 
 void CampManager::enterCave() {

@@ -1,7 +1,6 @@
 #include "game/camp/SelectEquipmentScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -25,8 +24,8 @@ void SelectEquipmentScript::Init(BlueprintPtr blueprint, std::function<void(Sele
     OnSelect = std::move(onselect);
     const EquipmentBase* equipment = EquipmentOf(blueprint_);
     if (!blueprint_) {
-        if (auto* s = shadow.Get()) s->gameObject()->SetActive(false);
-        if (auto* i = Icon.Get()) i->gameObject()->SetActive(false);
+        if (auto* s = shadow.Get()) s->SetActive(false);
+        if (auto* i = Icon.Get()) i->SetActive(false);
         if (auto* t = nameTxt.Get()) t->SetText("");
         if (auto* b = btnSelect.Get()) b->SetInteractable(false);
     } else {
@@ -37,7 +36,7 @@ void SelectEquipmentScript::Init(BlueprintPtr blueprint, std::function<void(Sele
         }
         if (auto* i = Icon.Get(); i && equipment) {
             i->SetSprite(equipment->Icon());
-            if (auto* rect = i->gameObject()->GetComponent<eng::UIRect>())
+            if (auto* rect = i->GetComponent<eng::UIRect>())
                 rect->SetSize({3 * equipment->ShowSpriteSize.x * SizeUnit, 3 * equipment->ShowSpriteSize.y * SizeUnit});
         }
         if (auto* b = back.Get()) b->color = eng::Color(0.5f, 0.5f, 0.5f, 0.5f);
@@ -51,7 +50,7 @@ void SelectEquipmentScript::RefreshCheck() {
     const auto& worn = GameManager::Instance().Equipments;
     Equiped = equipment && (equipment->EquipmentKey == worn.Weapon || equipment->EquipmentKey == worn.Shield ||
                             equipment->EquipmentKey == worn.Armor || equipment->EquipmentKey == worn.Helmet);
-    if (auto* c = checkImg.Get()) c->gameObject()->SetActive(Equiped);
+    if (auto* c = checkImg.Get()) c->SetActive(Equiped);
 }
 
 void SelectEquipmentScript::OnSelectClick() {

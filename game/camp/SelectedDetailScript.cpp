@@ -25,7 +25,7 @@ EquipmentModel* RecordOf(const std::string& key) {
 std::string EquipLabel(bool worn) { return Local::GetUILocal(worn ? UIText::UnsetEquipment : UIText::SetEquipment); }
 
 void SetShown(eng::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
+    if (c) c->SetActive(on);
 }
 }  // namespace
 

@@ -34,7 +34,7 @@ void WarehouseDialogScript::LoadItem() {
     // An empty warehouse says how materials are won.
     if (auto* t = emptyText.Get()) {
         t->SetText(Local::GetUILocal(UIText::WarehouseEmpty));
-        t->gameObject()->SetActive(!any);
+        t->SetActive(!any);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,9 +30,8 @@ bool materialScript::Init(const MakeMaterial& material) {
     // A short material says where to find it; the line grows to hold that.
     if (auto* d = dropText.Get()) {
         d->SetText(enough ? std::string() : StageDropHelper::DropLine(item->ItemKey));
-        d->gameObject()->SetActive(!enough);
-        if (auto* r = gameObject()->GetComponent<eng::UIRect>())
-            r->SetSize({r->size.x, enough ? lineHeight : dropLineHeight});
+        d->SetActive(!enough);
+        if (auto* r = GetComponent<eng::UIRect>()) r->SetSize({r->size.x, enough ? lineHeight : dropLineHeight});
         // The cost row moves up to make room.
         for (eng::Component* c : std::initializer_list<eng::Component*>{icon.Get(), nameTxt.Get(), hasNum.Get(),
                                                                         needNum.Get(), checkIcon.Get()})

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/ui/Button.h"
 #include "game/common/Global.h"
@@ -13,7 +12,7 @@ LIUYAN_COMPONENT(ButtonAudio)
 void ButtonAudio::Fields(eng::FieldIO& io) { io("source", source)("button", button); }
 
 void ButtonAudio::Awake() {
-    button = gameObject()->GetComponent<eng::Button>();
+    button = GetComponent<eng::Button>();
     if (button) button->AddListener([this] { Sound(); }, this);
 }
 

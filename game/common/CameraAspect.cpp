@@ -1,7 +1,6 @@
 #include "game/common/CameraAspect.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
@@ -14,7 +13,7 @@ float CameraAspect::FittedSize(float orthographicSize, float aspect) {
 
 void CameraAspect::Awake() {
     eng::Camera* cam = eng::Camera::main();
-    if (!cam) cam = gameObject()->GetComponent<eng::Camera>();
+    if (!cam) cam = GetComponent<eng::Camera>();
     if (!cam) return;
     cam->orthographicSize = FittedSize(cam->orthographicSize, eng::Screen::width / eng::Screen::height);
 }

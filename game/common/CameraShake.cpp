@@ -3,13 +3,12 @@
 #include "engine/app/PlayerSettings.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Freeze.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 
 void CameraShake::Awake() {
-    selfCamera = gameObject()->GetComponent<eng::Camera>();
+    selfCamera = GetComponent<eng::Camera>();
     changeRect = {0, 0, 1, 1};
 }
 

@@ -1,7 +1,6 @@
 #include "game/common/CanvasAspect.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIRect.h"
@@ -16,7 +15,7 @@ float CanvasAspect::FittedHeight(float orthographicSize, float aspect) {
 }
 
 void CanvasAspect::Awake() {
-    auto* rect = gameObject()->GetComponent<eng::UIRect>();
+    auto* rect = GetComponent<eng::UIRect>();
     eng::Camera* cam = eng::Camera::main();
     if (!rect || !cam) return;
     float h = FittedHeight(cam->orthographicSize, eng::Screen::width / eng::Screen::height);

@@ -9,7 +9,6 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
@@ -31,7 +30,7 @@ void EnsureServicePump() {
 }
 
 void SetShown(eng::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
+    if (c) c->SetActive(shown);
 }
 
 void LogServiceFailure(const ServiceFailure& failure) {

@@ -21,7 +21,7 @@ void BattleNoticeScript::Fields(eng::FieldIO& io) {
 }
 
 void BattleNoticeScript::Awake() {
-    auto* bm = gameObject()->GetComponent<BattleManager>();
+    auto* bm = GetComponent<BattleManager>();
     if (!bm) return;
     bm->OnStageLoadFailed.Subscribe(this, &BattleNoticeScript::ShowStageLoadFailed);
     bm->OnDeadEnd.Subscribe(this, &BattleNoticeScript::ShowDeadEnd);

@@ -44,7 +44,7 @@
 eng::Button* BattleUIManager::BtnConfirmLink() const { return btnConfirm.Get(); }
 
 void BattleUIManager::Awake() {
-    auto* bm = gameObject()->GetComponent<BattleManager>();
+    auto* bm = GetComponent<BattleManager>();
     if (!bm) return;
     bm->ShowOn(mainCanvas.Get(), btnConfirm.Get());
     bm->OnBattleStart.Subscribe(this, &BattleUIManager::Init);

@@ -94,13 +94,13 @@ bool DialogScript::FindTopic(DialogTopic topic, eng::Vec2& screen, float& width)
             BattleManager* battle = ui->BATTLE_MANAGER;
             if (!battle) return false;
             for (auto& o : battle->ObjList()) {
-                if (!o || o->ObjectType() != ObjectTypeEnum::Enemy || !o->gameObject()->activeInHierarchy()) continue;
+                if (!o || o->ObjectType() != ObjectTypeEnum::Enemy || !o->activeInHierarchy()) continue;
                 eng::Vec3 at = o->transform().position();
                 screen = eng::UI::WorldToScreenPoint(at);
                 // As wide as the monster is drawn.
                 width = 150;
                 float drawn = 0;
-                for (auto* r : o->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>())
+                for (auto* r : o->GetComponentsInChildren<eng::SpriteRenderer>())
                     drawn = std::max(drawn, r->DrawSize().x * std::fabs(r->transform().lossyScale().x));
                 if (drawn > 0) width = std::fabs(eng::UI::WorldToScreenPoint(at + eng::Vec3{drawn, 0, 0}).x - screen.x);
                 return true;
@@ -110,16 +110,16 @@ bool DialogScript::FindTopic(DialogTopic topic, eng::Vec2& screen, float& width)
         case DialogTopic::ChainDamage: {
             auto* t = ui->linkTarget.Get();
             auto* n = t && t->isShowing ? t->AttackNum.Get() : nullptr;
-            if (!n || !n->gameObject()->activeInHierarchy()) return false;
-            auto* r = n->gameObject()->GetComponent<eng::UIRect>();
+            if (!n || !n->activeInHierarchy()) return false;
+            auto* r = n->GetComponent<eng::UIRect>();
             screen = r ? r->ScreenPosition() : eng::UI::WorldToScreenPoint(n->transform().position());
             width = 110;
             return true;
         }
         case DialogTopic::ConfirmButton: {
             auto* b = ui->BtnConfirmLink();
-            auto* r = b ? b->gameObject()->GetComponent<eng::UIRect>() : nullptr;
-            if (!r || !b->gameObject()->activeInHierarchy()) return false;
+            auto* r = b ? b->GetComponent<eng::UIRect>() : nullptr;
+            if (!r || !b->activeInHierarchy()) return false;
             screen = r->ScreenPosition();
             width = r->size.x;
             return true;
@@ -135,7 +135,7 @@ void DialogScript::Anchor() {
         index >= 0 && index < static_cast<std::int32_t>(topics_.size()) ? topics_[index] : DialogTopic::None;
     eng::Vec2 screen;
     float width = 0;
-    auto* rootRect = gameObject()->GetComponent<eng::UIRect>();
+    auto* rootRect = GetComponent<eng::UIRect>();
     if (!rootRect || !FindTopic(topic, screen, width)) {
         shownTopic_ = DialogTopic::None;
         transform().SetPosition(pos_);
@@ -152,7 +152,7 @@ void DialogScript::Anchor() {
 void DialogScript::PlaceRing() {
     auto* r = ring.Get();
     if (!r || shownTopic_ == DialogTopic::None) return;
-    if (auto* ringRect = r->gameObject()->GetComponent<eng::UIRect>()) {
+    if (auto* ringRect = r->GetComponent<eng::UIRect>()) {
         // The ring's band leaves its middle seven tenths clear, with a little room to spare.
         float side = topicWidth_ / 0.7f + 12;
         ringRect->SetSize({side, side});
@@ -183,14 +183,14 @@ std::vector<eng::Vec2> DialogScript::KeepClearPoints() const {
             if (auto* h = stage->hand.Get(); h && h->activeInHierarchy()) world(h->transform().position());
     }
     if (auto* b = ui->BtnConfirmLink())
-        if (auto* r = b->gameObject()->GetComponent<eng::UIRect>()) out.push_back(r->ScreenPosition());
+        if (auto* r = b->GetComponent<eng::UIRect>()) out.push_back(r->ScreenPosition());
     return out;
 }
 
 bool DialogScript::PlaceClear() {
     auto* b = border.Get();
-    auto* rootRect = gameObject()->GetComponent<eng::UIRect>();
-    auto* bubble = b ? b->gameObject()->GetComponent<eng::UIRect>() : nullptr;
+    auto* rootRect = GetComponent<eng::UIRect>();
+    auto* bubble = b ? b->GetComponent<eng::UIRect>() : nullptr;
     if (!bubble || !rootRect) return true;
     if (!homeKnown_) {
         homeKnown_ = true;

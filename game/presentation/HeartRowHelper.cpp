@@ -10,7 +10,7 @@
 
 void HeartRowHelper::Layout(eng::UIRect* container, const eng::TemplateRef<PlayerHeartScript>& heartPrefab,
                             std::vector<eng::Ref<PlayerHeartScript>>& hearts) {
-    if (container) AnimationHelper::ClearChildren(&container->gameObject()->transform());
+    if (container) AnimationHelper::ClearChildren(&container->transform());
     hearts.clear();
     const auto& basic = GameManager::Instance().PlayerBasic;
     int n = basic.HPMax > 0 ? basic.HPMax : 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -99,7 +98,7 @@ void Put(const eng::Ref<eng::Text>& ref, const std::string& text) {
     auto* t = ref.Get();
     if (!t) return;
     t->SetText(text);
-    t->gameObject()->SetActive(!text.empty());
+    t->SetActive(!text.empty());
 }
 
 }  // namespace
@@ -157,20 +156,20 @@ void InfoPlateScript::Show(const Lines& l) {
     Put(woundText, l.wound);
     Put(doesText, l.does);
     Put(noteText, l.note);
-    auto* rect = gameObject()->GetComponent<eng::UIRect>();
+    auto* rect = GetComponent<eng::UIRect>();
     if (!rect) return;
     // The shown lines stack from the top; the plate fits them, clear of the
     // shaded band along the bottom of its parchment.
     constexpr float kPad = 42, kBottomPad = 72, kGap = 4;
     float height = kPad + kBottomPad - kGap;
     for (auto* r : {&nameText, &hpText, &woundText, &doesText, &noteText})
-        if (auto* t = r->Get(); t && t->gameObject()->activeSelf())
-            if (auto* tr = t->gameObject()->GetComponent<eng::UIRect>()) height += tr->size.y + kGap;
+        if (auto* t = r->Get(); t && t->activeSelf())
+            if (auto* tr = t->GetComponent<eng::UIRect>()) height += tr->size.y + kGap;
     rect->SetSize({rect->size.x, height});
     float top = height / 2 - kPad;
     for (auto* r : {&nameText, &hpText, &woundText, &doesText, &noteText})
-        if (auto* t = r->Get(); t && t->gameObject()->activeSelf())
-            if (auto* tr = t->gameObject()->GetComponent<eng::UIRect>()) {
+        if (auto* t = r->Get(); t && t->activeSelf())
+            if (auto* tr = t->GetComponent<eng::UIRect>()) {
                 tr->SetAnchoredPosition({0, top - tr->size.y / 2});
                 top -= tr->size.y + kGap;
             }
@@ -178,7 +177,7 @@ void InfoPlateScript::Show(const Lines& l) {
 
 void InfoPlateScript::Init(ObjectBase* obj) {
     Show(Describe(obj));
-    auto* rect = gameObject()->GetComponent<eng::UIRect>();
+    auto* rect = GetComponent<eng::UIRect>();
     if (!rect || !obj) return;
     rect->PlaceOverWorldPoint(obj->transform().position());
     eng::Vec2 s = rect->ScreenPosition();
@@ -194,7 +193,7 @@ void InfoPlateScript::Init(ObjectBase* obj) {
 std::vector<std::string> InfoPlateScript::ShownTexts() const {
     std::vector<std::string> out;
     for (auto* r : {&nameText, &hpText, &woundText, &doesText, &noteText})
-        if (auto* t = r->Get(); t && t->gameObject()->activeInHierarchy() && !t->text.empty()) out.push_back(t->text);
+        if (auto* t = r->Get(); t && t->activeInHierarchy() && !t->text.empty()) out.push_back(t->text);
     return out;
 }
 

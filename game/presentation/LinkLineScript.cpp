@@ -1,7 +1,6 @@
 #include "game/presentation/LinkLineScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
@@ -28,7 +27,7 @@ std::vector<eng::LineVertex> EmptyLine() {
 void LinkLineScript::Awake() {
     // Made with the scene, so this is when the scene was loaded.
     loadedAt_ = eng::Time::time();
-    if (!linkLine) linkLine = gameObject()->GetComponent<eng::LineRenderer>();
+    if (!linkLine) linkLine = GetComponent<eng::LineRenderer>();
     if (auto* l = linkLine.Get()) l->vertices = EmptyLine();
 }
 

@@ -20,7 +20,7 @@ void MultProgressBarScript::Init(const std::vector<std::int32_t>& totalPower) {
     yellowMax = totalPower[2];
     greenMax = totalPower[3];
     auto show = [](eng::Ref<eng::UIRect>& bar, int goal) {
-        if (auto* b = bar.Get()) b->gameObject()->SetActive(goal != 0);
+        if (auto* b = bar.Get()) b->SetActive(goal != 0);
     };
     show(blueProgress, blueMax);
     show(redProgress, redMax);

@@ -41,14 +41,14 @@ void ObjStatusScript::RefreshHP(int hp) {
 }
 
 void ObjStatusScript::ShowXMark(bool show) {
-    if (auto* x = xmark.Get()) x->gameObject()->SetActive(show);
+    if (auto* x = xmark.Get()) x->SetActive(show);
 }
 
 void ObjStatusScript::ShowWoundType(ObjectTypeEnum type) {
     auto* back = hpBack.Get();
     if (!back) return;
     // Without a wound colour the number still shows, on a neutral back.
-    back->gameObject()->SetActive(true);
+    back->SetActive(true);
     back->SetColor(getHpBackColor(type).value_or(NeutralBack()));
 }
 
@@ -58,15 +58,15 @@ void ObjStatusScript::ShowWeakness(WeaknessEnum weakness) {
     // Turned over about x, the arrow points down.
     switch (weakness) {
         case WeaknessEnum::Down:
-            icon->gameObject()->SetActive(true);
+            icon->SetActive(true);
             icon->flipY = true;
             break;
         case WeaknessEnum::Up:
-            icon->gameObject()->SetActive(true);
+            icon->SetActive(true);
             icon->flipY = false;
             break;
         default:
-            icon->gameObject()->SetActive(false);
+            icon->SetActive(false);
             break;
     }
 }
@@ -89,7 +89,7 @@ std::string ObjStatusScript::ShownHP() const {
 
 bool ObjStatusScript::HPDrawn() const {
     auto* t = hpText.Get();
-    return t && t->enabled() && t->gameObject()->activeInHierarchy() && gameObject()->activeInHierarchy();
+    return t && t->enabled() && t->activeInHierarchy() && activeInHierarchy();
 }
 
 void ObjStatusScript::Fields(eng::FieldIO& io) {

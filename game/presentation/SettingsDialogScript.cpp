@@ -125,7 +125,7 @@ void SettingsDialogScript::Refresh() {
             Local::GetUILocal(eng::PlayerSettings::FrameRate() == 30 ? UIText::FrameRate30 : UIText::FrameRate60));
     if (auto* t = soundNotice.Get()) {
         t->SetText(Local::GetUILocal(UIText::SoundUnavailable));
-        t->gameObject()->SetActive(eng::Audio::Unavailable());
+        t->SetActive(eng::Audio::Unavailable());
     }
 }
 
@@ -140,18 +140,18 @@ void SettingsDialogScript::Close() {
 }
 
 void SettingsButtonScript::Update() {
-    auto* b = gameObject()->GetComponent<eng::Button>();
+    auto* b = GetComponent<eng::Button>();
     const bool free = !eng::BackStack::DialogOpen();
     if (b && b->interactable != free) b->SetInteractable(free);
 }
 
 void SettingsButtonScript::Awake() {
-    auto* b = gameObject()->GetComponent<eng::Button>();
+    auto* b = GetComponent<eng::Button>();
     if (!b) return;
     b->AddListener(
         [this] {
             eng::GameObject* canvas = gameObject();
-            if (auto* c = gameObject()->GetComponentInParent<eng::Canvas>()) canvas = c->rootCanvas()->gameObject();
+            if (auto* c = GetComponentInParent<eng::Canvas>()) canvas = c->rootCanvas()->gameObject();
             SettingsDialogScript::Open(canvas);
         },
         this);

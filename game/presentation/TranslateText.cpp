@@ -1,11 +1,10 @@
 #include "game/presentation/TranslateText.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
 void TranslateText::Awake() {
-    auto* text = gameObject()->GetComponent<eng::Text>();
+    auto* text = GetComponent<eng::Text>();
     if (!text) return;
     switch (localtype) {
         case ::LocalType::ItemText:

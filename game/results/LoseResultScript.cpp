@@ -26,7 +26,7 @@
 
 namespace {
 void SetShown(eng::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
+    if (c) c->SetActive(on);
 }
 }  // namespace
 

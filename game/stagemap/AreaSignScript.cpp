@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"

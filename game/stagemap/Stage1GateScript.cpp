@@ -97,10 +97,10 @@ void Stage1GateScript::ShowLook(Look look) {
         b->SetInteractable(look != Look::Locked);
         const std::string& sprite =
             look == Look::Open ? openSprite : (look == Look::Finished ? finishedSprite : lockedSprite);
-        if (auto* img = b->gameObject()->GetComponent<eng::Image>(); img && !sprite.empty()) img->SetSprite(sprite);
+        if (auto* img = b->GetComponent<eng::Image>(); img && !sprite.empty()) img->SetSprite(sprite);
     }
     if (auto* a = arrow.Get()) {
-        a->gameObject()->SetActive(look == Look::Open);
+        a->SetActive(look == Look::Open);
         if (look == Look::Open) {
             PlaceArrow();
             auto* obj = a->gameObject();
@@ -108,9 +108,9 @@ void Stage1GateScript::ShowLook(Look look) {
             bob_ = eng::Tween::MoveLocal(obj, {p.x * 0.85f, p.y * 0.85f, p.z}, 1.0f).SetLoopPingPong();
         }
     }
-    if (auto* l = lockImg.Get()) l->gameObject()->SetActive(look == Look::Locked);
+    if (auto* l = lockImg.Get()) l->SetActive(look == Look::Locked);
     if (auto* t = stageNumTxt.Get()) {
-        t->gameObject()->SetActive(look != Look::Locked);
+        t->SetActive(look != Look::Locked);
         t->SetText(std::to_string(stageNum));
     }
 }

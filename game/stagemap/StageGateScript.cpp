@@ -44,30 +44,30 @@ void StageGateScript::Init() {
         }
     }
     if (auto* a = arrow.Get()) {
-        a->gameObject()->SetActive(open);
+        a->SetActive(open);
         if (open) {
             auto* obj = a->gameObject();
             bob_ = eng::Tween::MoveY(obj, obj->transform().position().y * 0.95f, 2.0f).SetLoopPingPong();
         }
     }
-    if (auto* l = lockImg.Get()) l->gameObject()->SetActive(locked);
+    if (auto* l = lockImg.Get()) l->SetActive(locked);
     if (auto* t = stageNumTxt.Get()) {
-        t->gameObject()->SetActive(!locked);
+        t->SetActive(!locked);
         t->SetText(std::to_string(stageNum));
     }
     if (mirrior) {
         // Turned about the vertical axis: a mirror in x.
         if (auto* b = btnGate.Get()) {
-            auto& tr = b->gameObject()->transform();
+            auto& tr = b->transform();
             eng::Vec3 s = tr.localScale();
             tr.SetLocalScale({-std::abs(s.x), s.y, s.z});
         }
         if (auto* t = stageNumTxt.Get()) {
-            auto& tr = t->gameObject()->transform();
+            auto& tr = t->transform();
             tr.SetLocalPosition({20, tr.localPosition().y, tr.localPosition().z});
         }
         if (auto* l = lockImg.Get()) {
-            auto& tr = l->gameObject()->transform();
+            auto& tr = l->transform();
             tr.SetLocalPosition({18, tr.localPosition().y, tr.localPosition().z});
         }
     }

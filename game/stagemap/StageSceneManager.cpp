@@ -54,8 +54,7 @@ void StageSceneManager::Start() {
     if (auto* b = btnCamp.Get()) b->AddListener([this] { JumpCamp(); }, this);
     if (auto* b = btnBack.Get()) b->AddListener([this] { Back(); }, this);
     if (auto* b = btnHearts.Get()) b->AddListener([this] { JumpCabin(); }, this);
-    if (auto* r = redPoint.Get())
-        r->gameObject()->SetActive(GameManager::Instance().CheckPointByType(ItemType::BuildingBlueprint));
+    if (auto* r = redPoint.Get()) r->SetActive(GameManager::Instance().CheckPointByType(ItemType::BuildingBlueprint));
     // Escape and the back key: back to the start screen, as the back button.
     // The stack calls only while this component lives.
     eng::BackStack::Push(
@@ -131,7 +130,7 @@ void StageSceneManager::Update() {
     if (auto* scene = eng::World::ActiveScene())
         for (auto& root : scene->Roots())
             for (auto* gate : root->GetComponentsInChildren<StageGateBase>()) {
-                auto* rect = gate->gameObject()->GetComponent<eng::UIRect>();
+                auto* rect = gate->GetComponent<eng::UIRect>();
                 if (!rect || LockedHint(gate).empty()) continue;
                 eng::Vec2 at = eng::UI::WorldToScreenPoint(gate->transform().position());
                 eng::Vec2 corner = eng::UI::WorldToScreenPoint(
@@ -155,7 +154,7 @@ void StageSceneManager::RefreshHp() {
     auto* row = heartContainer.Get();
     if (!plate || !row) return;
     float n = static_cast<float>(playerHearts.size());
-    plate->gameObject()->SetActive(n > 0);
+    plate->SetActive(n > 0);
     eng::Vec3 at = row->transform().localPosition();
     plate->pivot = {0, 0.5f};
     plate->SetSize({80.f * n + 30.f, 104.f});

@@ -84,7 +84,7 @@ TEST_F(BattleSceneTest, ADragNearTheEdgeOfAGemGrowingBackLinksIt) {
 TEST_F(BattleSceneTest, LinkedChainShowsLineMarkerAndDamageOnOffer) {
     OpenBattle(30);
     ASSERT_EQ(battle_->CurrentStep, Step::PlayerLink);
-    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
+    auto* ui = battle_->GetComponent<BattleUIManager>();
     ASSERT_NE(ui, nullptr);
     EXPECT_FALSE(ui->BtnConfirmLink()->interactable);
 

@@ -56,7 +56,7 @@ TEST_F(BattleSceneTest, BarAndRoundCounterCountAChainAsItsGemsLand) {
 
 TEST_F(BattleSceneTest, AFastDragLinksEveryCellItCrossesInOneStep) {
     OpenBattle(30, R"(, {"BattlePos": [3, 3], "ObjectPrefab": "Prefabs/Battle/Gem/BlueGem"})");
-    auto* controller = battle_->gameObject()->GetComponent<BattleControllerManager>();
+    auto* controller = battle_->GetComponent<BattleControllerManager>();
     ASSERT_NE(controller, nullptr);
     int offers = 0;
     eng::Object listener;
@@ -102,7 +102,7 @@ TEST_F(BattleSceneTest, AMonsterWithoutWoundColourShowsItsHitPoints) {
     ASSERT_NE(status, nullptr);
     auto* back = status->hpBack.Get();
     ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(back->activeInHierarchy());
     EXPECT_EQ(back->color, ObjStatusScript::NeutralBack());
 }
 
@@ -114,11 +114,11 @@ TEST_F(BattleSceneTest, TappingAFarMonsterShowsItsPlateAndASecondTapHidesIt) {
     EXPECT_EQ(j["infoPlate"],
               nlohmann::json::array({"史莱姆", "生命 3/3", "任何连线都能伤害它", "向你靠近，攻击上下左右相邻的格子"}));
     // The plate stands clear of the monster it describes.
-    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
+    auto* ui = battle_->GetComponent<BattleUIManager>();
     ASSERT_NE(ui, nullptr);
     auto* plate = ui->currentInfoPlate.Get();
     ASSERT_NE(plate, nullptr);
-    auto* rect = plate->gameObject()->GetComponent<eng::UIRect>();
+    auto* rect = plate->GetComponent<eng::UIRect>();
     eng::Vec2 centre = rect->ScreenPosition();
     eng::Vec2 slime = eng::ScriptRunner::WorldToCanvas(At(5, 5)->transform().position().xy());
     EXPECT_GT(std::abs(centre.y - slime.y), rect->size.y / 2);
@@ -201,7 +201,7 @@ TEST_F(BattleSceneTest, TheTutorialBubbleStandsClearOfWhatItExplains) {
                     if (!m || m->text.empty() || m->text == last || m->color.a < 0.99f) continue;
                     last = m->text;
                     ++texts;
-                    auto* bubble = d->border->gameObject()->GetComponent<eng::UIRect>();
+                    auto* bubble = d->border->GetComponent<eng::UIRect>();
                     eng::Vec2 c = bubble->ScreenPosition(), half = bubble->size * 0.5f;
                     // Each point is the centre of a thing about 120 units wide (the damage
                     // number, the marker, the hand): it keeps 90 units clear of the bubble.
@@ -240,7 +240,7 @@ TEST_F(BattleSceneTest, TheTutorialRingsWhatItSpeaksOf) {
                     // Where the thing spoken of really is, and how wide it is drawn.
                     eng::Vec2 at;
                     float wide = 0;
-                    auto* ui = battle->gameObject()->GetComponent<BattleUIManager>();
+                    auto* ui = battle->GetComponent<BattleUIManager>();
                     if (m->text == Local::GetUILocal(UIText::Toturial7)) {
                         EnemyBase* slime = nullptr;
                         for (auto& o : battle->ObjList())
@@ -249,15 +249,15 @@ TEST_F(BattleSceneTest, TheTutorialRingsWhatItSpeaksOf) {
                         at = eng::ScriptRunner::WorldToCanvas(slime->transform().position().xy());
                         wide = 100;
                     } else if (m->text == Local::GetUILocal(UIText::Toturial8)) {
-                        auto* r = battle->BtnConfirmLink()->gameObject()->GetComponent<eng::UIRect>();
+                        auto* r = battle->BtnConfirmLink()->GetComponent<eng::UIRect>();
                         at = r->ScreenPosition();
                         wide = r->size.x;
                     } else if (m->text == Local::GetUILocal(UIText::Toturial6)) {
                         auto* num = ui->linkTarget->AttackNum.Get();
-                        at = num->gameObject()->GetComponent<eng::UIRect>()->ScreenPosition();
+                        at = num->GetComponent<eng::UIRect>()->ScreenPosition();
                         wide = 60;
                     }
-                    auto* r = ring->gameObject()->GetComponent<eng::UIRect>();
+                    auto* r = ring->GetComponent<eng::UIRect>();
                     EXPECT_NEAR(r->ScreenPosition().x, at.x, 1) << last;
                     EXPECT_NEAR(r->ScreenPosition().y, at.y, 1) << last;
                     // The ring's clear middle holds the thing.
@@ -275,7 +275,7 @@ TEST_F(BattleSceneTest, TheTutorialRingsWhatItSpeaksOf) {
 // the middle stands on its object.
 TEST_F(BattleSceneTest, DropCountsStayInsideTheBoard) {
     OpenBattle(30);
-    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
+    auto* ui = battle_->GetComponent<BattleUIManager>();
     ASSERT_NE(ui, nullptr);
     auto screenOf = [](ObjectBase* o) { return eng::ScriptRunner::WorldToCanvas(o->transform().position().xy()); };
     eng::Vec2 lo = screenOf(At(0, 0)), hi = screenOf(At(8, 8));

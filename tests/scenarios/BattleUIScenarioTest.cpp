@@ -30,7 +30,7 @@ TEST_F(BattleSceneTest, HeartsFollowTheSavedHitPoints) {
         GameManager::Instance().PlayerBasic.HPMax = c.hpMax;
         GameManager::Instance().PlayerBasic.HP = c.hp;
         OpenBattle(30);
-        auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
+        auto* ui = battle_->GetComponent<BattleUIManager>();
         ASSERT_EQ(ui->playerHearts.size(), static_cast<size_t>(c.hpMax));
         EXPECT_FLOAT_EQ(ui->heartContainer->size.x, c.width);
         EXPECT_FLOAT_EQ(ui->heartContainer->size.y, 240);
@@ -49,7 +49,7 @@ TEST_F(BattleSceneTest, HeartsFollowTheSavedHitPoints) {
 
 TEST_F(BattleSceneTest, ConfirmButtonTurnsItsSwordsAndGuardsTheChain) {
     OpenBattle(30);
-    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
+    auto* ui = battle_->GetComponent<BattleUIManager>();
     auto* button = ui->BtnConfirmLink();
     auto angles = [&] {
         return std::pair(ui->confirmSword1->transform().localRotation(),
@@ -80,7 +80,7 @@ TEST_F(BattleSceneTest, ConfirmButtonTurnsItsSwordsAndGuardsTheChain) {
 
 TEST_F(BattleSceneTest, SettingsButtonOpensOneDialogAtATime) {
     OpenBattle(30);
-    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
+    auto* ui = battle_->GetComponent<BattleUIManager>();
     ui->btnConfig->Click();
     EXPECT_TRUE(battle_->Pause);
     size_t objects = eng::World::Instance().ObjectCount();
@@ -144,7 +144,7 @@ namespace {
 
 TEST_F(BattleSceneTest, DamageNumberFloatsOverItsTargetAndGoes) {
     OpenBattle(30);
-    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
+    auto* ui = battle_->GetComponent<BattleUIManager>();
     ObjectBase* target = At(5, 5);
     ASSERT_NE(target, nullptr);
     double t0 = eng::Time::time();
@@ -174,7 +174,7 @@ TEST_F(BattleSceneTest, DamageNumberFloatsOverItsTargetAndGoes) {
 
 TEST_F(BattleSceneTest, DroppedMaterialsShowOnePopUpEach) {
     OpenBattle(30);
-    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
+    auto* ui = battle_->GetComponent<BattleUIManager>();
     ObjectBase* obj = At(4, 4);
     auto wood = UserData::LoadSingleItemData("Wood", ItemType::Material);
     ASSERT_TRUE(wood);
@@ -203,7 +203,7 @@ TEST_F(BattleSceneTest, DroppedMaterialsShowOnePopUpEach) {
 // away after 1.5 s and is gone at 2 s.
 TEST_F(BattleSceneTest, MaterialPopUpFadesInSwellsAndGoes) {
     OpenBattle(30);
-    auto* ui = battle_->gameObject()->GetComponent<BattleUIManager>();
+    auto* ui = battle_->GetComponent<BattleUIManager>();
     auto wood = UserData::LoadSingleItemData("Wood", ItemType::Material);
     ASSERT_TRUE(wood);
     eng::Log::Clear();

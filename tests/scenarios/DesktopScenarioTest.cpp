@@ -178,15 +178,15 @@ TEST_F(PauseTest, EscapeOpensTheBattlesDialogAndTheBoardStandsStillUntilItCloses
     OpenBattle(100, kBomb);
     const int before = Countdown();
     ASSERT_GE(before, 1);
-    eng::Vec3 hero = At(3, 0)->gameObject()->transform().position();
+    eng::Vec3 hero = At(3, 0)->transform().position();
     // A chain is confirmed and the hero sets off; then the player presses Escape.
     Run("cells 3,0 3,1 3,2\nconfirm\nwait 0.05\nkey Escape");
     ASSERT_TRUE(Paused());
-    eng::Vec3 atPause = battle_->Player()->gameObject()->transform().position();
+    eng::Vec3 atPause = battle_->Player()->transform().position();
     Run("wait 6");
     EXPECT_TRUE(Paused());
     EXPECT_EQ(battle_->CurrentStep, BattleManager::Step::LinkActive) << "the round does not go on";
-    EXPECT_EQ(battle_->Player()->gameObject()->transform().position(), atPause) << "the hero stands still";
+    EXPECT_EQ(battle_->Player()->transform().position(), atPause) << "the hero stands still";
     EXPECT_EQ(Countdown(), before) << "the bomb's countdown does not move";
     EXPECT_NE(atPause, hero) << "it had set off";
 

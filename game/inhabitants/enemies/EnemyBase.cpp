@@ -161,7 +161,7 @@ void EnemyBase::PlayWoundAnimation(const AttackResult&) {
         hitFly();
     } else {
         // The figure flinches when its controller knows how.
-        for (auto* a : gameObject()->GetComponentsInChildren<eng::Animator>())
+        for (auto* a : GetComponentsInChildren<eng::Animator>())
             if (a->HasParameter("Hit")) a->SetTrigger("Hit");
     }
 }
@@ -177,7 +177,7 @@ void EnemyBase::RefreshStatusShow() {
 void EnemyBase::hitFly() {
     eng::GameObject* figure = showSprite ? showSprite->gameObject() : gameObject();
     // The flight owns the sprite from here on.
-    for (auto* a : gameObject()->GetComponentsInChildren<eng::Animator>()) a->SetEnabled(false);
+    for (auto* a : GetComponentsInChildren<eng::Animator>()) a->SetEnabled(false);
     float d = eng::Random::Range(0.f, 1.f) <= 0.5f ? 1.f : -1.f;
     eng::Vec3 p = transform().position();
     float a = eng::Random::Range(1.f, 2.f);
@@ -193,7 +193,7 @@ void EnemyBase::hitFly() {
 }
 
 void EnemyBase::DestorySelf(bool callManager, float destoryDelay) {
-    if (auto* s = Status.Get()) s->gameObject()->SetActive(false);
+    if (auto* s = Status.Get()) s->SetActive(false);
     ObjectBase::DestorySelf(callManager, destoryDelay);
 }
 
@@ -423,7 +423,7 @@ eng::GameObject* EnemyBase::BigVsShowObject(const std::string& layerName, int la
     r->color = eng::Color::White();
     r->sortingLayer = layerName;
     r->sortingOrder = layerOrder;
-    eng::Vec3 sc = s->gameObject()->transform().localScale();
+    eng::Vec3 sc = s->transform().localScale();
     pic->transform().SetLocalScale({sc.x * 2, sc.y * 2, 0});
     return pic;
 }

@@ -20,7 +20,7 @@ void SlimCaveManager::Init() {
     // Acts from its first monsters' turn on.
     ActiveRound = 1;
     IsCountOnEnemyLive = false;
-    if (auto* a = slimAnim.Get()) a->gameObject()->SetActive(false);
+    if (auto* a = slimAnim.Get()) a->SetActive(false);
 }
 
 eng::Routine SlimCaveManager::Action(int index) {

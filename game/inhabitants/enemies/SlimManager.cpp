@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/render/Animator.h"
 #include "game/battle/BattleManager.h"

@@ -53,12 +53,12 @@ void NatureBase::StartLink() {
         Forbidden = mark->GetComponent<eng::SpriteRenderer>();
         if (!Forbidden) return;
     }
-    Forbidden->gameObject()->SetActive(true);
+    Forbidden->SetActive(true);
 }
 
 void NatureBase::FinishLink() {
     if (immortal)
-        if (auto* f = Forbidden.Get()) f->gameObject()->SetActive(false);
+        if (auto* f = Forbidden.Get()) f->SetActive(false);
     testDamage = -1;
 }
 
@@ -125,6 +125,6 @@ void NatureBase::Heal(ObjectBase*, int heal) {
 }
 
 void NatureBase::DestorySelf(bool callManager, float destoryDelay) {
-    if (auto* s = Status.Get()) s->gameObject()->SetActive(false);
+    if (auto* s = Status.Get()) s->SetActive(false);
     ObjectBase::DestorySelf(callManager, destoryDelay);
 }

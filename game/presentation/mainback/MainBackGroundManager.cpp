@@ -29,7 +29,7 @@ std::vector<eng::ColorTarget*> ColorTargetsOf(eng::GameObject* obj) {
 }  // namespace
 
 void MainBackGroundManager::Init() {
-    audio = gameObject()->GetComponent<eng::AudioSource>();
+    audio = GetComponent<eng::AudioSource>();
     for (auto* t : ColorTargetsOf(jumpMask)) AnimationHelper::SetAlpha(t, 0);
 }
 

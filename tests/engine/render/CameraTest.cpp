@@ -53,7 +53,7 @@ TEST_F(CameraTest, MainPrefersTheTaggedActiveCamera) {
     EXPECT_EQ(Camera::main(), other);
     Camera* tagged = MakeCamera();
     EXPECT_EQ(Camera::main(), tagged);
-    tagged->gameObject()->SetActive(false);
+    tagged->SetActive(false);
     EXPECT_EQ(Camera::main(), other);
     GameObject::DestroyImmediate(other->gameObject());
     EXPECT_EQ(Camera::main(), nullptr);

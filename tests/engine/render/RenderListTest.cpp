@@ -29,7 +29,7 @@ TEST_F(RenderListTest, WorldSortsByLayerThenOrderThenSubmissionAndTheCanvasComes
     }
     // A canvas before them all in the hierarchy still draws on top.
     Canvas* canvas = MakeCanvas();
-    canvas->gameObject()->transform().SetSiblingIndex(0);
+    canvas->transform().SetSiblingIndex(0);
     MakeRect("panel", canvas->gameObject(), {0, 0}, {10, 10})->AddComponent<Image>();
 
     RenderList list;
@@ -90,10 +90,10 @@ TEST_F(RenderListTest, TheRenderSetFollowsTheHierarchyThroughMovesActivityAndDes
 
     a->SetEnabled(false);
     EXPECT_EQ(drawn(), "b c b1");
-    a->gameObject()->SetActive(false);
+    a->SetActive(false);
     a->SetEnabled(true);
     EXPECT_EQ(drawn(), "b c");
-    a->gameObject()->SetActive(true);
+    a->SetActive(true);
     EXPECT_EQ(drawn(), "b c a b1");
 
     // Re-enabled in the middle: goes back to its place, not to the end.

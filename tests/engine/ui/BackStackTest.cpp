@@ -43,7 +43,7 @@ TEST_F(BackStackTest, DialogsComeBeforeTheScreenAndTheNewestFirst) {
 
     heard_.clear();
     GameObject::Destroy(first->gameObject());
-    passing->gameObject()->SetActive(false);
+    passing->SetActive(false);
     Engine::Instance().Frame(1.0 / 60);
     EXPECT_TRUE(BackStack::Back());
     EXPECT_EQ(heard_, (std::vector<std::string>{"late"})) << "gone and inactive owners are skipped";

@@ -58,7 +58,7 @@ TEST_F(ButtonTest, AClickIsATouchThatBeginsAndEndsOnTheButton) {
 }
 
 TEST_F(ButtonTest, HeldButtonLooksPressedAndDisabledButtonLooksDisabled) {
-    auto* img = button_->gameObject()->GetComponent<Image>();
+    auto* img = button_->GetComponent<Image>();
     Input::PointerDown(0, {540, 960});
     Engine::Instance().Frame(1.0 / 60);
     EXPECT_TRUE(button_->IsPressed());
@@ -124,7 +124,7 @@ TEST_F(ButtonTest, OnlyTheTopmostTargetUnderTheFingerReceivesTheTouch) {
     // A canvas with a higher order is on top even when earlier in the hierarchy.
     Canvas* dialog = MakeCanvas("dialog");
     dialog->sortingOrder = 5;
-    dialog->gameObject()->transform().SetSiblingIndex(0);
+    dialog->transform().SetSiblingIndex(0);
     MakeRect("mask", dialog->gameObject(), {0, 0}, {1080, 1920})->AddComponent<Image>();
     EXPECT_EQ(UI::Raycast({540, 960})->gameObject()->name, "mask");
 }

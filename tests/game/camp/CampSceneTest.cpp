@@ -193,15 +193,15 @@ TEST_F(CampSceneTest, ConfirmedConstructionSpendsBothCostsAndTurnsTheLotIntoTheB
     LoadCamp();
     auto* cabinButton = Get<CampBlueprintScript>("Canvas/Blueprints/CabinBlueprint");
     ASSERT_NE(cabinButton, nullptr);
-    EXPECT_TRUE(cabinButton->redPoint->gameObject()->activeSelf());
+    EXPECT_TRUE(cabinButton->redPoint->activeSelf());
     EXPECT_EQ(cabinButton->buildIconBack->color, eng::Color(0, 1, 0, 1));
     EXPECT_EQ(Object("Canvas/Places/Cabin/lot")->activeSelf(), true);
     EXPECT_EQ(Object("Canvas/Places/Cabin/building")->activeSelf(), false);
 
     Click("Canvas/Blueprints/CabinBlueprint");
-    ASSERT_TRUE(Dialog()->gameObject()->activeSelf());
+    ASSERT_TRUE(Dialog()->activeSelf());
     EXPECT_FALSE(GameManager::Instance().CheckPoint("CabinBlueprint", T::BuildingBlueprint));
-    EXPECT_FALSE(cabinButton->redPoint->gameObject()->activeSelf());
+    EXPECT_FALSE(cabinButton->redPoint->activeSelf());
     EXPECT_EQ(Dialog()->buildingname->GetText(), "疗愈中心");
     EXPECT_EQ(Dialog()->buildingDesc->GetText(), "可以在这里休息，恢复生命值");
     EXPECT_EQ(Dialog()->btnBuildTxt->GetText(), "建造");
@@ -215,7 +215,7 @@ TEST_F(CampSceneTest, ConfirmedConstructionSpendsBothCostsAndTurnsTheLotIntoTheB
 
     Click("Canvas/BuildDialog/border/btnBuild");
     Run(0.35);
-    EXPECT_FALSE(Dialog()->gameObject()->activeSelf());
+    EXPECT_FALSE(Dialog()->activeSelf());
     EXPECT_EQ(Held("Wood"), 2);
     EXPECT_EQ(Held("Stone"), 0);
     EXPECT_EQ(Popups(), 2u);
@@ -241,7 +241,7 @@ TEST_F(CampSceneTest, CancelSpendsNothingAndFreesTheList) {
     Click("Canvas/Blueprints/CabinBlueprint");
     Click("Canvas/BuildDialog/border/btnCancel");
     Run(0.2);
-    EXPECT_FALSE(Dialog()->gameObject()->activeSelf());
+    EXPECT_FALSE(Dialog()->activeSelf());
     EXPECT_TRUE(CampManager::Find()->canOperate);
     EXPECT_EQ(Held("Wood"), 7);
     EXPECT_TRUE(GameManager::Instance().BuildingList.List().empty());
@@ -302,7 +302,7 @@ TEST_F(CampSceneTest, BlacksmithWithoutBlueprintsShowsFourEmptyCells) {
         EXPECT_FALSE(cell->btnSelect->interactable);
     }
     EXPECT_TRUE(smith->selectedContainer->Children().empty());
-    EXPECT_FALSE(smith->WeaponIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(smith->WeaponIcon->activeSelf());
 }
 
 TEST_F(CampSceneTest, BlacksmithWithFiveBlueprintsSelectsTheFirstSilently) {
@@ -342,7 +342,7 @@ TEST_F(CampSceneTest, MakingSpendsTheCostAndOffersToWearWithoutWearing) {
     auto* panel = Get<SelectedDetailScript>(detail);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->baseInfo->GetText(), "攻击力+1");
-    EXPECT_FALSE(panel->btnEquipment->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->btnEquipment->activeSelf());
     Click(detail + "/btnMake");
     EXPECT_EQ(Held("IronStone"), 0);
     EXPECT_EQ(Held("Wood"), 0);
@@ -352,19 +352,19 @@ TEST_F(CampSceneTest, MakingSpendsTheCostAndOffersToWearWithoutWearing) {
     EXPECT_EQ(saved.List()[0].EquipmentKey, "IronSword");
     EXPECT_EQ(saved.List()[0].EquipmentLevel, 1);
     EXPECT_EQ(saved.Weapon, "");
-    EXPECT_FALSE(panel->btnMake->gameObject()->activeSelf());
-    EXPECT_TRUE(panel->baseCheck->gameObject()->activeSelf());
-    EXPECT_TRUE(panel->btnEquipment->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->btnMake->activeSelf());
+    EXPECT_TRUE(panel->baseCheck->activeSelf());
+    EXPECT_TRUE(panel->btnEquipment->activeSelf());
     EXPECT_EQ(panel->btnEquipmentTxt->GetText(), "装备");
     auto* cell = Get<SelectEquipmentScript>("Canvas/BlacksmithDialog/border/equipmentContainer/Cell1");
-    EXPECT_FALSE(cell->checkImg->gameObject()->activeSelf());
+    EXPECT_FALSE(cell->checkImg->activeSelf());
     // Wearing it marks the cell and shows the icon.
     Click(detail + "/btnEquipment");
     EXPECT_EQ(GameManager::Instance().Equipments.Weapon, "IronSword");
-    EXPECT_TRUE(cell->checkImg->gameObject()->activeSelf());
+    EXPECT_TRUE(cell->checkImg->activeSelf());
     EXPECT_EQ(panel->btnEquipmentTxt->GetText(), "卸下装备");
     auto* dialog = Get<BlacksmithDialogScript>("Canvas/BlacksmithDialog");
-    EXPECT_TRUE(dialog->WeaponIcon->gameObject()->activeSelf());
+    EXPECT_TRUE(dialog->WeaponIcon->activeSelf());
     // The cell and the slot show the sword on its own, the figure holds it.
     EXPECT_EQ(cell->Icon->sprite->Path(), "Sprites/Items/IronSword");
     EXPECT_EQ(dialog->WeaponIcon->sprite->Path(), "Sprites/Items/IronSword");
@@ -408,19 +408,19 @@ TEST_F(CampSceneTest, WearingASecondWeaponTakesTheFirstOffAndTakingOffTheShieldS
     Click(detail + "/btnEquipment");
     auto& worn = GameManager::Instance().Equipments;
     EXPECT_EQ(worn.Weapon, "SwordA");
-    EXPECT_FALSE(smith->equipmentList[0]->checkImg->gameObject()->activeSelf());
-    EXPECT_TRUE(smith->equipmentList[1]->checkImg->gameObject()->activeSelf());
+    EXPECT_FALSE(smith->equipmentList[0]->checkImg->activeSelf());
+    EXPECT_TRUE(smith->equipmentList[1]->checkImg->activeSelf());
     EXPECT_EQ(UserData::GetEquipmentList().Weapon, "SwordA");
 
     Click(cells + "Cell3");
     Frames(1);
     Click(detail + "/btnEquipment");
     EXPECT_EQ(worn.Shield, "Buckler");
-    EXPECT_TRUE(smith->ShieldIcon->gameObject()->activeSelf());
+    EXPECT_TRUE(smith->ShieldIcon->activeSelf());
     Click(detail + "/btnEquipment");
     EXPECT_EQ(worn.Shield, "");
     EXPECT_EQ(worn.ShieldModel, nullptr);
-    EXPECT_FALSE(smith->ShieldIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(smith->ShieldIcon->activeSelf());
     EXPECT_EQ(smith->shieldRenderer->sprite, smith->defaultShield);
     EXPECT_EQ(UserData::GetEquipmentList().Shield, "");
 }

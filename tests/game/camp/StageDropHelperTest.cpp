@@ -57,13 +57,13 @@ TEST_F(StageDropHelperTest, AShortCostLineSaysWhereTheMaterialDrops) {
     cost.num = 3;
     ASSERT_FALSE(line->Init(cost));
     ASSERT_TRUE(line->dropText);
-    EXPECT_TRUE(line->dropText->gameObject()->activeSelf());
+    EXPECT_TRUE(line->dropText->activeSelf());
     EXPECT_EQ(line->dropText->GetText(), StageDropHelper::DropLine("Wood"));
     EXPECT_FALSE(StageDropHelper::StagesDropping("Wood").empty()) << "the game's own stages give wood";
 
     cost.num = 0;
     ASSERT_TRUE(line->Init(cost));
-    EXPECT_FALSE(line->dropText->gameObject()->activeSelf());
+    EXPECT_FALSE(line->dropText->activeSelf());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) eng::Engine::Instance().Frame(0.02);
     }
-    static bool Shown(eng::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    static bool Shown(eng::Component* c) { return c && c->activeInHierarchy(); }
 };
 
 TEST_F(LogoManagerTest, ASignInLoadsTheGameAndATapEntersTheMap) {

@@ -82,7 +82,7 @@ TEST_F(DisplaysTest, MultProgressBarShowsOnlyColoursWithAGoal) {
         std::vector<bool> shown;
         for (auto* b :
              {bar->blueProgress.Get(), bar->redProgress.Get(), bar->yellowProgress.Get(), bar->greenProgress.Get()})
-            shown.push_back(b->gameObject()->activeSelf());
+            shown.push_back(b->activeSelf());
         EXPECT_EQ(shown, c.shown);
         // Segment widths are taken once the layout has settled, for goals only.
         RunUntil(eng::Time::time() + 0.2);
@@ -147,18 +147,18 @@ TEST_F(DisplaysTest, StatusPlateShowsHitPointsWoundColourAndWeakness) {
                           {ObjectTypeEnum::Enemy, true, ObjStatusScript::NeutralBack()}};
     for (auto& c : cases) {
         plate->ShowWoundType(c.type);
-        EXPECT_EQ(plate->hpBack->gameObject()->activeSelf(), c.shown);
+        EXPECT_EQ(plate->hpBack->activeSelf(), c.shown);
         EXPECT_EQ(plate->hpBack->color, c.color);
         EXPECT_TRUE(plate->HPDrawn());
     }
 
     plate->ShowWeakness(WeaknessEnum::Down);
-    EXPECT_TRUE(plate->weaknessIcon->gameObject()->activeSelf());
+    EXPECT_TRUE(plate->weaknessIcon->activeSelf());
     EXPECT_TRUE(plate->weaknessIcon->flipY);
     plate->ShowWeakness(WeaknessEnum::Up);
     EXPECT_FALSE(plate->weaknessIcon->flipY);
     plate->ShowWeakness(WeaknessEnum::None);
-    EXPECT_FALSE(plate->weaknessIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(plate->weaknessIcon->activeSelf());
 }
 
 TEST_F(DisplaysTest, StatusPlateChangesWoundTypeAfterItsPopOut) {

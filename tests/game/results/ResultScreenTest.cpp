@@ -134,7 +134,7 @@ protected:
     }
     // A tap (press and release) at a widget's place on the screen.
     static void TapOn(eng::Component* widget) {
-        eng::Vec2 at = widget->gameObject()->GetComponent<eng::UIRect>()->ScreenPosition();
+        eng::Vec2 at = widget->GetComponent<eng::UIRect>()->ScreenPosition();
         eng::Input::PointerDown(0, at);
         eng::Engine::Instance().Frame(0.02);
         eng::Input::PointerUp(0, at);
@@ -192,7 +192,7 @@ TEST_F(ResultScreenTest, FirstWinHandsTheAdvanceRewardOverAndShowsEveryTile) {
     auto* name = print->Find("name")->GetComponent<eng::Text>();
     EXPECT_GE(name->ShownFontSize(), 24) << "still readable";
     EXPECT_LE(eng::TextMetrics::Measure(name->text, name->ShownFontSize(), 0).x,
-              name->gameObject()->GetComponent<eng::UIRect>()->size.x + 0.5f);
+              name->GetComponent<eng::UIRect>()->size.x + 0.5f);
     // The entrance ends with everything shown and the cover gone.
     EXPECT_FLOAT_EQ(win->Banner->color.a, 1);
     EXPECT_FLOAT_EQ(win->Crown->color.a, 1);
@@ -318,11 +318,11 @@ TEST_P(LoseCabinOfferTest, BelowFullHeartsTheLoseScreenOffersTheCabin) {
     if (c.hpMax > 1) {
         EXPECT_FALSE(lose->playerHearts[1]->ShowsFull());
     }
-    EXPECT_EQ(lose->btnCabin->gameObject()->activeSelf(), c.offered);
+    EXPECT_EQ(lose->btnCabin->activeSelf(), c.offered);
     EXPECT_EQ(lose->cabinOffer->activeSelf(), c.offered);
     if (!c.offered) return;
-    EXPECT_EQ(lose->cabinPriceTxt->gameObject()->activeSelf(), c.priceShown);
-    EXPECT_EQ(lose->cabinNote->gameObject()->activeSelf(), !c.priceShown);
+    EXPECT_EQ(lose->cabinPriceTxt->activeSelf(), c.priceShown);
+    EXPECT_EQ(lose->cabinNote->activeSelf(), !c.priceShown);
     if (!c.priceShown) {
         EXPECT_EQ(lose->cabinNote->GetText(), "疗愈中心还没有建成");
         return;

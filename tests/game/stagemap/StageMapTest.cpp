@@ -85,13 +85,13 @@ void ExpectLook(Stage1GateScript* gate, Look look) {
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->CurrentLook(), look) << "stage " << gate->area << "-" << gate->stageNum;
     EXPECT_EQ(gate->btnGate->interactable, look != Look::Locked);
-    EXPECT_EQ(gate->arrow->gameObject()->activeSelf(), look == Look::Open);
-    EXPECT_EQ(gate->lockImg->gameObject()->activeSelf(), look == Look::Locked);
-    EXPECT_EQ(gate->stageNumTxt->gameObject()->activeSelf(), look != Look::Locked);
+    EXPECT_EQ(gate->arrow->activeSelf(), look == Look::Open);
+    EXPECT_EQ(gate->lockImg->activeSelf(), look == Look::Locked);
+    EXPECT_EQ(gate->stageNumTxt->activeSelf(), look != Look::Locked);
     if (look != Look::Locked) {
         EXPECT_EQ(gate->stageNumTxt->GetText(), std::to_string(gate->stageNum));
     }
-    auto* img = gate->gameObject()->GetComponent<eng::Image>();
+    auto* img = gate->GetComponent<eng::Image>();
     ASSERT_NE(img, nullptr);
     ASSERT_NE(img->sprite, nullptr);
     const std::string& want = look == Look::Locked ? gate->lockedSprite
@@ -339,15 +339,15 @@ TEST_F(StageMapTest, RedPointOnlyForAnUnreadBuildingBlueprint) {
     LoadMap();
     auto* point = StageSceneManager::Find()->redPoint.Get();
     ASSERT_NE(point, nullptr);
-    EXPECT_FALSE(point->gameObject()->activeSelf());
+    EXPECT_FALSE(point->activeSelf());
 
     GameManager::Instance().RedPoints.PointList().push_back({"IronSwordBlueprint", ItemType::WeaponBlueprint});
     LoadMap();
-    EXPECT_FALSE(StageSceneManager::Find()->redPoint->gameObject()->activeSelf());
+    EXPECT_FALSE(StageSceneManager::Find()->redPoint->activeSelf());
 
     GameManager::Instance().RedPoints.PointList().push_back({"CabinBlueprint", ItemType::BuildingBlueprint});
     LoadMap();
-    EXPECT_TRUE(StageSceneManager::Find()->redPoint->gameObject()->activeSelf());
+    EXPECT_TRUE(StageSceneManager::Find()->redPoint->activeSelf());
 }
 
 TEST_F(StageMapTest, ChoosingAGateStoresItsStageAndOpensTheBattle) {
@@ -452,7 +452,7 @@ TEST_F(StageMapTest, SecondGateKindMirrorsAndOnlyLogsClick) {
     eng::Engine::Instance().Frame(0.02);
     ASSERT_EQ(open->stageStatus(), StageStatus::Unlocked);
     ASSERT_EQ(finished->stageStatus(), StageStatus::Finished);
-    EXPECT_TRUE(open->arrow->gameObject()->activeSelf());
+    EXPECT_TRUE(open->arrow->activeSelf());
     EXPECT_LT(open->btnGate->transform().localScale().x, 0);
     EXPECT_EQ(open->stageNumTxt->transform().localPosition(), eng::Vec3(20, 7, 0));
     EXPECT_FLOAT_EQ(open->lockImg->transform().localPosition().x, 18);
@@ -495,7 +495,7 @@ TEST_F(StageMapTest, AnOpenGatesArrowNeverCoversAnotherGateAndTheHeartsHaveAPlat
         for (float f : {1.f, 0.85f})
             for (auto* other : gates) {
                 if (other == gate) continue;
-                auto* r = other->gameObject()->GetComponent<eng::UIRect>();
+                auto* r = other->GetComponent<eng::UIRect>();
                 EXPECT_FALSE(overlap(boxOf(gate->gameObject(), {at.x * f, at.y * f}, size),
                                      boxOf(other->gameObject(), {0, 0}, r->size)))
                     << gate->area << "-" << gate->stageNum << " over " << other->area << "-" << other->stageNum;

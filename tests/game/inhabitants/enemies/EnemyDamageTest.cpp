@@ -99,7 +99,7 @@ TEST_F(EnemyFixture, TheHitPointDisplayChangesOnlyWhenRefreshed) {
     auto* plate = dynamic_cast<ObjStatusScript*>(slime->Status.Get());
     ASSERT_NE(plate, nullptr);
     ASSERT_TRUE(plate->xmark);
-    EXPECT_FALSE(plate->xmark->gameObject()->activeSelf()) << "refresh hides the kill mark";
+    EXPECT_FALSE(plate->xmark->activeSelf()) << "refresh hides the kill mark";
 }
 
 TEST_F(EnemyFixture, AKilledMonsterFliesOffAndIsGoneAfterFiveSeconds) {
@@ -113,7 +113,7 @@ TEST_F(EnemyFixture, AKilledMonsterFliesOffAndIsGoneAfterFiveSeconds) {
     ASSERT_TRUE(slime);
     EXPECT_TRUE(slime->IsDead());
     EXPECT_TRUE(slime->WaitDestory);
-    eng::Vec3 sprite = slime->ShowSprite()->gameObject()->transform().position();
+    eng::Vec3 sprite = slime->ShowSprite()->transform().position();
     EXPECT_GT(std::abs(sprite.x - slime->transform().position().x), 1.5f) << "the sprite flew aside";
     EXPECT_LT(slime->ShowSprite()->color.a, 0.05f) << "and faded out";
     EXPECT_EQ(stage->EnemyKill, 1);

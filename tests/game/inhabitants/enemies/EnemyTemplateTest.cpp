@@ -45,7 +45,7 @@ TEST_P(EnemyTemplateTest, BirthSetsTheKindsNumbersOverTheTemplate) {
     EXPECT_FALSE(e->Rewards.empty());
     for (auto& r : e->Rewards) EXPECT_TRUE(r.Item) << c.key;
     if (std::string(c.key) != "SlimeCave") {
-        auto* anim = e->ShowSprite()->gameObject()->GetComponent<eng::Animator>();
+        auto* anim = e->ShowSprite()->GetComponent<eng::Animator>();
         ASSERT_TRUE(anim) << c.key;
         EXPECT_TRUE(anim->HasParameter("Walk"));
         EXPECT_TRUE(anim->HasParameter("Attack"));
@@ -110,7 +110,7 @@ TEST_F(EnemyFixture, OnlyTheBigOnesMakeADuelPicture) {
         EXPECT_EQ(r->sortingOrder, 10);
         EXPECT_EQ(r->sprite, e->ShowSprite()->sprite);
         eng::Vec3 s = pic->transform().localScale();
-        eng::Vec3 own = e->ShowSprite()->gameObject()->transform().localScale();
+        eng::Vec3 own = e->ShowSprite()->transform().localScale();
         EXPECT_FLOAT_EQ(s.x, 2 * own.x);
         EXPECT_FLOAT_EQ(s.y, 2 * own.y);
         EXPECT_FLOAT_EQ(s.z, 0);

@@ -108,13 +108,13 @@ TEST_F(NatureFixture, ImmortalObjectsShowTheirMarkOnlyWhileAChainIsBuilt) {
     ASSERT_EQ(Link(1, 1), 2);
     for (auto* w : {wall, wall2}) {
         ASSERT_TRUE(w->Forbidden);
-        EXPECT_TRUE(w->Forbidden->gameObject()->activeSelf());
+        EXPECT_TRUE(w->Forbidden->activeSelf());
     }
     EXPECT_EQ(Link(2, 1), 0) << "an immortal object cannot join the chain";
     wall->ShowKillStatus(true);
     EXPECT_FALSE(wall->Status);
     EXPECT_EQ(Link(0, 1), -2) << "back on the piece gives the chain up";
-    for (auto* w : {wall, wall2}) EXPECT_FALSE(w->Forbidden->gameObject()->activeSelf());
+    for (auto* w : {wall, wall2}) EXPECT_FALSE(w->Forbidden->activeSelf());
 }
 
 TEST_F(NatureFixture, TheChainPreviewRemembersItsDamageUntilTheChainEnds) {
@@ -128,7 +128,7 @@ TEST_F(NatureFixture, TheChainPreviewRemembersItsDamageUntilTheChainEnds) {
     EXPECT_EQ(board->ActiveResult().Damage, 1) << "3 on offer less the stone's 2";
     auto* plate = dynamic_cast<ObjStatusScript*>(stone->Status.Get());
     ASSERT_NE(plate, nullptr);
-    EXPECT_TRUE(plate->xmark->gameObject()->activeSelf()) << "the kill mark";
+    EXPECT_TRUE(plate->xmark->activeSelf()) << "the kill mark";
     BattleActiveResult r = stone->Active();
     EXPECT_EQ(r.ActionResult, ActiveResult::PlayerMove) << "1 left on offer is not enough";
     Link(0, 0);
@@ -164,7 +164,7 @@ class RockHitTest : public NatureFixture, public ::testing::WithParamInterface<c
 TEST_P(RockHitTest, ChipsOnEveryHitAndFadesOnTheLast) {
     Build({"P."});
     auto* rock = Put(GetParam(), 1, 0);
-    auto* chips = rock->gameObject()->GetComponentInChildren<eng::ParticleSystem>();
+    auto* chips = rock->GetComponentInChildren<eng::ParticleSystem>();
     ASSERT_NE(chips, nullptr);
     AttackResult hit;
     rock->PlayWoundAnimation(hit);
