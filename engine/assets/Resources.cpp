@@ -16,6 +16,8 @@
 
 namespace eng {
 
+Template::Template() = default;
+Template::~Template() = default;
 const std::vector<std::unique_ptr<Component>>& Template::RootComponents() const { return prototype_->Components(); }
 nlohmann::json Template::Json() const { return Resources::LoadJson(path_); }
 

@@ -23,9 +23,13 @@ class JsonDoc;
 // values, so that a copy (Instantiate) touches neither JSON nor files.
 // Prototype() is a never-active copy whose components can be read as data
 // (an item's name, a stage's waves).
-// NOLINTNEXTLINE(bugprone-exception-escape): its implicit members free an object tree, which does not throw
 class Template {
 public:
+    Template();
+    // Out of line: whoever drops a template need not see GameObject.
+    ~Template();
+    Template(const Template&) = delete;
+    Template& operator=(const Template&) = delete;
     const std::string& Path() const { return path_; }
     // The file as JSON, read again (for tools and tests).
     nlohmann::json Json() const;

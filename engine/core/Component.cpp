@@ -12,6 +12,8 @@ Transform& Component::transform() const { return owner_->transform(); }
 void Component::SetActive(bool active) { owner_->SetActive(active); }
 bool Component::activeSelf() const { return owner_->activeSelf(); }
 bool Component::activeInHierarchy() const { return owner_->activeInHierarchy(); }
+void Component::Destroy(GameObject* obj, float delay) { GameObject::Destroy(obj, delay); }
+void Component::Destroy(Component* c) { GameObject::Destroy(c); }
 
 void Component::CallOnEnable() {
     enabledCalled_ = true;

@@ -11,6 +11,7 @@ namespace eng {
 class GameObject;
 class RenderSet;
 class Renderable;
+class Template;
 class Transform;
 
 namespace detail {
@@ -31,6 +32,7 @@ using ComponentSink = void (*)(void* sink, void* found);
 void FindComponents(const GameObject* g, ComponentCast cast, ComponentSink add, void* sink);
 void FindComponentsInChildren(const GameObject* g, ComponentCast cast, bool includeInactive, ComponentSink add,
                               void* sink);
+GameObject* Instantiate(const Template& tpl, GameObject* parent, bool worldPositionStays);
 template <class T>
 void AddTo(void* sink, void* found) {
     static_cast<std::vector<T*>*>(sink)->push_back(static_cast<T*>(found));
@@ -83,6 +85,17 @@ public:
     void SetActive(bool active);
     bool activeSelf() const;
     bool activeInHierarchy() const;
+
+    // GameObject's, for a component's own use: Destroy(gameObject(), 2).
+    static void Destroy(GameObject* obj, float delay = 0);
+    static void Destroy(Component* c);
+    // A copy of a template (GameObject::Instantiate) as its root's first live
+    // T, null when the root has none (the copy stays all the same).
+    template <class T>
+    static T* Instantiate(const Template& tpl, GameObject* parent = nullptr, bool worldPositionStays = false) {
+        return static_cast<T*>(
+            detail::FindComponent(detail::Instantiate(tpl, parent, worldPositionStays), &detail::CastTo<T>));
+    }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

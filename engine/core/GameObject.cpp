@@ -122,6 +122,10 @@ void FindComponentsInChildren(const GameObject* g, ComponentCast cast, bool incl
     for (auto& ch : g->Children()) FindComponentsInChildren(ch.get(), cast, includeInactive, add, sink);
 }
 
+GameObject* Instantiate(const Template& tpl, GameObject* parent, bool worldPositionStays) {
+    return GameObject::Instantiate(tpl, parent, worldPositionStays);
+}
+
 }  // namespace detail
 
 GameObject* GameObject::parent() const { return transform_.parent_ ? transform_.parent_->gameObject() : nullptr; }

@@ -13,3 +13,14 @@ GameObject* ChildAt(GameObject* root, const std::string& path) {
 std::string PathBelow(const GameObject* g, const GameObject* root) { return g->PathFrom(root); }
 
 }  // namespace eng::detail
+
+namespace eng {
+
+void FieldCodec<Ref<GameObject>>::Read(FieldReader j, Ref<GameObject>& v, LoadContext& ctx, const std::string& f) {
+    detail::RefCodec<GameObject>::Read(j, v, ctx, f);
+}
+void FieldCodec<Ref<GameObject>>::Write(FieldWriter j, const Ref<GameObject>& v, LoadContext& ctx) {
+    detail::RefCodec<GameObject>::Write(j, v, ctx);
+}
+
+}  // namespace eng

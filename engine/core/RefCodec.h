@@ -18,10 +18,9 @@ GameObject* ChildAt(GameObject* root, const std::string& path);
 std::string PathBelow(const GameObject* g, const GameObject* root);
 }  // namespace detail
 
-// A reference to an object inside the same template, written as its child path
-// ("" or "." for the root itself).
+namespace detail {
 template <class T>
-struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
+struct RefCodec {
     static void Read(FieldReader j, Ref<T>& v, LoadContext& ctx, const std::string& f) {
         if (j.IsNull()) {
             v.Reset();
@@ -105,6 +104,18 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
         else
             j.Set(p);
     }
+};
+}  // namespace detail
+
+// A reference to an object inside the same template, written as its child path
+// ("" or "." for the root itself).
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> : detail::RefCodec<T> {};
+// An object's is out of line: a file with such a field need not see GameObject.
+template <>
+struct FieldCodec<Ref<GameObject>> {
+    static void Read(FieldReader j, Ref<GameObject>& v, LoadContext& ctx, const std::string& f);
+    static void Write(FieldWriter j, const Ref<GameObject>& v, LoadContext& ctx);
 };
 
 }  // namespace eng
