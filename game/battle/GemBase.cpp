@@ -1,6 +1,5 @@
 #include "game/battle/GemBase.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/GemBurstBase.h"
@@ -41,12 +40,11 @@ int GemBase::EffectStep(int index) {
 void GemBase::PlayCollectEffect(eng::TemplateRef<GemBurstBase>& ps, int index, const eng::Color& bright,
                                 const eng::Color& dark) {
     if (ps) {
-        eng::GameObject* burst = eng::GameObject::Instantiate(*ps.tpl);
-        burst->transform().SetPosition(transform().position());
-        if (auto* script = burst->GetComponent<GemBurstBase>()) {
-            script->Init(static_cast<GemBurstBase::Step>(EffectStep(index)), bright, dark);
-            script->Play();
-        }
+        // A typed reference's template has the component on its root.
+        auto* script = Instantiate<GemBurstBase>(*ps.tpl);
+        script->transform().SetPosition(transform().position());
+        script->Init(static_cast<GemBurstBase::Step>(EffectStep(index)), bright, dark);
+        script->Play();
     }
     AnimationHelper::Hide(showSprite.Get(), 0.3f, 0);
 }

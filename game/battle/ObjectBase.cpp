@@ -103,12 +103,12 @@ void ObjectBase::DestorySelf(bool callManager, float destoryDelay) {
     if (destoryDelay > 0)
         StartRoutine(delayDestory(destoryDelay));
     else
-        eng::GameObject::Destroy(gameObject());
+        Destroy(gameObject());
 }
 
 eng::Routine ObjectBase::delayDestory(float delay) {
     co_await eng::Wait(delay);
-    eng::GameObject::Destroy(gameObject());
+    Destroy(gameObject());
 }
 
 void ObjectBase::SetRewards() {

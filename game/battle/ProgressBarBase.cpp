@@ -1,7 +1,6 @@
 #include "game/battle/ProgressBarBase.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/battle/PowerBallBase.h"
@@ -12,19 +11,20 @@ void ProgressBarBase::FlyBall(const eng::TemplateRef<PowerBallBase>& powerPrefab
         if (arrived) arrived();
         return;
     }
-    auto* ball = eng::GameObject::Instantiate(*powerPrefab.tpl);
-    if (auto* script = ball->GetComponent<PowerBallBase>()) script->Init(color);
+    // A typed reference's template has the component on its root.
+    auto* ball = Instantiate<PowerBallBase>(*powerPrefab.tpl);
+    ball->Init(color);
     ball->transform().SetPosition(objPos);
-    eng::Ref<eng::GameObject> ballRef(ball);
+    eng::Ref<PowerBallBase> ballRef(ball);
     // The ball goes whether or not the bar is still there to take its power.
     auto land = eng::Bind(this, [arrived] {
         if (arrived) arrived();
     });
-    eng::Tween::Move(ball, {target.x, target.y, objPos.z}, 1)
+    eng::Tween::Move(ball->gameObject(), {target.x, target.y, objPos.z}, 1)
         .SetEase(eng::EaseType::InExpo)
         .OnComplete([land, ballRef]() mutable {
             land();
-            if (ballRef) eng::GameObject::Destroy(ballRef.Get());
+            if (ballRef) Destroy(ballRef->gameObject());
         });
 }
 

@@ -151,7 +151,7 @@ void BuildingPlaceBase::CloseDialog(eng::Ref<eng::GameObject>& dialog, bool refr
     if (!obj) return;
     eng::Ref<eng::GameObject> ref(obj);
     eng::Tween::Scale(obj, {1, 0, 0}, CampHelper::CloseTime).OnComplete([ref] {
-        if (ref) eng::GameObject::Destroy(ref.Get(), CampHelper::CloseTime);
+        if (ref) Destroy(ref.Get(), CampHelper::CloseTime);
     });
 }
 

@@ -77,5 +77,5 @@ void AnimationHelper::ShowAllUI(eng::GameObject* st, float time, float delay, Ac
 
 void AnimationHelper::ClearChildren(eng::Transform* transform) {
     if (!transform) return;
-    for (size_t i = 0; i < transform->childCount(); ++i) eng::GameObject::Destroy(transform->GetChild(i)->gameObject());
+    for (size_t i = 0; i < transform->childCount(); ++i) eng::Component::Destroy(transform->GetChild(i)->gameObject());
 }

@@ -35,7 +35,7 @@ QuitDialogScript* QuitDialogScript::Open(eng::GameObject* canvas) {
     eng::GameObject* go = eng::GameObject::Instantiate(*tpl, canvas);
     auto* d = go->GetComponent<QuitDialogScript>();
     if (!d) {
-        eng::GameObject::Destroy(go);
+        Destroy(go);
         return nullptr;
     }
     Open_() = eng::Ref<QuitDialogScript>(d);
@@ -58,6 +58,5 @@ void QuitDialogScript::Confirm() {
 void QuitDialogScript::Cancel() {
     if (closing_) return;
     closing_ = true;
-    UI::AnimationHelper::PopOut(panel.Get(), mask.Get(),
-                                eng::Bind(this, [this] { eng::GameObject::Destroy(gameObject()); }));
+    UI::AnimationHelper::PopOut(panel.Get(), mask.Get(), eng::Bind(this, [this] { Destroy(gameObject()); }));
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -22,7 +21,7 @@ void BattleBlockScript::Init() {
             ObjectAudioHelper::PlayClipOneShot(gameObject(), clip);
             UI::AnimationHelper::ChangeAlpha(Icon.Get(), 0.1f, 1, 0.5f, 0);
             UI::AnimationHelper::Hide(txt.Get(), 0.3f, 1);
-            eng::GameObject::Destroy(gameObject(), 2);
+            Destroy(gameObject(), 2);
         }));
 }
 

@@ -43,7 +43,7 @@ void BattleNoticeScript::ShowStageLoadFailed(const std::string& stageKey) {
 
 void BattleNoticeScript::ShowDeadEnd(BoardDeadEnd what) {
     if (!bannerPrefab) return;
-    if (auto* old = banner.Get()) eng::GameObject::Destroy(old);
+    if (auto* old = banner.Get()) Destroy(old);
     eng::GameObject* obj = eng::GameObject::Instantiate(*bannerPrefab.tpl, canvas.Get());
     banner = obj;
     if (auto* t = obj->GetComponentInChildren<eng::Text>())
@@ -51,5 +51,5 @@ void BattleNoticeScript::ShowDeadEnd(BoardDeadEnd what) {
     obj->transform().SetLocalScale({1, 0, 0});
     eng::Tween::Scale(obj, {1, 1, 1}, 0.2f).SetEase(eng::EaseType::OutBack);
     eng::Tween::Fade(obj, 0, 0.3f).SetDelay(BannerTime);
-    eng::GameObject::Destroy(obj, BannerTime + 0.4f);
+    Destroy(obj, BannerTime + 0.4f);
 }

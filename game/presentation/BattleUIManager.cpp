@@ -164,7 +164,7 @@ void BattleUIManager::ShowDamage(int dmg, ObjectBase* target) {
     eng::Ref<eng::GameObject> objRef(obj);
     eng::Tween::Scale(obj, {1, 1, 1}, 0.2f).OnComplete([textRef, objRef] {
         UI::AnimationHelper::Hide(textRef.Get(), 0.2f, 1.2f);
-        if (objRef) eng::GameObject::Destroy(objRef.Get(), 2);
+        if (objRef) Destroy(objRef.Get(), 2);
     });
 }
 
@@ -213,14 +213,14 @@ void BattleUIManager::ShowAttackMap(ObjectBase* obj, AttackMapType mapType, int 
 }
 
 void BattleUIManager::ClearShowInfo() {
-    if (auto* m = currentAttackMap.Get()) eng::GameObject::Destroy(m->gameObject());
-    if (auto* p = currentInfoPlate.Get()) eng::GameObject::Destroy(p->gameObject());
+    if (auto* m = currentAttackMap.Get()) Destroy(m->gameObject());
+    if (auto* p = currentInfoPlate.Get()) Destroy(p->gameObject());
     currentInfoPlate.Reset();
 }
 
 void BattleUIManager::ShowInfoPlate(ObjectBase* obj) {
     if (!infoPlatePrefab.tpl || !obj) return;
-    if (auto* p = currentInfoPlate.Get()) eng::GameObject::Destroy(p->gameObject());
+    if (auto* p = currentInfoPlate.Get()) Destroy(p->gameObject());
     auto* plate = eng::GameObject::Instantiate(*infoPlatePrefab.tpl, mainCanvas.Get());
     currentInfoPlate = plate->GetComponent<InfoPlateScript>();
     if (auto* p = currentInfoPlate.Get()) p->Init(obj);

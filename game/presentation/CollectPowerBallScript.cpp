@@ -1,7 +1,6 @@
 #include "game/presentation/CollectPowerBallScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/platform/Random.h"
 #include "engine/render/ParticleSystem.h"
@@ -47,7 +46,7 @@ void CollectPowerBallScript::Init(CollectPowerColor color) {
 
 void CollectPowerBallScript::Stop() {
     if (auto* main = psMain.Get()) main->Stop();
-    eng::GameObject::Destroy(gameObject());
+    Destroy(gameObject());
 }
 
 void CollectPowerBallScript::Fields(eng::FieldIO& io) { io("psMain", psMain)("psNova", psNova)("psGlow", psGlow); }

@@ -113,6 +113,6 @@ void ConfigDialogScript::Close() {
     Fold(ConfigDialog.Get(), 0.1f, eng::Bind(this, [this] {
              eng::Ref<ConfigDialogScript> self(this);  // the close action may destroy the dialog
              if (auto close = std::exchange(CloseAction, nullptr)) close();
-             if (self) eng::GameObject::Destroy(gameObject(), 0.1f);
+             if (self) Destroy(gameObject(), 0.1f);
          }));
 }

@@ -269,7 +269,7 @@ void DialogScript::hideContent() {
         }
         eng::Ref<DialogScript> self(this);  // the finish action may destroy the dialog
         if (auto finish = std::exchange(FinishAction, nullptr)) finish();
-        if (self) eng::GameObject::Destroy(gameObject(), 0.5f);
+        if (self) Destroy(gameObject(), 0.5f);
     });
     if (message)
         UI::AnimationHelper::Hide(message.Get(), hidetime, 0, hidden);

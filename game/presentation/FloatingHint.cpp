@@ -22,7 +22,7 @@ eng::GameObject* FloatingHint::Show(eng::GameObject* parent, eng::Vec2 screen, c
     if (!parent || text.empty()) return nullptr;
     if (auto* old = Shown(parent)) {
         old->SetActive(false);
-        eng::GameObject::Destroy(old);
+        eng::Component::Destroy(old);
     }
     auto* g = eng::GameObject::Create(kName, parent);
     auto* rect = g->AddComponent<eng::UIRect>();
@@ -36,6 +36,6 @@ eng::GameObject* FloatingHint::Show(eng::GameObject* parent, eng::Vec2 screen, c
     // Above the point, wholly on the screen.
     rect->SetScreenPosition({std::clamp(screen.x, 470.f, 610.f), std::clamp(screen.y + 170, 120.f, 1780.f)});
     UI::AnimationHelper::Hide(t, FadeTime, StandTime);
-    eng::GameObject::Destroy(g, StandTime + FadeTime + 0.05f);
+    eng::Component::Destroy(g, StandTime + FadeTime + 0.05f);
     return g;
 }

@@ -1,7 +1,6 @@
 #include "game/presentation/GemCollectScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -32,7 +31,7 @@ void GemCollectScript::Init(Step _step, const eng::Color& colorMax, const eng::C
 
 float GemCollectScript::Play() {
     if (auto* ps = psmain.Get()) ps->Play();
-    eng::GameObject::Destroy(gameObject(), 3);
+    Destroy(gameObject(), 3);
     return 1;
 }
 

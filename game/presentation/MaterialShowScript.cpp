@@ -17,7 +17,7 @@
 void MaterialShowScript::Init(ObjectBase* obj, const ItemBase* item, int num, bool onlyOne, eng::GameObject* canvas) {
     eng::Log::Info("show material");
     if (!item || item->ShowSprite.empty()) {
-        eng::GameObject::Destroy(gameObject());
+        Destroy(gameObject());
         return;
     }
     if (auto* i = Icon.Get()) i->SetSprite(item->ShowSprite);
@@ -37,7 +37,7 @@ void MaterialShowScript::Init(ObjectBase* obj, const ItemBase* item, int num, bo
     eng::Tween::Scale(self, {SwellScale, SwellScale, SwellScale}, SwellTime);
     eng::Tween::Scale(self, {1, 1, 1}, SwellTime).SetDelay(SwellTime);
     eng::Tween::Scale(self, {0, 0, 0}, HideTime).SetDelay(HideAfter);
-    eng::GameObject::Destroy(self, LifeTime);
+    Destroy(self, LifeTime);
 }
 
 void MaterialShowScript::Fields(eng::FieldIO& io) { io("Icon", Icon)("Num", Num); }

@@ -40,7 +40,7 @@ void NoticeDialogScript::Close() {
     auto done = eng::Bind(this, [this] {
         eng::Ref<NoticeDialogScript> self(this);  // the close action may destroy the dialog
         if (auto action = std::exchange(closed_, nullptr)) action();
-        if (self) eng::GameObject::Destroy(gameObject());
+        if (self) Destroy(gameObject());
     });
     if (auto* p = panel.Get()) {
         eng::Vec3 s = p->transform().localScale();

@@ -4,7 +4,6 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -74,11 +73,12 @@ void ObjStatusScript::ShowWeakness(WeaknessEnum weakness) {
 void ObjStatusScript::ChangeWoundType(int hp, ObjectTypeEnum type) {
     auto* back = hpBack.Get();
     if (!back) return;
-    eng::Ref<eng::GameObject> backObj(back->gameObject());
-    eng::Tween::Scale(back->gameObject(), {1.2f, 1.2f, 1}, 0.2f).OnComplete(eng::Bind(this, [this, backObj, hp, type] {
+    // The picture lives as long as its object.
+    eng::Ref<eng::Image> backRef(back);
+    eng::Tween::Scale(back->gameObject(), {1.2f, 1.2f, 1}, 0.2f).OnComplete(eng::Bind(this, [this, backRef, hp, type] {
         ShowWoundType(type);
         Init(hp);
-        if (backObj) eng::Tween::Scale(backObj.Get(), {1, 1, 1}, 0.2f);
+        if (backRef) eng::Tween::Scale(backRef->gameObject(), {1, 1, 1}, 0.2f);
     }));
 }
 

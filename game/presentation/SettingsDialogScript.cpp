@@ -55,7 +55,7 @@ SettingsDialogScript* SettingsDialogScript::Open(eng::GameObject* canvas, std::f
     eng::Freeze::Keep(go);
     auto* d = go->GetComponent<SettingsDialogScript>();
     if (!d) {
-        eng::GameObject::Destroy(go);
+        Destroy(go);
         return nullptr;
     }
     Open_() = eng::Ref<SettingsDialogScript>(d);
@@ -135,7 +135,7 @@ void SettingsDialogScript::Close() {
     UI::AnimationHelper::PopOut(panel.Get(), mask.Get(), eng::Bind(this, [this] {
                                     eng::Ref<SettingsDialogScript> self(this);  // the close action may destroy it
                                     if (auto close = std::exchange(closeAction_, nullptr)) close();
-                                    if (self) eng::GameObject::Destroy(gameObject());
+                                    if (self) Destroy(gameObject());
                                 }));
 }
 

@@ -69,12 +69,12 @@ eng::Routine VsShowScript::show(eng::Ref<eng::GameObject> one, eng::Ref<eng::Gam
         if (!picture) continue;
         eng::Ref<eng::GameObject> p = picture;
         eng::Tween::Move(p.Get(), out, 0.3f).OnComplete([p] {
-            if (p) eng::GameObject::Destroy(p.Get(), 0.1f);
+            if (p) Destroy(p.Get(), 0.1f);
         });
     }
     UI::AnimationHelper::Hide(banner.Get(), 0.5f, 0);
     UI::AnimationHelper::ChangeAlpha(mask.Get(), 0.5f, 0, 1, 0);
     if (auto* back = MainBackHelper::GetMainBack()) back->ChangeBoss();
     // The banner itself goes once the sign and the mask are gone.
-    eng::GameObject::Destroy(gameObject(), 0.5f);
+    Destroy(gameObject(), 0.5f);
 }

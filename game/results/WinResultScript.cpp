@@ -43,12 +43,12 @@ float WinResultScript::OpenLook() {
 void WinResultScript::UnveilLook() {
     if (auto* cm = CanvasMask.Get()) {
         UI::AnimationHelper::Hide(cm, 0.3f, 0);
-        eng::GameObject::Destroy(cm->gameObject(), 0.5f);
+        Destroy(cm->gameObject(), 0.5f);
     }
 }
 
 void WinResultScript::FinishLook() {
-    if (auto* cm = CanvasMask.Get()) eng::GameObject::Destroy(cm->gameObject());
+    if (auto* cm = CanvasMask.Get()) Destroy(cm->gameObject());
 }
 
 void WinResultScript::setExtraReward(const std::string& sprite, const RewardItemModel& model) {

@@ -150,7 +150,7 @@ void EnemyBase::ShowWound() {
         eng::GameObject* fx = eng::GameObject::Instantiate(*ps, gameObject());
         fx->transform().SetLocalPosition({0, 0, 0});
         if (auto* p = fx->GetComponentInChildren<eng::ParticleSystem>()) p->Play();
-        eng::GameObject::Destroy(fx, 3);
+        Destroy(fx, 3);
     }
     ObjectAudioHelper::PlayClipOneShot(gameObject(), Global::HitClip());
 }

@@ -119,7 +119,7 @@ void BombBase::Sweep(ObjectBase* o, bool callManager) {
         fx->transform().SetPosition(o->transform().position());
         fx->SetActive(true);
         for (auto* p : fx->GetComponentsInChildren<eng::ParticleSystem>()) p->Play();
-        eng::GameObject::Destroy(fx, 2);
+        Destroy(fx, 2);
     }
     eng::Tween::Scale(o->gameObject(), {0, 0, 0}, 0.2f);
     o->DestorySelf(callManager, 2);

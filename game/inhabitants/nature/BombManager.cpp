@@ -1,7 +1,6 @@
 #include "game/inhabitants/nature/BombManager.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ParticleSystem.h"

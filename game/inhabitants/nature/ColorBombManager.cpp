@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -36,11 +35,13 @@ void ColorBombManager::OnPowerFull(StageBase*, const eng::Vec3& objPos, CollectP
     ShowCountdown();
     PlayTick();
     if (!powerballTemplate) return;
-    eng::GameObject* ball = eng::GameObject::Instantiate(*powerballTemplate.tpl);
-    if (auto* b = ball->GetComponent<PowerBallBase>()) b->Init(color);
-    ball->transform().SetPosition(objPos);
+    // A typed reference's template has the component on its root.
+    auto* b = Instantiate<PowerBallBase>(*powerballTemplate.tpl);
+    b->Init(color);
+    b->transform().SetPosition(objPos);
+    eng::GameObject* ball = b->gameObject();
     eng::Tween::Move(ball, transform().position(), 0.6f).SetEase(eng::EaseType::InExpo).OnComplete([ball] {
-        eng::GameObject::Destroy(ball);
+        Destroy(ball);
     });
 }
 

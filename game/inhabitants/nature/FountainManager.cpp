@@ -2,7 +2,6 @@
 
 #include "engine/core/Bind.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -54,8 +53,7 @@ void FountainManager::PlayWoundAnimation(const AttackResult&) {
     hasDrink = false;
     if (dialog) {
         eng::GameObject* canvas = BATTLE_MANAGER ? BATTLE_MANAGER->MainCanvas() : nullptr;
-        eng::GameObject* d = eng::GameObject::Instantiate(*dialog.tpl, canvas);
-        openDialog = d->GetComponent<FountianDialogScript>();
+        openDialog = Instantiate<FountianDialogScript>(*dialog.tpl, canvas);
     }
     if (auto* d = openDialog.Get()) {
         d->Init(eng::Bind(this, &FountainManager::confirmDrink), BATTLE_MANAGER, !tag.empty());

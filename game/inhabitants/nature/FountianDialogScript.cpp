@@ -98,7 +98,7 @@ void FountianDialogScript::Close() {
     eng::GameObject* obj = gameObject();
     auto done = eng::Bind(this, [this, obj] {
         if (action) std::exchange(action, nullptr)();
-        eng::GameObject::Destroy(obj);
+        Destroy(obj);
     });
     if (auto* panel = dialog.Get())
         eng::Tween::Scale(panel, {1, 0, 1}, 0.2f).OnComplete(done);

@@ -90,7 +90,7 @@ void PlayerBase::PlayWoundAnimation(const AttackResult& ar) {
         eng::GameObject* fx = eng::GameObject::Instantiate(*ps, gameObject());
         fx->transform().SetLocalPosition({0, 0, 0});
         if (auto* p = fx->GetComponentInChildren<eng::ParticleSystem>()) p->Play();
-        eng::GameObject::Destroy(fx, 3);
+        Destroy(fx, 3);
     }
     ObjectAudioHelper::PlayClipOneShot(gameObject(), Global::HitClip());
 }

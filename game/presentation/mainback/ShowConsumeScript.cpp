@@ -16,7 +16,7 @@ void ShowConsumeScript::Init(const std::string& iconPath, std::int32_t num) {
     eng::Tween::Scale(self, {1, 1, 1}, 0.3f).SetEase(eng::EaseType::OutBack);
     eng::Tween::Scale(self, {1, 0, 0}, 0.15f).SetDelay(2.5f).OnComplete([self] {
         self->SetActive(false);
-        eng::GameObject::Destroy(self, 0.1f);
+        Destroy(self, 0.1f);
     });
 }
 

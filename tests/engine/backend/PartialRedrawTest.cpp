@@ -7,7 +7,6 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/OffscreenRenderer.h"
-#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/RenderList.h"
@@ -106,7 +105,7 @@ TEST_F(PartialRedrawTest, ADialogOverAMovingPartDrawsItAsAWholeFrameWould) {
     auto* canvas = ScriptRunner::FindObject("Canvas");
     auto tpl = Resources::LoadTemplate(SettingsDialogScript::TemplatePath);
     ASSERT_TRUE(canvas && tpl);
-    auto* dialog = GameObject::Instantiate(*tpl, canvas)->GetComponent<SettingsDialogScript>();
+    auto* dialog = Component::Instantiate<SettingsDialogScript>(*tpl, canvas);
     ASSERT_NE(dialog, nullptr);
     dialog->Init(nullptr);
     Frames(30);

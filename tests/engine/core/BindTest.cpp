@@ -34,7 +34,7 @@ protected:
     }
     static Listener* Make() { return GameObject::Create("listener")->AddComponent<Listener>(); }
     static void Kill(Listener* l) {
-        GameObject::Destroy(l->gameObject());
+        Component::Destroy(l->gameObject());
         Engine::Instance().Frame(0.02);
     }
 };

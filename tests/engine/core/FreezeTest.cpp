@@ -66,7 +66,7 @@ TEST_F(FreezeTest, TheFreezeEndsWithItsAnchor) {
     Freeze::Begin(anchor);
     Frames(1.0);
     EXPECT_TRUE(ticker->marks.empty());
-    GameObject::Destroy(anchor);
+    Component::Destroy(anchor);
     Frames(1.5);
     EXPECT_FALSE(Freeze::Active());
     EXPECT_EQ(ticker->marks.size(), 2u) << "a scene change never leaves anything frozen";

@@ -45,7 +45,7 @@ TEST_F(ObjectTest, LifecycleOrder) {
     g->AddComponent<Lifecycle>();
     Engine::Instance().Frame(0.02);
     g->SetActive(false);
-    GameObject::Destroy(g);
+    Component::Destroy(g);
     Engine::Instance().Frame(0.02);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnDestroy"}));
 }
@@ -65,7 +65,7 @@ TEST_F(ObjectTest, RefTurnsNullAtTheEndOfTheFrameOfDestroy) {
     auto* c = g->AddComponent<Lifecycle>();
     Ref<GameObject> rg(g);
     Ref<Lifecycle> rc(c);
-    GameObject::Destroy(g);
+    Component::Destroy(g);
     EXPECT_TRUE(rg) << "destroy is deferred to the end of the frame";
     Engine::Instance().Frame(0.02);
     EXPECT_FALSE(rg);
@@ -76,7 +76,7 @@ TEST_F(ObjectTest, RefTurnsNullAtTheEndOfTheFrameOfDestroy) {
 TEST_F(ObjectTest, DestroyWithDelay) {
     GameObject* g = GameObject::Create("g");
     Ref<GameObject> r(g);
-    GameObject::Destroy(g, 0.5f);
+    Component::Destroy(g, 0.5f);
     RunUntil(0.48);
     EXPECT_TRUE(r);
     RunUntil(0.5);
@@ -88,7 +88,7 @@ TEST_F(ObjectTest, DestroyingAParentDestroysItsChildren) {
     GameObject* c = GameObject::Create("c", p);
     c->AddComponent<Lifecycle>();
     Ref<GameObject> rc(c);
-    GameObject::Destroy(p);
+    Component::Destroy(p);
     Engine::Instance().Frame(0.02);
     EXPECT_FALSE(rc);
     EXPECT_NE(std::find(Calls().begin(), Calls().end(), "OnDestroy"), Calls().end());

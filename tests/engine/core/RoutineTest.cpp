@@ -106,7 +106,7 @@ TEST_F(RoutineTest, StopsWhenItsObjectIsDestroyedOrDeactivated) {
         RunUntil(0.35);
         EXPECT_EQ(n, 3);
         if (destroy)
-            GameObject::Destroy(g);
+            Component::Destroy(g);
         else
             g->SetActive(false);
         RunUntil(1.0);

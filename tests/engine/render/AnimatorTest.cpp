@@ -242,8 +242,8 @@ TEST_F(AnimatorTest, TemplateWithInlineControllerAndCopiesAreIndependent) {
         "transitions": [{"from": "Idle", "to": "Walk", "conditions": [{"parameter": "Walk", "mode": "True"}]}]}}]})");
     auto tpl = Resources::LoadTemplate("Prefabs/Test/Slime");
     ASSERT_TRUE(tpl) << Resources::LastError();
-    auto* a = GameObject::Instantiate(*tpl)->GetComponent<Animator>();
-    auto* b = GameObject::Instantiate(*tpl)->GetComponent<Animator>();
+    auto* a = Component::Instantiate<Animator>(*tpl);
+    auto* b = Component::Instantiate<Animator>(*tpl);
     a->SetBool("Walk", true);
     a->Step(0.02f);
     b->Step(0.02f);

@@ -173,7 +173,7 @@ TEST_F(ParticleTest, ReadFromATemplate) {
         "bursts": [{"time": 0, "count": 8}], "shape": "Circle", "radius": 0.2, "gravity": 3}]})");
     auto tpl = Resources::LoadTemplate("Prefabs/Test/Sparks");
     ASSERT_TRUE(tpl) << Resources::LastError();
-    auto* ps = GameObject::Instantiate(*tpl)->GetComponent<ParticleSystem>();
+    auto* ps = Component::Instantiate<ParticleSystem>(*tpl);
     ASSERT_NE(ps, nullptr);
     EXPECT_TRUE(ps->isPlaying()) << "plays on awake by default";
     EXPECT_FLOAT_EQ(ps->startLifetime.min, 0.5f);

@@ -75,7 +75,7 @@ TEST_F(TweenTest, DiesWithItsTarget) {
     int completes = 0;
     Tween::Value(g, 0, 1, 1.f).OnComplete([&] { ++completes; });
     RunUntil(0.2);
-    GameObject::Destroy(g);
+    Component::Destroy(g);
     RunUntil(2.0);
     EXPECT_EQ(completes, 0);
     EXPECT_EQ(Tween::Count(), 0u);

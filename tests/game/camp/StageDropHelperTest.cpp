@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/GameRegistration.h"
 #include "game/camp/StageDropHelper.h"
@@ -49,7 +48,7 @@ TEST_F(StageDropHelperTest, EveryStageTemplateIsReadForWhatItGives) {
 TEST_F(StageDropHelperTest, AShortCostLineSaysWhereTheMaterialDrops) {
     auto tpl = eng::Resources::LoadTemplate("Prefabs/Camp/Material");
     ASSERT_TRUE(tpl) << eng::Resources::LastError();
-    auto* line = eng::GameObject::Instantiate(*tpl)->GetComponent<materialScript>();
+    auto* line = eng::Component::Instantiate<materialScript>(*tpl);
     ASSERT_NE(line, nullptr);
     MakeMaterial cost;
     cost.material.path = "Data/Item/Material/Wood";

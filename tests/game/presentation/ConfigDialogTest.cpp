@@ -21,7 +21,7 @@ protected:
     void Open() {
         auto tpl = eng::Resources::LoadTemplate("Prefabs/Dialog/ConfigDialog");
         ASSERT_TRUE(tpl) << eng::Resources::LastError();
-        dialog_ = eng::GameObject::Instantiate(*tpl)->GetComponent<ConfigDialogScript>();
+        dialog_ = eng::Component::Instantiate<ConfigDialogScript>(*tpl);
         ASSERT_NE(dialog_, nullptr);
         dialog_->Init([this] { ++closed_; });
     }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -18,8 +17,7 @@ protected:
     void Open(std::vector<std::string> texts) {
         auto tpl = eng::Resources::LoadTemplate("Prefabs/Dialog/SpeechBubble");
         ASSERT_TRUE(tpl) << eng::Resources::LastError();
-        eng::GameObject* obj = eng::GameObject::Instantiate(*tpl);
-        dialog_ = obj->GetComponent<DialogScript>();
+        dialog_ = eng::Component::Instantiate<DialogScript>(*tpl);
         ASSERT_NE(dialog_, nullptr);
         start_ = eng::Time::time();
         dialog_->Init({1, 2, 0}, std::move(texts), [this] {

@@ -34,7 +34,7 @@ protected:
         auto tpl = eng::Resources::LoadTemplate(path);
         EXPECT_TRUE(tpl) << eng::Resources::LastError();
         if (!tpl) return nullptr;
-        return eng::GameObject::Instantiate(*tpl)->GetComponent<T>();
+        return eng::Component::Instantiate<T>(*tpl);
     }
 };
 
@@ -124,7 +124,7 @@ TEST_F(DisplaysTest, BossBarBackTrailsTheFrontBarByTwoUnitsAStep) {
 TEST_F(DisplaysTest, StatusPlateShowsHitPointsWoundColourAndWeakness) {
     auto tpl = eng::Resources::LoadTemplate(Global::ObjStatusPath);
     ASSERT_TRUE(tpl) << eng::Resources::LastError();
-    auto* plate = eng::GameObject::Instantiate(*tpl)->GetComponent<ObjStatusScript>();
+    auto* plate = eng::Component::Instantiate<ObjStatusScript>(*tpl);
     ASSERT_NE(plate, nullptr);
     plate->Init(0);
     EXPECT_FALSE(plate->hpText->enabled());
@@ -164,7 +164,7 @@ TEST_F(DisplaysTest, StatusPlateShowsHitPointsWoundColourAndWeakness) {
 TEST_F(DisplaysTest, StatusPlateChangesWoundTypeAfterItsPopOut) {
     auto tpl = eng::Resources::LoadTemplate(Global::ObjStatusPath);
     ASSERT_TRUE(tpl);
-    auto* plate = eng::GameObject::Instantiate(*tpl)->GetComponent<ObjStatusScript>();
+    auto* plate = eng::Component::Instantiate<ObjStatusScript>(*tpl);
     plate->ShowWoundType(ObjectTypeEnum::BlueGem);
     plate->ChangeWoundType(6, ObjectTypeEnum::RedGem);
     RunUntil(0.1);

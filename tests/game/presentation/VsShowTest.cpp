@@ -30,7 +30,7 @@ TEST_F(VsShowTest, PicturesSlideInUnderTheSignAndTheMusicTurnsToTheBoss) {
     ASSERT_NE(back, nullptr);
     auto tpl = eng::Resources::LoadTemplate("Prefabs/Battle/VsShow");
     ASSERT_TRUE(tpl) << eng::Resources::LastError();
-    eng::Ref<VsShowScript> vs = eng::GameObject::Instantiate(*tpl)->GetComponent<VsShowScript>();
+    eng::Ref<VsShowScript> vs = eng::Component::Instantiate<VsShowScript>(*tpl);
     ASSERT_TRUE(vs);
     eng::Ref<eng::GameObject> one = eng::GameObject::Create("hero");
     eng::Ref<eng::GameObject> other = eng::GameObject::Create("boss");

@@ -108,7 +108,7 @@ protected:
         auto tpl = eng::Resources::LoadTemplate(path);
         EXPECT_NE(tpl, nullptr) << eng::Resources::LastError();
         if (!tpl) return nullptr;
-        return eng::GameObject::Instantiate(*tpl)->GetComponent<T>();
+        return eng::Component::Instantiate<T>(*tpl);
     }
     // Runs the entrance until the confirm button is wired (and a little more).
     template <class T>

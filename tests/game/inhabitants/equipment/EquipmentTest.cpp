@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/common/Global.h"
 #include "game/inhabitants/equipment/BucklerScript.h"
@@ -30,7 +29,7 @@ protected:
     // A freshly loaded piece, as a battle start makes it, with the worn equipment applied.
     PlayerBattleManager* FreshPiece() {
         auto tpl = Load("Prefabs/Battle/Player/Player");
-        auto* piece = eng::GameObject::Instantiate(*tpl)->GetComponent<PlayerBattleManager>();
+        auto* piece = eng::Component::Instantiate<PlayerBattleManager>(*tpl);
         piece->attack = GameManager::Instance().PlayerBasic.Attack;
         piece->blockRate = 0;
         EquipmentBase::LoadWorn(*piece);

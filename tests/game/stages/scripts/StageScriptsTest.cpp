@@ -28,7 +28,7 @@ protected:
     EnemyBase* Monster(const std::string& kind) {
         auto tpl = eng::Resources::LoadTemplate(kEnemies + kind);
         EXPECT_TRUE(tpl) << eng::Resources::LastError();
-        return tpl ? eng::GameObject::Instantiate(*tpl)->GetComponent<EnemyBase>() : nullptr;
+        return tpl ? eng::Component::Instantiate<EnemyBase>(*tpl) : nullptr;
     }
     void RunFor(double seconds) { RunUntil(eng::Time::time() + seconds); }
 };
