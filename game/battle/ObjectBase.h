@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -17,7 +16,8 @@ class BattleManager;
 
 namespace eng {
 class SpriteRenderer;
-}
+class Template;
+}  // namespace eng
 
 // Everything that stands on a board cell: the player's piece, gems, monsters
 // and lifeless objects. Made from a template by the board, which calls
