@@ -8,6 +8,9 @@
     python3 tools/header_reach.py build/release --lines game/inhabitants/nature/WallManager.cpp
         the preprocessed size of a source (g++ -E, in lines) and the share of it
         that is the standard library, JSON and the tree's own code
+    python3 tools/header_reach.py build/release --own-lines game/inhabitants/nature/WallManager.cpp
+        the same without the precompiled header's -include: what the source
+        itself includes
 """
 import collections
 import json
@@ -40,7 +43,7 @@ def dependencies(build: pathlib.Path):
     return out
 
 
-def preprocessed(build: pathlib.Path, source: str):
+def preprocessed(build: pathlib.Path, source: str, own: bool = False):
     commands = json.loads((build / "compile_commands.json").read_text())
     want = os.path.realpath(ROOT / source)
     entry = next((e for e in commands if os.path.realpath(e["file"]) == want), None)
@@ -50,12 +53,12 @@ def preprocessed(build: pathlib.Path, source: str):
     if os.path.basename(args[0]) == "ccache":
         args = args[1:]
     cleaned, skip = [], False
-    for a in args:
+    for i, a in enumerate(args):
         if skip:
             skip = False
-        elif a == "-o":
+        elif a == "-o" or (own and a == "-include" and args[i + 1].endswith("cmake_pch.hxx")):
             skip = True
-        elif a != "-c":
+        elif a != "-c" and not (own and a == "-Winvalid-pch"):
             cleaned.append(a)
     text = subprocess.run(cleaned + ["-E"], cwd=entry["directory"], capture_output=True, text=True, check=True).stdout
     kinds = collections.Counter()
@@ -81,9 +84,9 @@ def main() -> int:
         print(__doc__)
         return 2
     build = pathlib.Path(sys.argv[1]).resolve()
-    if sys.argv[2] == "--lines":
+    if sys.argv[2] in ("--lines", "--own-lines"):
         for source in sys.argv[3:]:
-            preprocessed(build, source)
+            preprocessed(build, source, own=sys.argv[2] == "--own-lines")
         return 0
     deps = dependencies(build)
     if not deps:
