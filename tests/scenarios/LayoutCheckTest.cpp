@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIRect.h"
@@ -127,6 +128,8 @@ const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>>
             out.emplace_back("Prefabs/Dialog/SpeechBubble", [text](eng::GameObject* g) {
                 SetText(g, "bubble/text", text);
                 g->Find("bubble/text")->GetComponent<eng::Text>()->color.a = 1;
+                // The "tap" hint beside it, shown with it.
+                g->Find("bubble/tap")->GetComponent<eng::Image>()->color.a = 1;
             });
         }
         return out;
