@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "game/camp/BlacksmithDialogScript.h"
 #include "game/camp/BuildDialogScript.h"
 #include "game/camp/BuildingPlaceBase.h"
@@ -499,6 +501,36 @@ TEST_F(CampSceneTest, TwoHealingsFillTheHeartsAndSpendForty) {
     auto& hearts = CampManager::Find()->playerHearts;
     ASSERT_EQ(hearts.size(), 3u);
     EXPECT_TRUE(hearts[2]->ShowsFull());
+}
+
+// Open, a building's dialog keeps its close button clear of the camp's own
+// buttons and hearts, so neither hides the other.
+TEST_F(CampSceneTest, ADialogsCloseButtonStandsClearOfTheCampsButtons) {
+    Built("Cabin");
+    Built("Blacksmith");
+    LoadCamp();
+    auto onScreen = [](const std::string& path) {
+        auto* r = Get<eng::UIRect>(path);
+        EXPECT_NE(r, nullptr) << path;
+        if (!r) return eng::Rect{};
+        eng::Rect l = r->LocalRect();
+        eng::Vec2 a = r->LocalToScreen({l.x, l.y}), b = r->LocalToScreen({l.x + l.w, l.y + l.h});
+        return eng::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    };
+    for (const std::string place : {"Cabin", "Blacksmith", "Warehouse"}) {
+        SCOPED_TRACE(place);
+        Click("Canvas/Places/" + place);
+        Run(0.5);  // opened all the way
+        const std::string close = "Canvas/" + place + "Dialog/border/btnClose";
+        const eng::Rect x = onScreen(close);
+        for (const char* camp : {"Canvas/btnSettings", "Canvas/btnEnterCave", "Canvas/Hearts"}) {
+            const eng::Rect c = onScreen(camp);
+            EXPECT_FALSE(x.x < c.x + c.w && c.x < x.x + x.w && x.y < c.y + c.h && c.y < x.y + x.h)
+                << close << " over " << camp;
+        }
+        Click(close);
+        Run(0.5);
+    }
 }
 
 TEST_F(CampSceneTest, WarehouseListsMaterialsColouredByRarity) {
