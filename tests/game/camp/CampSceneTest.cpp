@@ -564,7 +564,8 @@ TEST_F(CampSceneTest, TappingAnEmptyLotSaysWhatBuildsThere) {
     Click("Canvas/Places/Cabin");
     auto hint = FloatingHint::Shown(CampManager::Find()->gameObject());
     ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->GetComponent<eng::Text>()->GetText(), needs);
+    ASSERT_NE(hint->GetComponentInChildren<eng::Text>(), nullptr);
+    EXPECT_EQ(hint->GetComponentInChildren<eng::Text>()->GetText(), needs);
     Run(2.5);
     EXPECT_EQ(FloatingHint::Shown(CampManager::Find()->gameObject()), nullptr) << "it goes by itself";
     // With the blueprint held only the materials are left to find.
