@@ -231,15 +231,15 @@ TEST_F(ScriptRunnerTest, DataMovesTheOneCopyLock) {
     };
     struct Case {
         std::filesystem::path dir;
-        std::string error;               // part of the message, "" when it switches
-        std::filesystem::path usedAfter;  // the data folder afterwards
-        std::filesystem::path freedAfter; // a folder nobody holds afterwards ("" for none)
+        std::string error;                 // part of the message, "" when it switches
+        std::filesystem::path usedAfter;   // the data folder afterwards
+        std::filesystem::path freedAfter;  // a folder nobody holds afterwards ("" for none)
     } cases[] = {
         {free, "", free, start},
-        {held, "another copy of the game is running on the data folder " + held.string() + "; still using " +
-                   free.string(),
+        {held,
+         "another copy of the game is running on the data folder " + held.string() + "; still using " + free.string(),
          free, ""},
-        {free, "", free, ""},  // the folder already held: kept, not locked out by itself
+        {free, "", free, ""},                                // the folder already held: kept, not locked out by itself
         {tmp_ / "free" / ".", "", tmp_ / "free" / ".", ""},  // the same folder spelt another way
         {start, "", start, free},
     };

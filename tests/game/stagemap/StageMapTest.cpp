@@ -264,7 +264,8 @@ TEST_F(StageMapTest, TheAreaSignCoversNoGateAndNoButtonWhileItShows) {
     auto* plate = Object("Canvas/AreaSign/plate");
     ASSERT_NE(plate, nullptr);
     std::vector<eng::GameObject*> targets;
-    for (auto* gate : Object("Map")->GetComponentsInChildren<StageGateBase>(true)) targets.push_back(gate->gameObject());
+    for (auto* gate : Object("Map")->GetComponentsInChildren<StageGateBase>(true))
+        targets.push_back(gate->gameObject());
     for (auto* button : Object("Canvas")->GetComponentsInChildren<eng::Button>(true))
         if (button->gameObject() != plate) targets.push_back(button->gameObject());
     for (auto* must : {Gate("1-12")->gameObject(), Gate("2-1")->gameObject(), Object("Canvas/btnSettings")})
