@@ -34,9 +34,16 @@ def dependencies(build: pathlib.Path):
         text = d.read_text(errors="replace").replace("\\\n", " ")
         if ":" not in text:
             continue
+        names = text.split(":", 1)[1].split()
+        # Relative names are relative to where the compiler ran: the build
+        # folder of the object's CMake directory.
+        here = str(d).rsplit("/CMakeFiles/", 1)[0]
+        # An object left behind by a source since removed is no longer built.
+        if not names or not os.path.exists(os.path.join(here, names[0])):
+            continue
         headers = set()
-        for p in text.split(":", 1)[1].split():
-            real = os.path.realpath(p if p.startswith("/") else str(build / p))
+        for p in names:
+            real = os.path.realpath(os.path.join(here, p))
             if real.startswith(root) and real.endswith(".h"):
                 headers.add(real[len(root):])
         out[str(d)] = headers
