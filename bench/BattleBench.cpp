@@ -24,11 +24,7 @@
 
 namespace {
 
-BattleManager* FindBattle() {
-    for (auto& root : eng::World::ActiveScene()->Roots())
-        if (auto* b = root->GetComponentInChildren<BattleManager>()) return b;
-    return nullptr;
-}
+BattleManager* FindBattle() { return eng::World::ActiveScene()->FindObjectOfType<BattleManager>(); }
 
 // Opens stage 1-3 (9 x 9, a red chain of three in front of the hero) and
 // confirms the chain; returns the battle, now in link activation.

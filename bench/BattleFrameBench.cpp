@@ -60,11 +60,7 @@ struct BenchFolder {
     }
 };
 
-BattleManager* FindBattle() {
-    for (auto& root : eng::World::ActiveScene()->Roots())
-        if (auto* b = root->GetComponentInChildren<BattleManager>()) return b;
-    return nullptr;
-}
+BattleManager* FindBattle() { return eng::World::ActiveScene()->FindObjectOfType<BattleManager>(); }
 
 double ThreadSeconds() {
     timespec t;

@@ -16,4 +16,15 @@ GameObject* Scene::Find(const std::string& path) const {
     return nullptr;
 }
 
+void* Scene::FindComponent(detail::ComponentCast cast, bool includeInactive) const {
+    for (auto& r : roots_)
+        if (void* t = detail::FindComponentInChildren(r.get(), cast, includeInactive)) return t;
+    return nullptr;
+}
+
+void Scene::FindComponents(detail::ComponentCast cast, bool includeInactive, detail::ComponentSink add,
+                           void* sink) const {
+    for (auto& r : roots_) detail::FindComponentsInChildren(r.get(), cast, includeInactive, add, sink);
+}
+
 }  // namespace eng

@@ -29,10 +29,7 @@ namespace {
 
 BattleManager* FindBattle() {
     auto* scene = eng::World::ActiveScene();
-    if (!scene) return nullptr;
-    for (auto& root : scene->Roots())
-        if (auto* b = root->GetComponentInChildren<BattleManager>()) return b;
-    return nullptr;
+    return scene ? scene->FindObjectOfType<BattleManager>() : nullptr;
 }
 
 bool ParseCell(const std::string& s, int& x, int& y) {
@@ -214,10 +211,9 @@ nlohmann::json BattleDump() {
     j["chainCells"] = chainCells;
     nlohmann::json bars = nlohmann::json::array();
     if (auto* scene = eng::World::ActiveScene())
-        for (auto& root : scene->Roots())
-            for (auto* bar : root->GetComponentsInChildren<ProgressBarBase>())
-                if (bar->activeInHierarchy())
-                    bars.push_back({{"name", bar->gameObject()->name}, {"texts", bar->ShownTexts()}});
+        for (auto* bar : scene->FindObjectsOfType<ProgressBarBase>())
+            if (bar->activeInHierarchy())
+                bars.push_back({{"name", bar->gameObject()->name}, {"texts", bar->ShownTexts()}});
     j["powerBars"] = bars;
     if (auto* ui = battle->GetComponent<BattleUIManager>()) {
         ui->RefreshHud();

@@ -43,12 +43,11 @@ BattleManager* FindBattle() {
     static const eng::Scene* foundIn = nullptr;
     if (BattleManager* b = found.Get(); b && foundIn == scene && b->activeInHierarchy()) return b;
     found.Reset();
-    for (auto& root : scene->Roots())
-        if (auto* b = root->GetComponentInChildren<BattleManager>()) {
-            found = b;
-            foundIn = scene;
-            return b;
-        }
+    if (auto* b = scene->FindObjectOfType<BattleManager>()) {
+        found = b;
+        foundIn = scene;
+        return b;
+    }
     return nullptr;
 }
 

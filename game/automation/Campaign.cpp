@@ -106,10 +106,7 @@ bool Press(eng::Button* button) {
 template <class T>
 T* FindInScene() {
     auto* scene = eng::World::ActiveScene();
-    if (!scene) return nullptr;
-    for (auto& root : scene->Roots())
-        if (auto* c = root->GetComponentInChildren<T>()) return c;
-    return nullptr;
+    return scene ? scene->FindObjectOfType<T>() : nullptr;
 }
 
 bool OnScene(const std::string& name) {

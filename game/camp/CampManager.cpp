@@ -29,10 +29,7 @@
 
 CampManager* CampManager::Find() {
     auto* scene = eng::World::ActiveScene();
-    if (!scene) return nullptr;
-    for (auto& root : scene->Roots())
-        if (auto* m = root->GetComponentInChildren<CampManager>(true)) return m;
-    return nullptr;
+    return scene ? scene->FindObjectOfType<CampManager>(true) : nullptr;
 }
 
 void CampManager::Awake() { GameManager::Instance().EnsureLoaded(); }

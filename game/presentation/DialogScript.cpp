@@ -79,10 +79,8 @@ void DialogScript::startShow() {
 namespace {
 
 BattleUIManager* FindBattleUI() {
-    if (auto* scene = eng::World::ActiveScene())
-        for (auto& root : scene->Roots())
-            if (auto* ui = root->GetComponentInChildren<BattleUIManager>()) return ui;
-    return nullptr;
+    auto* scene = eng::World::ActiveScene();
+    return scene ? scene->FindObjectOfType<BattleUIManager>() : nullptr;
 }
 
 }  // namespace

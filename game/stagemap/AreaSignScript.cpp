@@ -26,24 +26,18 @@ std::string AreaSignScript::AreaName(int area) {
 
 void AreaSignScript::Start() {
     if (!CameraManager)
-        if (auto* scene = eng::World::ActiveScene())
-            for (auto& root : scene->Roots())
-                if (auto* cam = root->GetComponentInChildren<StageCameraScript>(true)) {
-                    CameraManager = cam;
-                    break;
-                }
+        if (auto* scene = eng::World::ActiveScene()) CameraManager = scene->FindObjectOfType<StageCameraScript>(true);
     firsts_.clear();
     if (auto* scene = eng::World::ActiveScene())
-        for (auto& root : scene->Roots())
-            for (auto* g : root->GetComponentsInChildren<StageGateBase>(true)) {
-                if (AreaName(g->area).empty()) continue;
-                auto it = std::find_if(firsts_.begin(), firsts_.end(),
-                                       [&](auto& r) { return r.Get() && r->area == g->area; });
-                if (it == firsts_.end())
-                    firsts_.emplace_back(g);
-                else if (g->transform().position().y < (*it)->transform().position().y)
-                    *it = g;
-            }
+        for (auto* g : scene->FindObjectsOfType<StageGateBase>(true)) {
+            if (AreaName(g->area).empty()) continue;
+            auto it =
+                std::find_if(firsts_.begin(), firsts_.end(), [&](auto& r) { return r.Get() && r->area == g->area; });
+            if (it == firsts_.end())
+                firsts_.emplace_back(g);
+            else if (g->transform().position().y < (*it)->transform().position().y)
+                *it = g;
+        }
     if (auto* b = btnSign.Get()) b->AddListener([this] { ShowArea(); }, this);
     Refresh();
 }

@@ -30,10 +30,7 @@
 
 StageSceneManager* StageSceneManager::Find() {
     auto* scene = eng::World::ActiveScene();
-    if (!scene) return nullptr;
-    for (auto& root : scene->Roots())
-        if (auto* m = root->GetComponentInChildren<StageSceneManager>(true)) return m;
-    return nullptr;
+    return scene ? scene->FindObjectOfType<StageSceneManager>(true) : nullptr;
 }
 
 void StageSceneManager::Awake() { GameManager::Instance().EnsureLoaded(); }
@@ -42,12 +39,7 @@ void StageSceneManager::Start() {
     if (started_) return;
     started_ = true;
     if (!CameraManager)
-        if (auto* scene = eng::World::ActiveScene())
-            for (auto& root : scene->Roots())
-                if (auto* cam = root->GetComponentInChildren<StageCameraScript>(true)) {
-                    CameraManager = cam;
-                    break;
-                }
+        if (auto* scene = eng::World::ActiveScene()) CameraManager = scene->FindObjectOfType<StageCameraScript>(true);
     RefreshHp();
     if (auto* cam = CameraManager.Get())
         if (auto* gate = GateToShow()) cam->FocusOn(gate->transform().position());
@@ -68,9 +60,7 @@ void StageSceneManager::Start() {
 
 StageGateBase* StageSceneManager::GateToShow() const {
     std::vector<StageGateBase*> gates;
-    if (auto* scene = eng::World::ActiveScene())
-        for (auto& root : scene->Roots())
-            for (auto* g : root->GetComponentsInChildren<StageGateBase>(true)) gates.push_back(g);
+    if (auto* scene = eng::World::ActiveScene()) gates = scene->FindObjectsOfType<StageGateBase>(true);
     auto status = [](const StageGateBase* g) {
         std::string tag;
         return GateStatusFromRecords(g->area, g->stageNum, tag);
@@ -128,19 +118,18 @@ void StageSceneManager::Update() {
     // A tap, not the end of a drag.
     if ((t.position - pressedAt_).Length() > 30) return;
     if (auto* scene = eng::World::ActiveScene())
-        for (auto& root : scene->Roots())
-            for (auto* gate : root->GetComponentsInChildren<StageGateBase>()) {
-                auto* rect = gate->GetComponent<eng::UIRect>();
-                if (!rect || LockedHint(gate).empty()) continue;
-                eng::Vec2 at = eng::UI::WorldToScreenPoint(gate->transform().position());
-                eng::Vec2 corner = eng::UI::WorldToScreenPoint(
-                    gate->transform().TransformPoint({rect->size.x / 2, rect->size.y / 2, 0}));
-                eng::Vec2 half{std::fabs(corner.x - at.x), std::fabs(corner.y - at.y)};
-                if (std::fabs(t.position.x - at.x) <= half.x && std::fabs(t.position.y - at.y) <= half.y) {
-                    ShowHint(gate);
-                    return;
-                }
+        for (auto* gate : scene->FindObjectsOfType<StageGateBase>()) {
+            auto* rect = gate->GetComponent<eng::UIRect>();
+            if (!rect || LockedHint(gate).empty()) continue;
+            eng::Vec2 at = eng::UI::WorldToScreenPoint(gate->transform().position());
+            eng::Vec2 corner =
+                eng::UI::WorldToScreenPoint(gate->transform().TransformPoint({rect->size.x / 2, rect->size.y / 2, 0}));
+            eng::Vec2 half{std::fabs(corner.x - at.x), std::fabs(corner.y - at.y)};
+            if (std::fabs(t.position.x - at.x) <= half.x && std::fabs(t.position.y - at.y) <= half.y) {
+                ShowHint(gate);
+                return;
             }
+        }
 }
 
 void StageSceneManager::ShowHint(StageGateBase* gate) {

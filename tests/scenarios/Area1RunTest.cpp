@@ -58,10 +58,8 @@ protected:
             !(battle_->CurrentStep == Step::Result || (battle_->CurrentStep == Step::PlayerLink && !battle_->Pause))) {
             if (eng::Time::time() > end) return false;
             // A struck fountain waits for its dialog's button, as a player would press it.
-            for (auto& root : eng::World::ActiveScene()->Roots())
-                for (auto* d : root->GetComponentsInChildren<FountianDialogScript>())
-                    if (d->btnDrink && d->btnDrink->interactable && d->btnDrink->ListenerCount() > 0)
-                        d->btnDrink->Click();
+            for (auto* d : eng::World::ActiveScene()->FindObjectsOfType<FountianDialogScript>())
+                if (d->btnDrink && d->btnDrink->interactable && d->btnDrink->ListenerCount() > 0) d->btnDrink->Click();
             eng::Engine::Instance().Frame(kFrame);
         }
         return true;

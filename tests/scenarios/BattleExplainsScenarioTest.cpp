@@ -168,8 +168,7 @@ TEST_F(BattleSceneTest, RetryOnTheLoseScreenOpensTheSameStageAgain) {
     LoseResultScript* lose = nullptr;
     ASSERT_TRUE(RunWhile(
         [&] {
-            for (auto& root : eng::World::ActiveScene()->Roots())
-                if (!lose) lose = root->GetComponentInChildren<LoseResultScript>();
+            if (!lose) lose = eng::World::ActiveScene()->FindObjectOfType<LoseResultScript>();
             return !lose || !lose->ConfirmReady();
         },
         10));
@@ -196,35 +195,34 @@ TEST_F(BattleSceneTest, TheTutorialBubbleStandsClearOfWhatItExplains) {
         [&] {
             auto* battle = FindBattle();
             if (battle && battle->CurrentStep == Step::PlayerLink && !battle->Pause) return false;
-            for (auto& root : eng::World::ActiveScene()->Roots())
-                for (auto* d : root->GetComponentsInChildren<DialogScript>()) {
-                    auto* m = d->message.Get();
-                    if (!m || m->text.empty() || m->text == last || m->color.a < 0.99f) continue;
-                    last = m->text;
-                    ++texts;
-                    auto* bubble = d->border->GetComponent<eng::UIRect>();
-                    eng::Vec2 c = bubble->ScreenPosition(), half = bubble->size * 0.5f;
-                    // Each point is the centre of a thing about 120 units wide (the damage
-                    // number, the marker, the hand): it keeps 90 units clear of the bubble.
-                    for (eng::Vec2 p : d->KeepClearPoints())
-                        EXPECT_FALSE(std::abs(p.x - c.x) < half.x + 90 && std::abs(p.y - c.y) < half.y + 90)
-                            << "\"" << last << "\" covers (" << p.x << ", " << p.y << ")";
-                    EXPECT_TRUE(c.x - half.x >= 0 && c.x + half.x <= 1080 && c.y - half.y >= 0 && c.y + half.y <= 1920)
-                        << "\"" << last << "\" leaves the screen";
-                    // Nor what the top of the screen keeps showing: the goal's count, the round, the settings.
-                    auto* ui = battle ? battle->gameObject()->GetComponent<BattleUIManager>() : nullptr;
-                    if (!ui) continue;
-                    std::vector<eng::GameObject*> top = {ui->roundText->gameObject(), ui->btnConfig->gameObject()};
-                    for (auto* bar : ui->mainCanvas->GetComponentsInChildren<ProgressBarBase>())
-                        for (auto* t : bar->gameObject()->GetComponentsInChildren<eng::Text>())
-                            top.push_back(t->gameObject());
-                    for (auto* g : top) {
-                        auto* r = g->GetComponent<eng::UIRect>();
-                        eng::Vec2 p = r->ScreenPosition(), h = r->size * 0.5f;
-                        EXPECT_FALSE(std::abs(p.x - c.x) < half.x + h.x && std::abs(p.y - c.y) < half.y + h.y)
-                            << "\"" << last << "\" covers " << g->name;
-                    }
+            for (auto* d : eng::World::ActiveScene()->FindObjectsOfType<DialogScript>()) {
+                auto* m = d->message.Get();
+                if (!m || m->text.empty() || m->text == last || m->color.a < 0.99f) continue;
+                last = m->text;
+                ++texts;
+                auto* bubble = d->border->GetComponent<eng::UIRect>();
+                eng::Vec2 c = bubble->ScreenPosition(), half = bubble->size * 0.5f;
+                // Each point is the centre of a thing about 120 units wide (the damage
+                // number, the marker, the hand): it keeps 90 units clear of the bubble.
+                for (eng::Vec2 p : d->KeepClearPoints())
+                    EXPECT_FALSE(std::abs(p.x - c.x) < half.x + 90 && std::abs(p.y - c.y) < half.y + 90)
+                        << "\"" << last << "\" covers (" << p.x << ", " << p.y << ")";
+                EXPECT_TRUE(c.x - half.x >= 0 && c.x + half.x <= 1080 && c.y - half.y >= 0 && c.y + half.y <= 1920)
+                    << "\"" << last << "\" leaves the screen";
+                // Nor what the top of the screen keeps showing: the goal's count, the round, the settings.
+                auto* ui = battle ? battle->gameObject()->GetComponent<BattleUIManager>() : nullptr;
+                if (!ui) continue;
+                std::vector<eng::GameObject*> top = {ui->roundText->gameObject(), ui->btnConfig->gameObject()};
+                for (auto* bar : ui->mainCanvas->GetComponentsInChildren<ProgressBarBase>())
+                    for (auto* t : bar->gameObject()->GetComponentsInChildren<eng::Text>())
+                        top.push_back(t->gameObject());
+                for (auto* g : top) {
+                    auto* r = g->GetComponent<eng::UIRect>();
+                    eng::Vec2 p = r->ScreenPosition(), h = r->size * 0.5f;
+                    EXPECT_FALSE(std::abs(p.x - c.x) < half.x + h.x && std::abs(p.y - c.y) < half.y + h.y)
+                        << "\"" << last << "\" covers " << g->name;
                 }
+            }
             return true;
         },
         90));
@@ -242,41 +240,40 @@ TEST_F(BattleSceneTest, TheTutorialRingsWhatItSpeaksOf) {
         [&] {
             auto* battle = FindBattle();
             if (battle && battle->CurrentStep == Step::PlayerLink && !battle->Pause) return false;
-            for (auto& root : eng::World::ActiveScene()->Roots())
-                for (auto* d : root->GetComponentsInChildren<DialogScript>()) {
-                    auto* m = d->message.Get();
-                    if (!m || m->text.empty() || m->text == last || m->color.a < 0.99f) continue;
-                    last = m->text;
-                    auto* ring = d->ring.Get();
-                    EXPECT_NE(ring, nullptr);
-                    if (!ring || ring->color.a < 0.99f) continue;
-                    ringed.push_back(m->text);
-                    // Where the thing spoken of really is, and how wide it is drawn.
-                    eng::Vec2 at;
-                    float wide = 0;
-                    auto* ui = battle->GetComponent<BattleUIManager>();
-                    if (m->text == Local::GetUILocal(UIText::Toturial7)) {
-                        EnemyBase* slime = nullptr;
-                        for (auto& o : battle->ObjList())
-                            if (auto* e = dynamic_cast<EnemyBase*>(o.Get())) slime = e;
-                        if (!slime) return false;
-                        at = eng::ScriptRunner::WorldToCanvas(slime->transform().position().xy());
-                        wide = 100;
-                    } else if (m->text == Local::GetUILocal(UIText::Toturial8)) {
-                        auto* r = battle->BtnConfirmLink()->GetComponent<eng::UIRect>();
-                        at = r->ScreenPosition();
-                        wide = r->size.x;
-                    } else if (m->text == Local::GetUILocal(UIText::Toturial6)) {
-                        auto* num = ui->linkTarget->AttackNum.Get();
-                        at = num->GetComponent<eng::UIRect>()->ScreenPosition();
-                        wide = 60;
-                    }
-                    auto* r = ring->GetComponent<eng::UIRect>();
-                    EXPECT_NEAR(r->ScreenPosition().x, at.x, 1) << last;
-                    EXPECT_NEAR(r->ScreenPosition().y, at.y, 1) << last;
-                    // The ring's clear middle holds the thing.
-                    EXPECT_GE(r->size.x * 0.7f, wide) << last;
+            for (auto* d : eng::World::ActiveScene()->FindObjectsOfType<DialogScript>()) {
+                auto* m = d->message.Get();
+                if (!m || m->text.empty() || m->text == last || m->color.a < 0.99f) continue;
+                last = m->text;
+                auto* ring = d->ring.Get();
+                EXPECT_NE(ring, nullptr);
+                if (!ring || ring->color.a < 0.99f) continue;
+                ringed.push_back(m->text);
+                // Where the thing spoken of really is, and how wide it is drawn.
+                eng::Vec2 at;
+                float wide = 0;
+                auto* ui = battle->GetComponent<BattleUIManager>();
+                if (m->text == Local::GetUILocal(UIText::Toturial7)) {
+                    EnemyBase* slime = nullptr;
+                    for (auto& o : battle->ObjList())
+                        if (auto* e = dynamic_cast<EnemyBase*>(o.Get())) slime = e;
+                    if (!slime) return false;
+                    at = eng::ScriptRunner::WorldToCanvas(slime->transform().position().xy());
+                    wide = 100;
+                } else if (m->text == Local::GetUILocal(UIText::Toturial8)) {
+                    auto* r = battle->BtnConfirmLink()->GetComponent<eng::UIRect>();
+                    at = r->ScreenPosition();
+                    wide = r->size.x;
+                } else if (m->text == Local::GetUILocal(UIText::Toturial6)) {
+                    auto* num = ui->linkTarget->AttackNum.Get();
+                    at = num->GetComponent<eng::UIRect>()->ScreenPosition();
+                    wide = 60;
                 }
+                auto* r = ring->GetComponent<eng::UIRect>();
+                EXPECT_NEAR(r->ScreenPosition().x, at.x, 1) << last;
+                EXPECT_NEAR(r->ScreenPosition().y, at.y, 1) << last;
+                // The ring's clear middle holds the thing.
+                EXPECT_GE(r->size.x * 0.7f, wide) << last;
+            }
             return true;
         },
         90));

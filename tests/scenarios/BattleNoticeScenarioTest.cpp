@@ -22,11 +22,7 @@ protected:
         roots.push_back(LIUYAN_FIXTURE_DIR);
         eng::Resources::SetRoots(roots);
     }
-    static BattleNoticeScript* Notices() {
-        for (auto& root : eng::World::ActiveScene()->Roots())
-            if (auto* n = root->GetComponentInChildren<BattleNoticeScript>()) return n;
-        return nullptr;
-    }
+    static BattleNoticeScript* Notices() { return eng::World::ActiveScene()->FindObjectOfType<BattleNoticeScript>(); }
     static std::string BannerText() {
         auto* n = Notices();
         auto* banner = n ? n->banner.Get() : nullptr;

@@ -74,11 +74,7 @@ protected:
         return all;
     }
 
-    static BattleManager* FindBattle() {
-        for (auto& root : eng::World::ActiveScene()->Roots())
-            if (auto* b = root->GetComponentInChildren<BattleManager>()) return b;
-        return nullptr;
-    }
+    static BattleManager* FindBattle() { return eng::World::ActiveScene()->FindObjectOfType<BattleManager>(); }
 
     // Runs automation lines; the test fails on the first one that does not work.
     void Run(const std::string& lines) {

@@ -59,11 +59,7 @@ protected:
         auto* g = eng::ScriptRunner::FindObject(path);
         return g ? g->GetComponent<C>() : nullptr;
     }
-    static BattleManager* Battle() {
-        for (auto& root : eng::World::ActiveScene()->Roots())
-            if (auto* b = root->GetComponentInChildren<BattleManager>()) return b;
-        return nullptr;
-    }
+    static BattleManager* Battle() { return eng::World::ActiveScene()->FindObjectOfType<BattleManager>(); }
     static int Held(const std::string& key) {
         for (auto& i : GameManager::Instance().PlayerItems)
             if (i.Item && i.Item->ItemKey == key) return i.Num;

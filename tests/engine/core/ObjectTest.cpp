@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
@@ -25,6 +26,7 @@ struct Lifecycle : Component {
     void OnDestroy() override { Calls().push_back("OnDestroy"); }
 };
 struct Idle : Component {};
+struct Marker : Component {};
 struct Stepper : Component {
     int starts = 0, fixed = 0;
     void Start() override { ++starts; }
@@ -122,6 +124,25 @@ TEST_F(ObjectTest, FindWithTagSeesKeptAliveObjects) {
     GameObject::DontDestroyOnLoad(g);
     EXPECT_EQ(GameObject::FindWithTag("MainBackground"), g);
     EXPECT_EQ(GameObject::FindWithTag("Nothing"), nullptr);
+}
+
+// Roots in their order, each searched as GetComponentInChildren does; an
+// inactive subtree only when asked.
+TEST_F(ObjectTest, SceneSearchWalksTheRootsInOrder) {
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    auto* inHidden = hidden->AddComponent<Marker>();
+    GameObject* plain = GameObject::Create("plain");
+    auto* deep = GameObject::Create("child", plain)->AddComponent<Marker>();
+    auto* last = GameObject::Create("last")->AddComponent<Marker>();
+    Scene* scene = World::ActiveScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->FindObjectOfType<Marker>(), deep);
+    EXPECT_EQ(scene->FindObjectOfType<Marker>(true), inHidden);
+    EXPECT_EQ(scene->FindObjectsOfType<Marker>(), (std::vector<Marker*>{deep, last}));
+    EXPECT_EQ(scene->FindObjectsOfType<Marker>(true), (std::vector<Marker*>{inHidden, deep, last}));
+    EXPECT_EQ(scene->FindObjectOfType<Idle>(true), nullptr);
+    EXPECT_TRUE(scene->FindObjectsOfType<Idle>(true).empty());
 }
 
 TEST_F(ObjectTest, EventListenersLiveAsLongAsTheirOwners) {

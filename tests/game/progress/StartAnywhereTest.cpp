@@ -64,11 +64,7 @@ protected:
         ASSERT_EQ(gm.PlayerItems.size(), 1u);
         EXPECT_EQ(gm.PlayerItems[0].Num, 4);
     }
-    static BattleManager* Battle() {
-        for (auto& root : eng::World::ActiveScene()->Roots())
-            if (auto* b = root->GetComponentInChildren<BattleManager>()) return b;
-        return nullptr;
-    }
+    static BattleManager* Battle() { return eng::World::ActiveScene()->FindObjectOfType<BattleManager>(); }
 };
 
 TEST_F(StartAnywhereTest, EveryFirstSceneLoadsTheSavesBeforeShowingThem) {
