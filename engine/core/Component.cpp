@@ -14,6 +14,7 @@ bool Component::activeSelf() const { return owner_->activeSelf(); }
 bool Component::activeInHierarchy() const { return owner_->activeInHierarchy(); }
 void Component::Destroy(GameObject* obj, float delay) { GameObject::Destroy(obj, delay); }
 void Component::Destroy(Component* c) { GameObject::Destroy(c); }
+void Component::DestroyImmediate(GameObject* obj) { GameObject::DestroyImmediate(obj); }
 
 void Component::CallOnEnable() {
     enabledCalled_ = true;

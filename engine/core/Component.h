@@ -89,6 +89,7 @@ public:
     // GameObject's, for a component's own use: Destroy(gameObject(), 2).
     static void Destroy(GameObject* obj, float delay = 0);
     static void Destroy(Component* c);
+    static void DestroyImmediate(GameObject* obj);
     // A copy of a template (GameObject::Instantiate) as its root's first live
     // T, null when the root has none (the copy stays all the same).
     template <class T>

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"

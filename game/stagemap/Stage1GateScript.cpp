@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
+#include "game/stagemap/GateWidget.h"
 
 Stage1GateScript::Look Stage1GateScript::LookOf(StageStatus status) {
     switch (status) {

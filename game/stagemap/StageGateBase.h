@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "game/progress/ItemEnums.h"
 
 class StageSceneManager;
@@ -12,15 +11,6 @@ class StageSceneManager;
 // one; without an area record the area's first stage is open; the developer
 // edition opens everything.
 StageStatus GateStatusFromRecords(std::int32_t area, std::int32_t stageNum, std::string& tag);
-
-// A gate's widget left unset in the scene is its child of the usual name
-// ("." for the gate itself), so the map's many gates need no references.
-template <class T>
-void FindGateWidget(eng::GameObject* gate, eng::Ref<T>& widget, const char* child) {
-    if (widget || !gate) return;
-    eng::GameObject* g = std::string(child) == "." ? gate : gate->Find(child);
-    if (g) widget = g->GetComponent<T>();
-}
 
 // A gate on the stage map: which stage it opens and how far the player got.
 class StageGateBase : public eng::Component {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/stagemap/GateWidget.h"
 #include "game/stagemap/StageGateBase.h"
 #include "game/stagemap/StageSceneManager.h"
 

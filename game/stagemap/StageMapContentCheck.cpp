@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateReader.h"
+#include "engine/core/GameObject.h"
 #include "game/battle/StageBase.h"
 #include "game/stagemap/StageGateBase.h"
 #include "game/stagemap/StageGateScript.h"

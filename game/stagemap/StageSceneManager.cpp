@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RefCodec.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

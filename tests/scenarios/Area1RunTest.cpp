@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/Validator.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/battle/StageBase.h"

@@ -4,7 +4,6 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/GameRegistration.h"
 #include "game/battle/BattleGemManager.h"

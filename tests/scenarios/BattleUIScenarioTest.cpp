@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
 #include "engine/platform/Log.h"

@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Music.h"
 #include "engine/backend/CreateBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/FrameBuilder.h"

@@ -5,6 +5,7 @@
 
 #include "engine/backend/OffscreenRenderer.h"
 #include "engine/backend/PictureCache.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderFixture.h"

@@ -9,6 +9,7 @@
 #include "engine/backend/CreateBackend.h"
 #include "engine/backend/TextCache.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/RenderFixture.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace eng;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/LineRenderer.h"
 #include "tests/engine/render/RenderFixture.h"

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Sprite.h"
@@ -29,23 +28,8 @@ protected:
                                       "\" viewBox=\"0 0 " + n + " " + n + "\"><rect width=\"" + n + "\" height=\"" + n +
                                       "\" fill=\"" + fill + "\"/></svg>");
     }
-    eng::Camera* MakeCamera(eng::Vec3 at = {0, 0, 0}) {
-        auto* g = eng::GameObject::Create("Main Camera");
-        g->tag = "MainCamera";
-        g->transform().SetPosition(at);
-        return g->AddComponent<eng::Camera>();
-    }
-    eng::Canvas* MakeCanvas(const std::string& name = "Canvas") {
-        auto* g = eng::GameObject::Create(name);
-        auto* r = g->AddComponent<eng::UIRect>();
-        r->size = {1080, 1920};
-        return g->AddComponent<eng::Canvas>();
-    }
+    eng::Camera* MakeCamera(eng::Vec3 at = {0, 0, 0});
+    eng::Canvas* MakeCanvas(const std::string& name = "Canvas");
     // A UI element of `size` with its pivot at `pos` (parent's local units).
-    eng::GameObject* MakeRect(const std::string& name, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size) {
-        auto* g = eng::GameObject::Create(name, parent);
-        g->transform().SetLocalPosition({pos.x, pos.y, 0});
-        g->AddComponent<eng::UIRect>()->size = size;
-        return g;
-    }
+    eng::GameObject* MakeRect(const std::string& name, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size);
 };

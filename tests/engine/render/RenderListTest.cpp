@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/SpriteRenderer.h"

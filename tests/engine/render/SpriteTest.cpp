@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateReader.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderFixture.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LineLayoutGroup.h"
 #include "tests/engine/render/RenderFixture.h"

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/render/RenderFixture.h"

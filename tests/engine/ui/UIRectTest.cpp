@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,7 @@
 #include "tests/game/battle/BattleTestKit.h"
 
+#include "engine/core/GameObject.h"
+
 namespace {
 
 using Step = BattleManager::Step;

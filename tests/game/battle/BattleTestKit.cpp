@@ -1,6 +1,7 @@
 #include "tests/game/battle/BattleTestKit.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/battle/ObjectHelper.h"
 

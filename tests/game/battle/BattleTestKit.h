@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/battle/BattleGemManager.h"
 #include "game/battle/BattleManager.h"

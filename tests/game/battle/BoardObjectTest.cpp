@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "game/battle/BattleControllerManager.h"

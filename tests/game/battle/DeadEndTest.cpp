@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Transform.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
 #include "tests/game/battle/BattleTestKit.h"
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "tests/game/battle/BattleTestKit.h"
 
@@ -116,7 +117,7 @@ TEST_F(RefillFixture, NothingRemovedReportsAtOnce) {
 
 TEST_F(RefillFixture, ObjectsDestroyedWithoutLeavingTheBoardArePurged) {
     Build({"BB", "PB"});
-    eng::GameObject::DestroyImmediate(At(1, 1)->gameObject());
+    eng::Component::DestroyImmediate(At(1, 1)->gameObject());
     Refill();
     EXPECT_EQ(board->ObjList().size(), 3u);
 }

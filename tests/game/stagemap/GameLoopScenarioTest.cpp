@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/GameRegistration.h"
 #include "game/common/Global.h"

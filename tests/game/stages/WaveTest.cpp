@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/stages/MultPowerStage.h"
 #include "game/stages/SinglePowerStage.h"

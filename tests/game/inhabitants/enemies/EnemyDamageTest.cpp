@@ -1,3 +1,4 @@
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/presentation/ObjStatusScript.h"
 #include "tests/game/inhabitants/enemies/EnemyKit.h"

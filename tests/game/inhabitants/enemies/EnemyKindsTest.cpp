@@ -27,7 +27,7 @@ TEST_P(BlackBatTest, TheBlackBatHoversAboveThePieceAndDives) {
     const BatCase& c = GetParam();
     for (int trial = 0; trial < 6; ++trial) {
         for (auto& r : board->ObjList())
-            if (r) eng::GameObject::DestroyImmediate(r->gameObject());
+            if (r) eng::Component::DestroyImmediate(r->gameObject());
         board->objList.clear();
         eng::Log::Clear();
         auto rows = Grid(9, 9);
@@ -111,7 +111,7 @@ TEST_F(EnemyFixture, ABoxedInCaveWaitsReadyUntilAGemIsFree) {
     EXPECT_EQ(SmallSlimes(board), 0);
     ObjectBase* wall = At(4, 4);
     board->RemoveFromList(wall);
-    eng::GameObject::DestroyImmediate(wall->gameObject());
+    eng::Component::DestroyImmediate(wall->gameObject());
     board->genrateObj(*Tpl("Test/BlueGem").tpl, 4, 4);
     ASSERT_TRUE(Turn());
     EXPECT_EQ(cave->currentCD, 1);

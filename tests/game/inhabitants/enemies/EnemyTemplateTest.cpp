@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/inhabitants/enemies/AncientSlimManager.h"

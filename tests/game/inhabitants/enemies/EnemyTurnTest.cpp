@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/game/inhabitants/enemies/EnemyKit.h"
@@ -67,7 +68,7 @@ TEST_P(StepTest, AMonsterAtFourFourStepsAsTheRulesSay) {
         Put(rows, c.target.x, c.target.y, 'P');
         Put(rows, 4, 4, 'w');
         for (auto& r : board->ObjList())
-            if (r) eng::GameObject::DestroyImmediate(r->gameObject());
+            if (r) eng::Component::DestroyImmediate(r->gameObject());
         board->objList.clear();
         BuildWith(rows, {{'w', "WhiteSlime"}});
         EnemyBase* e = Monster(4, 4);

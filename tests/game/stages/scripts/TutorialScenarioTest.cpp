@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/battle/ObjectHelper.h"
 #include "game/inhabitants/player/PlayerBattleManager.h"
