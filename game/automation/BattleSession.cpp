@@ -10,7 +10,6 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 #include "game/GameRegistration.h"
