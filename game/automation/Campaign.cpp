@@ -20,6 +20,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/CreateBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

@@ -129,19 +129,17 @@ void BuildingPlaceBase::HideMask() {
     if (auto* m = CampManager::Find()) m->HideMask();
 }
 
-eng::GameObject* BuildingPlaceBase::OpenDialog(const eng::TemplateRef<>& prefab, eng::Ref<eng::GameObject>& dialog,
-                                               const std::function<void(eng::GameObject*)>& init) {
-    // The dialog covers the places, but not yet while it unfolds.
-    if (!prefab.tpl || dialog) return nullptr;
+eng::GameObject* BuildingPlaceBase::DialogParent() {
     ShowMask();
     auto* manager = CampManager::Find();
-    eng::GameObject* parent = manager ? manager->gameObject() : gameObject()->parent();
-    auto* obj = eng::GameObject::Instantiate(*prefab.tpl, parent);
-    dialog = obj;
-    if (init) init(obj);
-    CampHelper::OpenScale(obj);
-    return obj;
+    return manager ? manager->gameObject() : gameObject()->parent();
 }
+
+void BuildingPlaceBase::KeepDialog(eng::Ref<eng::GameObject>& dialog, const eng::Component& d) {
+    dialog = d.gameObject();
+}
+
+void BuildingPlaceBase::UnfoldDialog(const eng::Ref<eng::GameObject>& dialog) { CampHelper::OpenScale(dialog.Get()); }
 
 void BuildingPlaceBase::CloseDialog(eng::Ref<eng::GameObject>& dialog, bool refreshHp) {
     if (refreshHp)

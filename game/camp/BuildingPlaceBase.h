@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -45,9 +44,22 @@ protected:
     virtual void Select() = 0;
 
     // The place's dialog: a fresh copy of `prefab` under the camp's canvas,
-    // handed to `init` and unfolded.
-    eng::GameObject* OpenDialog(const eng::TemplateRef<>& prefab, eng::Ref<eng::GameObject>& dialog,
-                                const std::function<void(eng::GameObject*)>& init);
+    // stored in `dialog`, handed to `init` as its Dialog and unfolded.
+    template <class Dialog, class Init>
+    void OpenDialog(const eng::TemplateRef<Dialog>& prefab, eng::Ref<eng::GameObject>& dialog, const Init& init) {
+        // The dialog covers the places, but not yet while it unfolds.
+        if (!prefab.tpl || dialog) return;
+        // A typed template is only loaded with a Dialog on its root.
+        auto* d = eng::Component::Instantiate<Dialog>(*prefab.tpl, DialogParent());
+        if (!d) return;
+        KeepDialog(dialog, *d);
+        init(*d);
+        UnfoldDialog(dialog);
+    }
+    // Shows the mask and answers where a dialog opens: the camp's canvas.
+    eng::GameObject* DialogParent();
+    static void KeepDialog(eng::Ref<eng::GameObject>& dialog, const eng::Component& d);
+    static void UnfoldDialog(const eng::Ref<eng::GameObject>& dialog);
     // Hides the mask and folds the dialog away, then destroys it.
     void CloseDialog(eng::Ref<eng::GameObject>& dialog, bool refreshHp);
     void WireSelect();

@@ -1,5 +1,6 @@
 #include "game/camp/CampManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/BackStack.h"
 
 #include <string>

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/assets/Resources.h"
 #include "engine/core/Bind.h"
-#include "engine/core/GameObject.h"
 #include "game/camp/BuildingPlaceBase.h"
 
 // A building place whose tap opens its building's dialog, a `Dialog` with
@@ -23,8 +22,6 @@ public:
 protected:
     void Select() override {
         // The dialog may outlive the place; its close does nothing then.
-        OpenDialog(dialogPrefab, dialog, [this](eng::GameObject* obj) {
-            if (auto* d = obj->GetComponent<Dialog>()) d->Init(eng::Bind(this, &DialogPlaceScript::Close));
-        });
+        OpenDialog(dialogPrefab, dialog, [this](Dialog& d) { d.Init(eng::Bind(this, &DialogPlaceScript::Close)); });
     }
 };
