@@ -26,8 +26,10 @@ struct ResourceState {
     std::map<std::string, std::string> failures;
     std::string lastError;
 };
+// Never destroyed: freeing every loaded template as the process exits gives
+// nothing back and costs as much as half a second of a battle's frames.
 ResourceState& State() {
-    static ResourceState s;
+    static auto& s = *new ResourceState;
     if (s.roots.empty()) {
 #ifdef LIUYAN_ASSET_DIR
         s.roots.push_back(LIUYAN_ASSET_DIR);
