@@ -24,7 +24,7 @@
 
 namespace {
 
-BattleManager* FindBattle() {
+BattleManager* ActiveBattle() {
     for (auto& root : eng::World::ActiveScene()->Roots())
         if (auto* b = root->GetComponentInChildren<BattleManager>()) return b;
     return nullptr;
@@ -41,7 +41,7 @@ BattleManager* StartActivation() {
     GameManager::Instance().CurrentBattleStage = "1-3";
     eng::ScriptRunner runner;
     if (!runner.RunText("scene Battle\nwait 0.5\ncells 4,0 4,1 3,2 4,3\nconfirm", "bench")) return nullptr;
-    BattleManager* battle = FindBattle();
+    BattleManager* battle = ActiveBattle();
     return battle && battle->CurrentStep == BattleManager::Step::LinkActive ? battle : nullptr;
 }
 
