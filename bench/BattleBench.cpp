@@ -23,7 +23,7 @@
 
 namespace {
 
-BattleManager* FindBattle() { return eng::World::ActiveScene()->FindObjectOfType<BattleManager>(); }
+BattleManager* ActiveBattle() { return eng::World::ActiveScene()->FindObjectOfType<BattleManager>(); }
 
 // Opens stage 1-3 (9 x 9, a red chain of three in front of the hero) and
 // confirms the chain; returns the battle, now in link activation.
@@ -36,7 +36,7 @@ BattleManager* StartActivation() {
     GameManager::Instance().CurrentBattleStage = "1-3";
     eng::ScriptRunner runner;
     if (!runner.RunText("scene Battle\nwait 0.5\ncells 4,0 4,1 3,2 4,3\nconfirm", "bench")) return nullptr;
-    BattleManager* battle = FindBattle();
+    BattleManager* battle = ActiveBattle();
     return battle && battle->CurrentStep == BattleManager::Step::LinkActive ? battle : nullptr;
 }
 

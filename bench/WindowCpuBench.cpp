@@ -28,7 +28,7 @@
 
 namespace {
 
-double ProcessSeconds() {
+double ProcessCpuSeconds() {
     timespec t;
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
@@ -85,10 +85,10 @@ void WindowCpu(benchmark::State& state, const Screen& screen) {
         long long drawn = 0;
         for (auto _ : state) {
             long long d0 = engine.GetBackend()->FramesDrawn();
-            double c0 = ProcessSeconds();
+            double c0 = ProcessCpuSeconds();
             auto w0 = Clock::now();
             RunFor(engine, 10);
-            cpu += ProcessSeconds() - c0;
+            cpu += ProcessCpuSeconds() - c0;
             wall += std::chrono::duration<double>(Clock::now() - w0).count();
             drawn += engine.GetBackend()->FramesDrawn() - d0;
         }

@@ -13,15 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/InstanceLock.h"
+#include "tests/support/GamePaths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-fs::path GameBinary() {
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path() / "liuyan";
-}
-
 class DesktopProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {

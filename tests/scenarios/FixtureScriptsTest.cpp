@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/engine/backend/PngPixels.h"
+#include "tests/support/GamePaths.h"
 
 namespace fs = std::filesystem;
 
@@ -20,13 +21,6 @@ namespace fs = std::filesystem;
 // screen that leaves a script's chains or clicks behind shows up here, not
 // the next time someone remakes the screenshots.
 namespace {
-
-fs::path SourceRoot() { return fs::path(LIUYAN_ASSET_DIR).parent_path(); }
-
-fs::path GameBinary() {
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path() / "liuyan";
-}
 
 std::vector<std::string> FixtureScripts() {
     std::vector<std::string> names;

@@ -10,18 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/engine/backend/PngPixels.h"
+#include "tests/support/GamePaths.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-// The game binary sits beside the test binary in the build folder.
-fs::path GameBinary() {
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path() / "liuyan";
-}
-fs::path SourceRoot() { return fs::path(LIUYAN_ASSET_DIR).parent_path(); }
-
-}  // namespace
 
 // The real executable, headless, with no display: the demonstration scene's
 // screenshot shows its title text and its sprites.

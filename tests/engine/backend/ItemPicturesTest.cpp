@@ -19,12 +19,12 @@ namespace {
 
 const fs::path kAssets = LIUYAN_ASSET_DIR;
 
-struct Box {
+struct PictureBox {
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
 };
 
 // Where a picture, drawn 128 x 128, is not (nearly) transparent.
-bool DrawnBox(const fs::path& svg, Box& box, std::string& why) {
+bool DrawnBox(const fs::path& svg, PictureBox& box, std::string& why) {
     std::ifstream in(svg, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
@@ -52,7 +52,7 @@ bool DrawnBox(const fs::path& svg, Box& box, std::string& why) {
 // frame give or take an outline, and at least 80 pixels in its longer side.
 void ExpectCentredAndFilling(const fs::path& svg) {
     SCOPED_TRACE(svg.filename().string());
-    Box b;
+    PictureBox b;
     std::string why;
     ASSERT_TRUE(DrawnBox(svg, b, why)) << why;
     ASSERT_GE(b.x1, 0) << "nothing drawn";

@@ -13,7 +13,7 @@ using namespace eng;
 class PhysicsTest : public EngineFixture {};
 
 namespace {
-struct HitCase {
+struct ShapeHitCase {
     const char* what;
     bool circle;
     Vec3 position;
@@ -28,7 +28,7 @@ struct HitCase {
 }  // namespace
 
 TEST_F(PhysicsTest, PointHitsFollowPositionScaleOffsetAndLayer) {
-    const HitCase cases[] = {
+    const ShapeHitCase cases[] = {
         {"box centre", false, {0, 0, 0}, {1, 1, 1}, {0, 0}, {1, 1}, "ObjController", {0, 0}, "ObjController", true},
         {"box edge counts",
          false,

@@ -15,7 +15,7 @@ std::string Bytes(const std::string& hex) {
     return out;
 }
 
-std::string Text(const std::vector<unsigned char>& v) { return std::string(v.begin(), v.end()); }
+std::string TextOf(const std::vector<unsigned char>& v) { return std::string(v.begin(), v.end()); }
 
 const unsigned char* Data(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 
@@ -27,8 +27,8 @@ TEST(CryptoTest, Aes256EcbMatchesTheStandardVectorAndPadsAFullBlockWithAnother) 
     const std::string plain = Bytes("6bc1bee22e409f96e93d7e117393172a");
     auto cipher = eng::Crypto::Aes256EcbEncrypt(Data(plain), plain.size(), key);
     ASSERT_EQ(cipher.size(), 32u) << "PKCS#7 adds a whole block to a whole block";
-    EXPECT_EQ(Text(cipher).substr(0, 16), Bytes("f3eed1bdb5d2a03c064b5a7e3db181f8"));
-    EXPECT_EQ(Text(eng::Crypto::Aes256EcbDecrypt(cipher.data(), cipher.size(), key)), plain);
+    EXPECT_EQ(TextOf(cipher).substr(0, 16), Bytes("f3eed1bdb5d2a03c064b5a7e3db181f8"));
+    EXPECT_EQ(TextOf(eng::Crypto::Aes256EcbDecrypt(cipher.data(), cipher.size(), key)), plain);
 
     std::string other = key;
     other[0] ^= 1;
@@ -46,9 +46,9 @@ TEST(CryptoTest, Base64FollowsTheStandardAndRejectsAnythingButWhiteSpace) {
                                                          {"foobar", "Zm9vYmFy"}};
     for (const auto& [plain, coded] : cases) {
         EXPECT_EQ(eng::Crypto::EncodeBase64(Data(plain), plain.size()), coded) << plain;
-        EXPECT_EQ(Text(eng::Crypto::DecodeBase64(coded)), plain) << coded;
+        EXPECT_EQ(TextOf(eng::Crypto::DecodeBase64(coded)), plain) << coded;
     }
-    EXPECT_EQ(Text(eng::Crypto::DecodeBase64(" Zm9v\nYmFy\t")), "foobar");
+    EXPECT_EQ(TextOf(eng::Crypto::DecodeBase64(" Zm9v\nYmFy\t")), "foobar");
     for (const char* bad : {"Zm9", "Zm9v!A==", "Zg=a", "Z===", "Zg==Zm9v"})
         EXPECT_THROW(eng::Crypto::DecodeBase64(bad), std::runtime_error) << bad;
 }
@@ -79,7 +79,7 @@ TEST(CryptoTest, EveryLengthAndKeyGivesTheBytesRecordedHere) {
             auto cipher = eng::Crypto::Aes256EcbEncrypt(Data(plain), plain.size(), key);
             ASSERT_EQ(cipher.size(), (size / 16 + 1) * 16) << size;
             for (unsigned char c : cipher) digest = (digest ^ c) * 1099511628211ull;
-            ASSERT_EQ(Text(eng::Crypto::Aes256EcbDecrypt(cipher.data(), cipher.size(), key)), plain) << size;
+            ASSERT_EQ(TextOf(eng::Crypto::Aes256EcbDecrypt(cipher.data(), cipher.size(), key)), plain) << size;
             // A cut ciphertext is never taken for a save.
             EXPECT_THROW(eng::Crypto::Aes256EcbDecrypt(cipher.data(), cipher.size() - 1, key), std::runtime_error);
         }

@@ -53,10 +53,11 @@ TEST_F(HelpersTest, FadesStartFromTheirStatedValueKeepTheTintAndCallBackOnce) {
          [](eng::ColorTarget* t, auto a) { AnimationHelper::Hide(t, 0.4f, 0.2f, 0.4f, a); }, 0.55f, 0.4f},
         {"sprite show", false, [](eng::ColorTarget* t, auto a) { AnimationHelper::Show(t, 0.4f, 0.2f, 1, a); }, 0.75f,
          1},
-        {"ui hide", true, [&](eng::ColorTarget* t, auto a) { UI::AnimationHelper::Hide(graphic(t), 0.4f, 0.2f, a); },
+        {"ui hide", true, [&](eng::ColorTarget* t, auto a) { ::UI::AnimationHelper::Hide(graphic(t), 0.4f, 0.2f, a); },
          0.25f, 0},
         {"ui show to 0.8", true,
-         [&](eng::ColorTarget* t, auto a) { UI::AnimationHelper::Show(graphic(t), 0.4f, 0.2f, 0.8f, a); }, 0.6f, 0.8f},
+         [&](eng::ColorTarget* t, auto a) { ::UI::AnimationHelper::Show(graphic(t), 0.4f, 0.2f, 0.8f, a); }, 0.6f,
+         0.8f},
     };
     for (auto& c : cases) {
         eng::Engine::Instance().Reset();
@@ -87,17 +88,17 @@ TEST_F(HelpersTest, ImmediateFadesAndNullTargets) {
     EXPECT_FLOAT_EQ(t->color.a, 0);
     EXPECT_FLOAT_EQ(t->color.g, 0.4f);
     eng::Image* img = MakeImage("icon");
-    UI::AnimationHelper::Show(img);
+    ::UI::AnimationHelper::Show(img);
     EXPECT_FLOAT_EQ(img->color.a, 1);
-    UI::AnimationHelper::ChangeAlpha(img, 0.3f);
+    ::UI::AnimationHelper::ChangeAlpha(img, 0.3f);
     EXPECT_FLOAT_EQ(img->color.a, 0.3f);
-    UI::AnimationHelper::Hide(img);
+    ::UI::AnimationHelper::Hide(img);
     EXPECT_FLOAT_EQ(img->color.a, 0);
     EXPECT_FLOAT_EQ(img->color.g, 0.4f);
     bool called = false;
     AnimationHelper::Hide(nullptr, 0.1f, 0, 0, [&] { called = true; });
-    UI::AnimationHelper::Show(nullptr, 0.1f, 0, 1, [&] { called = true; });
-    UI::AnimationHelper::Hide(nullptr);
+    ::UI::AnimationHelper::Show(nullptr, 0.1f, 0, 1, [&] { called = true; });
+    ::UI::AnimationHelper::Hide(nullptr);
     AnimationHelper::HideAllUI(nullptr, 0.1f, 0, [&] { called = true; });
     RunUntil(0.5);
     EXPECT_FALSE(called) << "a null target does nothing, its action included";

@@ -10,7 +10,7 @@
 namespace {
 
 using MapType = AttackMapType;
-using Cell = std::pair<int, int>;
+using MapCell = std::pair<int, int>;
 
 class AttackMapCellsTest : public EngineFixture {
 protected:
@@ -30,7 +30,7 @@ struct CellCase {
     const char* name;
     MapType type;
     int range, x, y;
-    std::vector<Cell> expected;  // in drawing order
+    std::vector<MapCell> expected;  // in drawing order
 };
 
 TEST_F(AttackMapCellsTest, MarksTheCellsOfEachShapeInOrder) {
