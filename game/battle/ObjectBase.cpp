@@ -38,7 +38,8 @@ void ObjectBase::BaseInit(BattleManager* _battleManager, const eng::Template* co
     InstanceID = eng::Random::NewGuid();
     eng::GameObject* ctrl = nullptr;
     if (controller) {
-        ctrl = eng::GameObject::Instantiate(*controller, gameObject(), true);
+        ctrl = BATTLE_MANAGER ? BATTLE_MANAGER->InstantiateOnBoard(*controller, gameObject(), true)
+                              : eng::GameObject::Instantiate(*controller, gameObject(), true);
     } else {
         // No authored touch target: a cell-sized box on the touch layer.
         ctrl = eng::GameObject::Create("GemController", gameObject());
