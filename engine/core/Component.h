@@ -56,6 +56,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class RenderSet;
     // OnEnable/OnDisable with the bookkeeping that goes with them.
     void CallOnEnable();
     void CallOnDisable();
