@@ -13,7 +13,7 @@ CopyPool::Slot* CopyPool::Find(const Template& tpl) {
     return nullptr;
 }
 
-void CopyPool::Keep(std::shared_ptr<const Template> tpl, size_t depth) {
+void CopyPool::Keep(std::shared_ptr<const Template> tpl, size_t depth, Prepare prepare) {
     if (!tpl) return;
     Slot* s = Find(*tpl);
     if (!s) {
@@ -22,6 +22,7 @@ void CopyPool::Keep(std::shared_ptr<const Template> tpl, size_t depth) {
         s->tpl = std::move(tpl);
     }
     s->depth = depth;
+    s->prepare = std::move(prepare);
     if (s->ready.size() > depth) s->ready.resize(depth);
     s->ready.reserve(depth);
 }
@@ -38,6 +39,7 @@ size_t CopyPool::Fill(size_t budget) {
         }
         tried = 0;
         s.ready.push_back(ObjectFactory::Installed().Copy(*s.tpl));
+        if (s.prepare) s.prepare(*s.ready.back());
         ++made;
     }
     return made;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,9 +21,11 @@ public:
     CopyPool& operator=(const CopyPool&) = delete;
     ~CopyPool();
 
+    // What is done to each copy as it is made, while it is in no scene.
+    using Prepare = std::function<void(GameObject&)>;
     // Up to `depth` ready copies of `tpl` are kept (0: none, and any ready
-    // ones are dropped).
-    void Keep(std::shared_ptr<const Template> tpl, size_t depth);
+    // ones are dropped), each prepared by `prepare` when there is one.
+    void Keep(std::shared_ptr<const Template> tpl, size_t depth, Prepare prepare = {});
     // Makes at most `budget` copies toward the kept depths, the templates in
     // turn; returns how many it made.
     size_t Fill(size_t budget);
@@ -36,6 +39,7 @@ private:
     struct Slot {
         std::shared_ptr<const Template> tpl;
         size_t depth = 0;
+        Prepare prepare;
         std::vector<std::unique_ptr<GameObject>> ready;
     };
     Slot* Find(const Template& tpl);

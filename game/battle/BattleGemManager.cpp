@@ -81,13 +81,19 @@ void BattleGemManager::KeepCopies() {
     if (!BATTLE_MANAGER) return;
     const size_t half = static_cast<size_t>(std::max(0, Global::BattleXNum * Global::BattleYNum)) / 2;
     const auto& gems = BATTLE_MANAGER->GemPrefabs();
+    // A gem comes with its touch target and default sounds.
+    std::shared_ptr<const eng::Template> target = controllerPrefab.tpl;
+    auto prepare = [target](eng::GameObject& g) {
+        if (auto* obj = g.GetComponent<ObjectBase>()) obj->PrepareAhead(target.get());
+    };
     for (const auto& g : gems) {
         if (!g) continue;
         size_t times = 0;
         for (const auto& other : gems) times += other.tpl == g.tpl ? 1 : 0;
-        copies_.Keep(g.tpl, (half * times + gems.size() - 1) / gems.size());
+        copies_.Keep(g.tpl, (half * times + gems.size() - 1) / gems.size(), prepare);
     }
-    if (controllerPrefab) copies_.Keep(controllerPrefab.tpl, half);
+    // Touch targets of the monsters and other objects a refill makes.
+    if (target) copies_.Keep(target, static_cast<size_t>(std::max(0, Global::BattleYNum)));
 }
 
 void BattleGemManager::Update() {

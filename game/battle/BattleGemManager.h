@@ -116,7 +116,7 @@ private:
     ObjectBase* Place(eng::GameObject* copy, int battleX, int battleY, float xpos, float ypos);
     void ReportFinish();
     // Which copies are made ahead: the stage's gems in their shares of half
-    // the board, and as many touch targets.
+    // the board, with their touch targets, and a column's touch targets.
     void KeepCopies();
     // A refill's objects made ahead, so that the refill only puts them into
     // the scene: the copies take no random draw, so the board is the same.

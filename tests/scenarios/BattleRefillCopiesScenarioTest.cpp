@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -41,8 +42,8 @@ std::string Owner(const eng::Component* c) {
 
 class RefillCopiesTest : public BattleSceneTest {
 protected:
-    // The board objects (identifier, name, cell, place, scale) in their
-    // order, the board's children, what is drawn and what can be touched, in
+    // The board objects (identifier, name, cell, place, scale, touch target)
+    // in their order, the board's children, what is drawn and what can be touched, in
     // their orders, and the replays' board hash.
     std::string Snapshot() const {
         std::string s = BattleSession::BoardHash() + "\n";
@@ -51,7 +52,13 @@ protected:
             if (!o) continue;
             eng::Transform& t = o->transform();
             s += o->InstanceID + " " + o->gameObject()->name + " " + std::to_string(o->BattlePosX()) + "," +
-                 std::to_string(o->BattlePosY()) + " " + Vec(t.localPosition()) + Vec(t.localScale()) + "\n";
+                 std::to_string(o->BattlePosY()) + " " + Vec(t.localPosition()) + Vec(t.localScale());
+            if (auto* target = o->Coll.Get()) {
+                eng::Transform& tt = target->transform();
+                s += " target " + std::to_string(tt.GetSiblingIndex()) + Vec(tt.localPosition()) + Vec(tt.localScale()) +
+                     std::to_string(tt.localRotation());
+            }
+            s += "\n";
         }
         if (auto* board = battle_->gameObject()->GetComponent<BattleGemManager>()->GemContainer.Get())
             for (auto& ch : board->Children()) s += ch->name + " ";
@@ -86,11 +93,20 @@ protected:
         if (!RunWhile([&] { return battle_->CurrentStep != Step::PlayerLink; }, 5)) return "no first turn";
         if (!copiesAhead) board->Copies().Clear();
         Run("wait 1");
-        const eng::Template& controller = *board->controllerPrefab.tpl;
-        readyBefore = board->Copies().Ready(controller);
+        // The gems ready, of each kind once.
+        auto ready = [&] {
+            size_t n = 0;
+            const auto& gems = battle_->GemPrefabs();
+            for (size_t i = 0; i < gems.size(); ++i)
+                if (std::none_of(gems.begin(), gems.begin() + static_cast<long>(i),
+                                 [&](const auto& g) { return g.tpl == gems[i].tpl; }))
+                    n += board->Copies().Ready(*gems[i].tpl);
+            return n;
+        };
+        readyBefore = ready();
         Run(SnakeCells() + "\nconfirm");
         if (!RunWhile([&] { return battle_->CurrentStep == Step::LinkActive; }, 30)) return "the walk did not end";
-        readyAfter = board->Copies().Ready(controller);
+        readyAfter = ready();
         std::string s = Snapshot();
         if (!RunWhile([&] { return battle_->CurrentStep != Step::PlayerLink; }, 30)) return "the board did not settle";
         return s + "\n" + Snapshot() + "\nnext draw " + std::to_string(eng::Random::Range(0, 1 << 30));
@@ -104,7 +120,7 @@ TEST_F(RefillCopiesTest, ARefillFromCopiesMadeAheadIsTheRefillWithout) {
     size_t readyBefore = 0, readyAfter = 0;
     std::string with = Play(true, readyBefore, readyAfter);
     ASSERT_GT(readyBefore, 16u) << "the copies were not made ahead";
-    EXPECT_EQ(readyAfter, readyBefore - 16) << "the refill of 16 cells took its touch targets from the copies";
+    EXPECT_EQ(readyAfter, readyBefore - 16) << "the refill of 16 cells took its gems from the copies";
     size_t none = 1, stillNone = 1;
     std::string without = Play(false, none, stillNone);
     EXPECT_EQ(none, 0u);
