@@ -374,7 +374,7 @@ ObjectBase* BattleManager::bornEnemy(const eng::Template& tpl, int battleX, int 
 }
 
 eng::GameObject* BattleManager::InstantiateOnBoard(const eng::Template& tpl, eng::GameObject* parent,
-                                                  bool worldPositionStays) {
+                                                   bool worldPositionStays) {
     auto* b = _battleGemManager.Get();
     return b ? b->Instantiate(tpl, parent, worldPositionStays)
              : eng::GameObject::Instantiate(tpl, parent, worldPositionStays);

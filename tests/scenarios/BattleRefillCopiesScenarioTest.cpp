@@ -17,8 +17,10 @@ using Step = BattleManager::Step;
 // Blue gems up column 3 and down column 4: a chain of 16 from the piece.
 std::string BlueSnake() {
     std::string objs;
-    for (int y = 3; y < 9; ++y) objs += ",{\"BattlePos\": [3, " + std::to_string(y) + "], \"ObjectPrefab\": \"Prefabs/Battle/Gem/BlueGem\"}";
-    for (int y = 8; y > 0; --y) objs += ",{\"BattlePos\": [4, " + std::to_string(y) + "], \"ObjectPrefab\": \"Prefabs/Battle/Gem/BlueGem\"}";
+    for (int y = 3; y < 9; ++y)
+        objs += ",{\"BattlePos\": [3, " + std::to_string(y) + "], \"ObjectPrefab\": \"Prefabs/Battle/Gem/BlueGem\"}";
+    for (int y = 8; y > 0; --y)
+        objs += ",{\"BattlePos\": [4, " + std::to_string(y) + "], \"ObjectPrefab\": \"Prefabs/Battle/Gem/BlueGem\"}";
     return objs;
 }
 
@@ -55,8 +57,8 @@ protected:
                  std::to_string(o->BattlePosY()) + " " + Vec(t.localPosition()) + Vec(t.localScale());
             if (auto* target = o->Coll.Get()) {
                 eng::Transform& tt = target->transform();
-                s += " target " + std::to_string(tt.GetSiblingIndex()) + Vec(tt.localPosition()) + Vec(tt.localScale()) +
-                     std::to_string(tt.localRotation());
+                s += " target " + std::to_string(tt.GetSiblingIndex()) + Vec(tt.localPosition()) +
+                     Vec(tt.localScale()) + std::to_string(tt.localRotation());
             }
             s += "\n";
         }
