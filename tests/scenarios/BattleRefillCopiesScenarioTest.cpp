@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TemplateReader.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Random.h"
@@ -128,6 +131,19 @@ TEST_F(RefillCopiesTest, ARefillFromCopiesMadeAheadIsTheRefillWithout) {
     EXPECT_EQ(none, 0u);
     EXPECT_EQ(stillNone, 0u);
     EXPECT_EQ(with, without);
+}
+
+// Everything of a battle in play (after a walk and a refill), copied live,
+// is what its JSON makes.
+TEST_F(RefillCopiesTest, LiveCopiesOfABattleInPlayAreWhatTheirJsonMakes) {
+    size_t before = 0, after = 0;
+    Play(true, before, after);
+    ASSERT_GT(before, 0u) << "the battle did not reach its first turn";
+    for (auto& root : eng::World::ActiveScene()->Roots()) {
+        auto viaJson = eng::TemplateReader::Build(eng::TemplateReader::Serialize(*root), "copy");
+        auto live = eng::TemplateReader::CopyLive(*root);
+        EXPECT_EQ(eng::TemplateReader::Serialize(*live), eng::TemplateReader::Serialize(*viaJson)) << root->name;
+    }
 }
 
 }  // namespace
