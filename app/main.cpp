@@ -349,7 +349,7 @@ int main(int argc, char** argv) {
     }
 
     // One copy per save folder. The lock goes with the process, however it ends.
-    eng::InstanceLock lock;
+    auto& lock = eng::InstanceLock::Process();
     eng::LogFile logFile;
     const auto folder = eng::DataFolder::Data();
     switch (lock.Acquire(folder)) {

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
@@ -127,6 +128,21 @@ std::vector<ScriptRunner::Command> ScriptRunner::BuiltIns() {
         {"data", "data DIR", path,
          [](ScriptRunner& r, const Args&) -> std::string {
              std::filesystem::path dir = r.Rest();
+             // The one-copy guard goes with the saves: the new folder's lock
+             // first, the old one's only once that is held.
+             auto& lock = InstanceLock::Process();
+             switch (lock.MoveTo(dir)) {
+                 case InstanceLock::Result::Taken:
+                     break;
+                 case InstanceLock::Result::HeldElsewhere:
+                     return "another copy of the game is running on the data folder " + dir.string() +
+                            "; still using " + DataFolder::Data().string();
+                 case InstanceLock::Result::Failed:
+                     // As at the start: played without the guard, and the old folder is left.
+                     Log::Warning("no single-copy guard: " + lock.Error());
+                     lock.Release();
+                     break;
+             }
              DataFolder::SetDataOverride(dir);
              DataFolder::SetConfigOverride(dir / "config");
              Settings::Reset();

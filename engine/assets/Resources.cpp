@@ -78,7 +78,8 @@ nlohmann::json Resources::LoadJson(const std::string& path) {
     std::string text = ReadResource(path);
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Also a number out of range, which is not a parse error.
         throw ContentError(path + ": malformed JSON: " + e.what());
     }
 }

@@ -14,9 +14,14 @@ namespace eng {
 
 InstanceLock::~InstanceLock() { Release(); }
 
-InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path& folder) {
-    Release();
+InstanceLock& InstanceLock::Process() {
+    static InstanceLock lock;
+    return lock;
+}
+
+int InstanceLock::Take(const std::filesystem::path& folder, int held, Result& result) {
     error_.clear();
+    result = Result::Failed;
     FileSystem::Current().CreateFolder(folder);
     const auto file = FileIn(folder);
     // Never through a link: the process id would be written into its target.
@@ -24,29 +29,56 @@ InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path& folder) 
     if (fd < 0) {
         error_ = "cannot open " + file.string() + ": " +
                  (errno == ELOOP ? std::string("it is a link, not followed") : std::strerror(errno));
-        return Result::Failed;
+        return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         error_ = "cannot use " + file.string() + ": not a plain file";
-        return Result::Failed;
+        return -1;
+    }
+    // A second lock on the file this process holds would shut itself out.
+    struct stat heldSt {};
+    if (held >= 0 && ::fstat(held, &heldSt) == 0 && heldSt.st_dev == st.st_dev && heldSt.st_ino == st.st_ino) {
+        ::close(fd);
+        result = Result::Taken;
+        return held;
     }
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         int saved = errno;
         ::close(fd);
-        if (saved == EWOULDBLOCK) return Result::HeldElsewhere;
+        if (saved == EWOULDBLOCK) {
+            result = Result::HeldElsewhere;
+            return -1;
+        }
         error_ = "cannot lock " + file.string() + ": " + std::strerror(saved);
-        return Result::Failed;
+        return -1;
     }
     // The holder's process id, for whoever looks at the file.
     std::string pid = std::to_string(::getpid()) + "\n";
     if (::ftruncate(fd, 0) == 0 && ::write(fd, pid.data(), pid.size()) < 0) {
         // Only a note for people; the lock itself is what counts.
     }
-    fd_ = fd;
-    return Result::Taken;
+    result = Result::Taken;
+    return fd;
+}
+
+InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path& folder) {
+    Release();
+    Result result;
+    fd_ = Take(folder, -1, result);
+    return result;
+}
+
+InstanceLock::Result InstanceLock::MoveTo(const std::filesystem::path& folder) {
+    Result result;
+    int fd = Take(folder, fd_, result);
+    if (fd >= 0 && fd != fd_) {
+        Release();
+        fd_ = fd;
+    }
+    return result;
 }
 
 void InstanceLock::Release() {

@@ -125,6 +125,10 @@ void Settings::Reload() {
     } catch (const nlohmann::json::parse_error& e) {
         // Never the parser's own text: it quotes the file, which holds secrets.
         reason = "not valid JSON at byte " + std::to_string(e.byte);
+    } catch (const nlohmann::json::exception&) {
+        // A number too large for a double is refused as out of range, not as
+        // a parse error.
+        reason = "not valid JSON (a number out of range)";
     }
     if (reason.empty()) {
         s.file = FileState::Read;

@@ -20,6 +20,7 @@
 #include "engine/ui/UIRect.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ObjectBase.h"
+#include "game/battle/ProgressBarBase.h"
 #include "game/common/ControlHelper.h"
 #include "game/common/UIAnimationHelper.h"
 #include "game/presentation/BattleUIManager.h"
@@ -184,6 +185,18 @@ std::vector<eng::Vec2> DialogScript::KeepClearPoints() const {
     }
     if (auto* b = ui->BtnConfirmLink())
         if (auto* r = b->gameObject()->GetComponent<eng::UIRect>()) out.push_back(r->ScreenPosition());
+    // What the screen keeps showing along its top: the goal's counts, the
+    // round counter and the settings button.
+    auto shown = [&](const eng::GameObject* g) {
+        if (!g || !g->activeInHierarchy()) return;
+        if (auto* r = g->GetComponent<eng::UIRect>()) out.push_back(r->ScreenPosition());
+    };
+    if (auto* canvas = ui->mainCanvas.Get())
+        for (auto* bar : canvas->GetComponentsInChildren<ProgressBarBase>())
+            for (auto* t : bar->gameObject()->GetComponentsInChildren<eng::Text>())
+                if (!t->text.empty()) shown(t->gameObject());
+    if (auto* t = ui->roundText.Get()) shown(t->gameObject());
+    if (auto* b = ui->btnConfig.Get()) shown(b->gameObject());
     return out;
 }
 
@@ -206,6 +219,10 @@ bool DialogScript::PlaceClear() {
         for (float dx : {home_.x, -home_.x, 0.f}) offsets.push_back({dx, dy});
     constexpr float kClear = 100, kEdge = 10, kWidth = 1080, kHeight = 1920;
     eng::Vec2 half{bubble->size.x / 2, bubble->size.y / 2};
+    // Last, beside the anchor at its height, either side (no tail reaches sideways).
+    const float beside = half.x + kClear + kEdge;
+    for (float dy : {0.f, 150.f, -150.f})
+        for (float dx : {-beside, beside}) offsets.push_back({dx, dy});
     for (size_t k = 0; k < offsets.size(); ++k) {
         const eng::Vec2& o = offsets[k];
         eng::Vec2 c{anchor.x + o.x, anchor.y + o.y};
@@ -217,10 +234,15 @@ bool DialogScript::PlaceClear() {
             if (std::abs(p.x - c.x) < half.x + kClear && std::abs(p.y - c.y) < half.y + kClear) clear = false;
         if (!clear) continue;
         b->transform().SetLocalPosition({o.x, o.y, home_.z});
-        Flip(o.x < 0 ? -1.f : 1.f, o.y < 0 ? -1.f : 1.f);
         // Only the two nearest rows above or below let the tail reach towards the anchor.
         const size_t row = k / 3;
-        ShowTail(row == 0 || row == 1 || row == 4 || row == 5);
+        const bool tail = row == 0 || row == 1 || row == 4 || row == 5 || plainSprite.empty();
+        // Turned only for the tail's sake: without it the bubble reads as drawn, its "tap" mark at the lower right.
+        if (tail)
+            Flip(o.x < 0 ? -1.f : 1.f, o.y < 0 ? -1.f : 1.f);
+        else
+            Flip(1, 1);
+        ShowTail(tail);
         return true;
     }
     b->transform().SetLocalPosition(home_);

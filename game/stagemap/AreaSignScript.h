@@ -12,9 +12,10 @@ class Button;
 class Text;
 }  // namespace eng
 
-// The plate at the top of the map while every gate of an area lies above the
-// view: it names the area and points up; a tap scrolls up to the area's first
-// gate. It goes as soon as that gate comes into view.
+// The plate at the top right of the map while every gate of an area lies
+// above the view: it names the area and points up; a tap scrolls up to the
+// area's first gate. It goes as soon as that gate comes into view. It stands
+// where no gate passes, so it never hides one.
 class AreaSignScript : public eng::Component {
 public:
     // How far under the view's top (world units) the first gate must be to count as in view.

@@ -113,7 +113,7 @@ std::string StageSceneManager::LockedHint(const StageGateBase* gate) {
 
 eng::Text* StageSceneManager::ShownHint() const {
     auto* h = FloatingHint::Shown(gameObject());
-    return h ? h->GetComponent<eng::Text>() : nullptr;
+    return h ? h->GetComponentInChildren<eng::Text>() : nullptr;
 }
 
 void StageSceneManager::Update() {

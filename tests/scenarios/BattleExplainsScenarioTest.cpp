@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/battle/BattleControllerManager.h"
+#include "game/battle/ProgressBarBase.h"
 #include "game/inhabitants/enemies/EnemyBase.h"
 #include "game/presentation/BattleUIManager.h"
 #include "game/presentation/DialogScript.h"
@@ -210,6 +211,19 @@ TEST_F(BattleSceneTest, TheTutorialBubbleStandsClearOfWhatItExplains) {
                             << "\"" << last << "\" covers (" << p.x << ", " << p.y << ")";
                     EXPECT_TRUE(c.x - half.x >= 0 && c.x + half.x <= 1080 && c.y - half.y >= 0 && c.y + half.y <= 1920)
                         << "\"" << last << "\" leaves the screen";
+                    // Nor what the top of the screen keeps showing: the goal's count, the round, the settings.
+                    auto* ui = battle ? battle->gameObject()->GetComponent<BattleUIManager>() : nullptr;
+                    if (!ui) continue;
+                    std::vector<eng::GameObject*> top = {ui->roundText->gameObject(), ui->btnConfig->gameObject()};
+                    for (auto* bar : ui->mainCanvas->GetComponentsInChildren<ProgressBarBase>())
+                        for (auto* t : bar->gameObject()->GetComponentsInChildren<eng::Text>())
+                            top.push_back(t->gameObject());
+                    for (auto* g : top) {
+                        auto* r = g->GetComponent<eng::UIRect>();
+                        eng::Vec2 p = r->ScreenPosition(), h = r->size * 0.5f;
+                        EXPECT_FALSE(std::abs(p.x - c.x) < half.x + h.x && std::abs(p.y - c.y) < half.y + h.y)
+                            << "\"" << last << "\" covers " << g->name;
+                    }
                 }
             return true;
         },

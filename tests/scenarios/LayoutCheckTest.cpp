@@ -14,11 +14,13 @@
 #include "engine/core/World.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIRect.h"
 #include "game/GameRegistration.h"
 #include "game/common/Global.h"
+#include "game/presentation/FloatingHint.h"
 #include "game/presentation/InfoPlateScript.h"
 #include "game/progress/Local.h"
 #include "game/state/GameManager.h"
@@ -127,6 +129,8 @@ const std::vector<std::pair<std::string, std::function<void(eng::GameObject*)>>>
             out.emplace_back("Prefabs/Dialog/SpeechBubble", [text](eng::GameObject* g) {
                 SetText(g, "bubble/text", text);
                 g->Find("bubble/text")->GetComponent<eng::Text>()->color.a = 1;
+                // The "tap" hint beside it, shown with it.
+                g->Find("bubble/tap")->GetComponent<eng::Image>()->color.a = 1;
             });
         }
         return out;
@@ -313,6 +317,45 @@ TEST_F(LayoutCheckTest, EveryScreenTemplateFitsItsTexts) {
     std::string all;
     for (auto& p : problems) all += p + "\n";
     EXPECT_TRUE(problems.empty()) << all;
+}
+
+// The short line over a tapped locked gate or empty lot: its words stay on
+// its plate, the plate stands above the point and wholly on the screen.
+TEST_F(LayoutCheckTest, AFloatingHintKeepsItsWordsOnItsPlateAboveThePoint) {
+    ASSERT_TRUE(eng::TextMetrics::CanMeasure());
+    const struct {
+        const char* text;
+        eng::Vec2 point;
+    } cases[] = {
+        {"通过第 1-21 关后开启", {700, 900}},
+        {"这里可以建造疗愈中心\n需要疗愈中心图纸，可在关卡 1-2 获得\n材料：木头×5、石块×3", {300, 1200}},
+        {"通过第 2-11 关后开启", {40, 1880}},  // by a corner: kept on the screen
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        eng::World::Reset();
+        auto* host = eng::GameObject::Create("Canvas");
+        host->AddComponent<eng::Canvas>();
+        host->AddComponent<eng::UIRect>()->SetSize({1080, 1920});
+        auto* hint = FloatingHint::Show(host, c.point, c.text);
+        ASSERT_NE(hint, nullptr);
+        eng::Engine::Instance().Frame(0.02);
+        for (auto& p : Check("FloatingHint")) ADD_FAILURE() << p;
+        auto box = [](const eng::GameObject& g) {
+            auto* r = g.GetComponent<eng::UIRect>();
+            eng::Rect l = r->LocalRect();
+            eng::Vec2 a = r->LocalToScreen({l.x, l.y}), b = r->LocalToScreen({l.x + l.w, l.y + l.h});
+            return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        };
+        const Box plate = box(*hint);
+        auto* words = hint->GetComponentInChildren<eng::Text>();
+        ASSERT_NE(words, nullptr);
+        EXPECT_TRUE(box(*words->gameObject()).Inside(plate, 0)) << "the words on the plate";
+        EXPECT_TRUE(plate.Inside(Box{0, 0, 1080, 1920}, 0)) << "on the screen";
+        if (c.point.y < 1500) {
+            EXPECT_GE(plate.y0, c.point.y + 80) << "above the gate or lot tapped";
+        }
+    }
 }
 
 }  // namespace

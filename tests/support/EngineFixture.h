@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
@@ -37,6 +38,8 @@ protected:
     }
     void TearDown() override {
         eng::Engine::Instance().Reset();
+        // A script's `data` may have moved the process's lock into this test's folders.
+        eng::InstanceLock::Process().Release();
         eng::Resources::SetRoots(savedRoots_);
         eng::DataFolder::ClearOverrides();
         eng::Settings::Reset();

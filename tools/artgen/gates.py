@@ -114,23 +114,24 @@ def area_banner():
     return d, s
 
 def area_sign():
-    """the plate at the map's top edge pointing up to an area out of view;
-    the arrow at its left, the area's name beside it"""
-    s = rect(4, 12, 392, 92, "#1b1733", 28, OL, 4)
-    s += rect(4, 6, 392, 92, "#3a3468", 28, OL, 4)
-    s += rect(12, 14, 376, 76, "#2c2752", 22)
-    s += rect(30, 14, 200, 5, "#5a5290", 2.5)
-    s += rect(14, 76, 372, 12, "#231f45", 6)
+    """the plate under the map's settings button pointing up to an area out
+    of view: the arrow on top, the area's name below it in two lines; it
+    stands in the strip at the right edge that no gate passes through"""
+    s = rect(4, 12, 142, 204, "#1b1733", 26, OL, 4)
+    s += rect(4, 6, 142, 204, "#3a3468", 26, OL, 4)
+    s += rect(12, 14, 126, 188, "#2c2752", 20)
+    s += rect(28, 14, 70, 5, "#5a5290", 2.5)
+    s += rect(14, 188, 122, 12, "#231f45", 6)
     # the up arrow, as the gates' pointer turned over
-    p = [(60, 18), (88, 50), (72, 50), (72, 86), (48, 86), (48, 50), (32, 50)]
+    p = [(75, 20), (103, 52), (87, 52), (87, 88), (63, 88), (63, 52), (47, 52)]
     s += poly(p, "#ffd35a", OL, 4)
-    s += poly([(60, 26), (42, 46), (54, 46), (54, 82), (60, 82)], "#fff2b0")
-    s += poly([(60, 26), (78, 46), (68, 46), (68, 82), (64, 82), (64, 42)], "#e8a825")
+    s += poly([(75, 28), (57, 48), (69, 48), (69, 84), (75, 84)], "#fff2b0")
+    s += poly([(75, 28), (93, 48), (83, 48), (83, 84), (79, 84), (79, 44)], "#e8a825")
     return s
 
 def build():
     d, s = area_banner(); write("Map/AreaBanner.svg", 520, 150, s, d)
-    write("Map/AreaSign.svg", 400, 110, area_sign())
+    write("Map/AreaSign.svg", 150, 220, area_sign())
     for name, fn in (("GateLocked", gate_locked), ("GateOpen", gate_open), ("GateFinished", gate_finished), ("BossGate", boss_gate)):
         d, s = fn()
         write(f"Map/{name}.svg", 160, 160, s, d)

@@ -156,7 +156,7 @@ D = {
 "Map/GateArrow.svg": "gold arrow pointing down, bobs over an open gate",
 "Map/Lock.svg": "gold padlock shown on a locked gate",
 "Map/AreaBanner.svg": "dark glazed plaque between violet crystals; an area's name goes on it where its gates begin",
-"Map/AreaSign.svg": "dark plate with a gold arrow pointing up at its left; the name of an area above the view goes beside the arrow",
+"Map/AreaSign.svg": "upright dark plate with a gold arrow pointing up at its top; the name of an area above the view goes under the arrow in two lines",
 "Backgrounds/BattleCave.svg": "battle background: cave with crystals, side walls and two torches",
 "Backgrounds/BattleCaveBorder.svg": "the same cave with a glowing frame for the power bar",
 "Backgrounds/BoardBack.svg": "plain stone board plate with crystal corners (cells drawn by code)",

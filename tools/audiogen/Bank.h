@@ -410,7 +410,7 @@ inline std::vector<BankEntry> ReadBankFile(const std::filesystem::path& file) {
     json bank;
     try {
         in >> bank;
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw BankError(std::string("is not valid JSON: ") + e.what());
     }
     return ReadBank(bank);

@@ -26,6 +26,11 @@ namespace eng {
 
 InstanceLock::~InstanceLock() { Release(); }
 
+InstanceLock& InstanceLock::Process() {
+    static InstanceLock lock;
+    return lock;
+}
+
 InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path&) {
     Release();
     error_.clear();
@@ -39,6 +44,11 @@ InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path&) {
             error_ = "this browser has no Web Locks";
             return Result::Failed;
     }
+}
+
+// The one Web Lock covers every folder of the page's store.
+InstanceLock::Result InstanceLock::MoveTo(const std::filesystem::path& folder) {
+    return fd_ >= 0 ? Result::Taken : Acquire(folder);
 }
 
 void InstanceLock::Release() {

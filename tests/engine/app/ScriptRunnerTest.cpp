@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -214,6 +215,52 @@ TEST_F(ScriptRunnerTest, SeedAndDataApply) {
     EXPECT_EQ(drawn, Random::Range(0.f, 1.f));
     EXPECT_EQ(DataFolder::Data(), tmp_ / "run");
     EXPECT_EQ(Settings::FilePath().parent_path(), tmp_ / "run" / "config");
+}
+
+// `data DIR` takes DIR's one-copy lock before it switches, and lets go of the
+// old folder's only then; a folder another copy holds stops the script and
+// leaves the saves where they were.
+TEST_F(ScriptRunnerTest, DataMovesTheOneCopyLock) {
+    const auto start = tmp_ / "start", free = tmp_ / "free", held = tmp_ / "held";
+    ASSERT_EQ(InstanceLock::Process().Acquire(start), InstanceLock::Result::Taken);
+    InstanceLock other;
+    ASSERT_EQ(other.Acquire(held), InstanceLock::Result::Taken);
+    auto locked = [](const std::filesystem::path& dir) {
+        InstanceLock probe;
+        return probe.Acquire(dir) == InstanceLock::Result::HeldElsewhere;
+    };
+    struct Case {
+        std::filesystem::path dir;
+        std::string error;                 // part of the message, "" when it switches
+        std::filesystem::path usedAfter;   // the data folder afterwards
+        std::filesystem::path freedAfter;  // a folder nobody holds afterwards ("" for none)
+    } cases[] = {
+        {free, "", free, start},
+        {held,
+         "another copy of the game is running on the data folder " + held.string() + "; still using " + free.string(),
+         free, ""},
+        {free, "", free, ""},                                // the folder already held: kept, not locked out by itself
+        {tmp_ / "free" / ".", "", tmp_ / "free" / ".", ""},  // the same folder spelt another way
+        {start, "", start, free},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("data " + c.dir.string());
+        ScriptRunner r;
+        bool ok = r.RunText("data " + c.dir.string());
+        EXPECT_EQ(ok, c.error.empty());
+        if (!c.error.empty()) {
+            EXPECT_NE(r.Error().find(c.error), std::string::npos) << r.Error();
+        }
+        EXPECT_EQ(DataFolder::Data(), c.usedAfter);
+        EXPECT_EQ(Settings::FilePath().parent_path(), c.usedAfter / "config");
+        EXPECT_TRUE(locked(c.usedAfter)) << "the folder in use stays locked";
+        EXPECT_TRUE(locked(held)) << "the other holder keeps its folder";
+        if (!c.freedAfter.empty()) {
+            InstanceLock probe;
+            EXPECT_EQ(probe.Acquire(c.freedAfter), InstanceLock::Result::Taken) << "the old folder is let go";
+        }
+    }
+    InstanceLock::Process().Release();
 }
 
 TEST_F(ScriptRunnerTest, GameCommandsExtendTheLanguage) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "game/camp/BlacksmithDialogScript.h"
 #include "game/camp/BuildDialogScript.h"
 #include "game/camp/BuildingPlaceBase.h"
@@ -501,6 +503,36 @@ TEST_F(CampSceneTest, TwoHealingsFillTheHeartsAndSpendForty) {
     EXPECT_TRUE(hearts[2]->ShowsFull());
 }
 
+// Open, a building's dialog keeps its close button clear of the camp's own
+// buttons and hearts, so neither hides the other.
+TEST_F(CampSceneTest, ADialogsCloseButtonStandsClearOfTheCampsButtons) {
+    Built("Cabin");
+    Built("Blacksmith");
+    LoadCamp();
+    auto onScreen = [](const std::string& path) {
+        auto* r = Get<eng::UIRect>(path);
+        EXPECT_NE(r, nullptr) << path;
+        if (!r) return eng::Rect{};
+        eng::Rect l = r->LocalRect();
+        eng::Vec2 a = r->LocalToScreen({l.x, l.y}), b = r->LocalToScreen({l.x + l.w, l.y + l.h});
+        return eng::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    };
+    for (const std::string place : {"Cabin", "Blacksmith", "Warehouse"}) {
+        SCOPED_TRACE(place);
+        Click("Canvas/Places/" + place);
+        Run(0.5);  // opened all the way
+        const std::string close = "Canvas/" + place + "Dialog/border/btnClose";
+        const eng::Rect x = onScreen(close);
+        for (const char* camp : {"Canvas/btnSettings", "Canvas/btnEnterCave", "Canvas/Hearts"}) {
+            const eng::Rect c = onScreen(camp);
+            EXPECT_FALSE(x.x < c.x + c.w && c.x < x.x + x.w && x.y < c.y + c.h && c.y < x.y + x.h)
+                << close << " over " << camp;
+        }
+        Click(close);
+        Run(0.5);
+    }
+}
+
 TEST_F(CampSceneTest, WarehouseListsMaterialsColouredByRarity) {
     Give("Wood", T::Material, 0);
     Give("BlueGem", T::Material, 12);
@@ -532,7 +564,8 @@ TEST_F(CampSceneTest, TappingAnEmptyLotSaysWhatBuildsThere) {
     Click("Canvas/Places/Cabin");
     auto hint = FloatingHint::Shown(CampManager::Find()->gameObject());
     ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->GetComponent<eng::Text>()->GetText(), needs);
+    ASSERT_NE(hint->GetComponentInChildren<eng::Text>(), nullptr);
+    EXPECT_EQ(hint->GetComponentInChildren<eng::Text>()->GetText(), needs);
     Run(2.5);
     EXPECT_EQ(FloatingHint::Shown(CampManager::Find()->gameObject()), nullptr) << "it goes by itself";
     // With the blueprint held only the materials are left to find.

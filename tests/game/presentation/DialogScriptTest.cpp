@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
 #include "game/presentation/DialogScript.h"
 #include "tests/support/EngineFixture.h"
 
@@ -89,6 +94,53 @@ TEST_F(DialogScriptTest, NoTextsStillEndsWithTheCallback) {
     Open({});
     RunFor(0.5);
     EXPECT_EQ(finishes_, 1);
+}
+
+// The "tap" hint stands on the bubble's body, never over its tail's strip,
+// whichever way the bubble turns to stand clear of the point it speaks from.
+TEST_F(DialogScriptTest, TheTapHintStandsOnTheBubbleWhicheverWayItTurns) {
+    auto tpl = eng::Resources::LoadTemplate("Prefabs/Dialog/SpeechBubble");
+    ASSERT_TRUE(tpl) << eng::Resources::LastError();
+    auto* host = eng::GameObject::Create("Canvas");
+    host->AddComponent<eng::Canvas>();
+    host->AddComponent<eng::UIRect>()->SetSize({1080, 1920});
+    auto* dialog = eng::GameObject::Instantiate(*tpl, host)->GetComponent<DialogScript>();
+    ASSERT_NE(dialog, nullptr);
+    auto onScreen = [](const eng::GameObject& g) {
+        auto* r = g.GetComponent<eng::UIRect>();
+        eng::Rect l = r->LocalRect();
+        eng::Vec2 a = r->LocalToScreen({l.x, l.y}), b = r->LocalToScreen({l.x + l.w, l.y + l.h});
+        return eng::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    };
+    // The picture's tail takes the strip of its lowest 72 of 320 units, turned with it.
+    constexpr float kTailShare = 72.f / 320.f;
+    const struct {
+        const char* where;
+        eng::Vec2 anchor;
+    } cases[] = {
+        {"lower left: above and to the right, as drawn", {200, 400}},
+        {"lower right: turned left", {900, 400}},
+        {"upper left: turned down", {200, 1700}},
+        {"upper right: turned left and down", {900, 1700}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        dialog->gameObject()->GetComponent<eng::UIRect>()->SetScreenPosition(c.anchor);
+        ASSERT_TRUE(dialog->PlaceClear());
+        const eng::Rect bubble = onScreen(*dialog->border->gameObject());
+        const eng::Rect hint = onScreen(*dialog->trigger->gameObject());
+        const bool below = bubble.y + bubble.h / 2 < c.anchor.y;  // the tail then points up
+        const float strip = bubble.h * kTailShare;
+        const float bodyBottom = below ? bubble.y : bubble.y + strip;
+        const float bodyTop = below ? bubble.y + bubble.h - strip : bubble.y + bubble.h;
+        EXPECT_GE(hint.x, bubble.x);
+        EXPECT_LE(hint.x + hint.w, bubble.x + bubble.w);
+        EXPECT_GE(hint.y, bodyBottom);
+        EXPECT_LE(hint.y + hint.h, bodyTop);
+        // Placed on the corner away from the tail, as a "go on" mark is read.
+        const bool tailLeft = std::fabs(dialog->border->transform().localScale().x - 1) < 1e-3f;
+        EXPECT_EQ(hint.x + hint.w / 2 > bubble.x + bubble.w / 2, tailLeft);
+    }
 }
 
 }  // namespace

@@ -41,6 +41,29 @@ TEST_F(SettingsFileTest, ACutOffSettingsFileKeepsWhatCanBeReadBack) {
     EXPECT_EQ(eng::Settings::GetString(FileHelper::KeySetting), key);
 }
 
+// The parser refuses a number too large for a double as out of range, not as
+// a parse error: still a damaged file, never the end of the process.
+TEST_F(SettingsFileTest, ANumberTooLargeForADoubleIsADamagedFile) {
+    ASSERT_TRUE(FileHelper::KeyReady());
+    const std::string key = KeyInUse();
+    std::string text = ReadRaw(eng::Settings::FilePath());
+    ASSERT_NE(text.rfind('}'), std::string::npos);
+    text.insert(text.rfind('}'), ",\"volume\": 4" + std::string(40, '4') + "E" + std::string(40, '4'));
+    fs::remove(eng::Settings::FilePath());
+    WriteRaw(eng::Settings::FilePath().string(), text);
+
+    eng::Settings::Reset();
+    UserData::Reset();
+    EXPECT_EQ(eng::Settings::File(), eng::Settings::FileState::Damaged);
+    int keptAside = 0;
+    for (auto& e : fs::directory_iterator(eng::Settings::FilePath().parent_path()))
+        if (e.path().filename().string().starts_with(eng::Settings::FilePath().filename().string() + ".damaged-"))
+            keptAside += ReadRaw(e.path().string()) == text;
+    EXPECT_EQ(keptAside, 1) << "the file is kept aside as it was";
+    EXPECT_TRUE(FileHelper::KeyReady()) << "the key comes back from the damaged copy";
+    EXPECT_EQ(KeyInUse(), key);
+}
+
 TEST_F(SettingsFileTest, AKillWhileKeepingADamagedCopyLeavesNoEmptyCopy) {
     ASSERT_TRUE(FileHelper::KeyReady());
     const std::string damaged = "garbage that does not decrypt";

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -241,6 +243,55 @@ TEST_F(StageMapTest, AreaTwoIsNamedWhereItBeginsAndSignedWhileAboveTheView) {
         EXPECT_EQ(seen, gate > 63.5f - AreaSignScript::InViewMargin) << gate;
     }
     EXPECT_TRUE(seen);
+}
+
+// The plate is a button over the map: wherever the map stands while it shows,
+// it covers no gate a finger may want (locked ones answer a tap too) and no
+// other button of the screen.
+TEST_F(StageMapTest, TheAreaSignCoversNoGateAndNoButtonWhileItShows) {
+    LoadMap();
+    // The element's rectangle on the reference screen, its corners mapped through its canvas.
+    auto onScreen = [](const eng::GameObject& g) {
+        auto* r = g.GetComponent<eng::UIRect>();
+        eng::Rect local = r->LocalRect();
+        eng::Vec2 a = r->LocalToScreen({local.x, local.y});
+        eng::Vec2 b = r->LocalToScreen({local.x + local.w, local.y + local.h});
+        return eng::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    };
+    auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    auto* plate = Object("Canvas/AreaSign/plate");
+    ASSERT_NE(plate, nullptr);
+    std::vector<eng::GameObject*> targets;
+    for (auto* gate : Object("Map")->GetComponentsInChildren<StageGateBase>(true))
+        targets.push_back(gate->gameObject());
+    for (auto* button : Object("Canvas")->GetComponentsInChildren<eng::Button>(true))
+        if (button->gameObject() != plate) targets.push_back(button->gameObject());
+    for (auto* must : {Gate("1-12")->gameObject(), Gate("2-1")->gameObject(), Object("Canvas/btnSettings")})
+        ASSERT_NE(std::find(targets.begin(), targets.end(), must), targets.end()) << must->name;
+
+    // From the map's foot (where it opens) to its top, a finger's width at a time.
+    auto* drag = Object("Map")->GetComponent<StageCameraScript>();
+    float shownFrom = 0, shownTo = 0;
+    bool shown = false;
+    do {
+        eng::Engine::Instance().Frame(0.02);
+        if (!plate->activeInHierarchy()) continue;
+        const float at = drag->nearObject->transform().position().y;
+        shownFrom = shown ? shownFrom : at;
+        shownTo = at;
+        shown = true;
+        const eng::Rect sign = onScreen(*plate);
+        for (auto* t : targets) {
+            if (!t->activeInHierarchy()) continue;
+            const eng::Rect r = onScreen(*t);
+            EXPECT_FALSE(overlap(sign, r)) << t->name << " under the plate with the near layer at " << at;
+        }
+    } while (drag->Scroll(-0.5f) != 0);
+    ASSERT_TRUE(shown);
+    EXPECT_FLOAT_EQ(shownFrom, StageCameraScript::MaxY);
+    EXPECT_LT(shownTo, 0) << "the plate shows over most of area 1's climb";
 }
 
 // With area 2 under way the map opens there, and no plate points up.
