@@ -161,8 +161,19 @@ private:
         pairs_.clear();
         for (size_t k = mark; k < scratch_.size(); k += 2) pairs_.emplace_back(scratch_[k], scratch_[k + 1]);
         const auto& texts = doc_.texts_;
-        std::stable_sort(pairs_.begin(), pairs_.end(),
-                         [&](const auto& a, const auto& b) { return texts[a.first] < texts[b.first]; });
+        auto byName = [&](const auto& a, const auto& b) { return texts[a.first] < texts[b.first]; };
+        // Stable either way. Most objects have a few members: sorted in place,
+        // without the buffer a stable_sort takes for each.
+        if (pairs_.size() <= 16) {
+            for (size_t k = 1; k < pairs_.size(); ++k) {
+                const auto p = pairs_[k];
+                size_t j = k;
+                for (; j > 0 && byName(p, pairs_[j - 1]); --j) pairs_[j] = pairs_[j - 1];
+                pairs_[j] = p;
+            }
+        } else {
+            std::stable_sort(pairs_.begin(), pairs_.end(), byName);
+        }
         JsonDoc::Node& n = doc_.nodes_[index];
         n.kind = FieldKind::Object;
         n.first = static_cast<uint32_t>(doc_.kids_.size());

@@ -1,7 +1,12 @@
 #include "engine/assets/Resources.h"
 
 #include <cxxabi.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -26,8 +31,10 @@ struct ResourceState {
     std::map<std::string, std::string> failures;
     std::string lastError;
 };
+// Never destroyed: freeing every loaded template as the process exits gives
+// nothing back and costs as much as half a second of a battle's frames.
 ResourceState& State() {
-    static ResourceState s;
+    static auto& s = *new ResourceState;
     if (s.roots.empty()) {
 #ifdef LIUYAN_ASSET_DIR
         s.roots.push_back(LIUYAN_ASSET_DIR);
@@ -47,9 +54,15 @@ void Resources::SetRoots(std::vector<std::filesystem::path> roots) {
 }
 const std::vector<std::filesystem::path>& Resources::Roots() { return State().roots; }
 
+namespace {
+bool SafeResourcePath(const std::string& path) {
+    return !path.empty() && path[0] != '/' && path.find("..") == std::string::npos &&
+           path.find('\\') == std::string::npos;
+}
+}  // namespace
+
 std::filesystem::path Resources::Resolve(const std::string& path, const std::vector<std::string>& extensions) {
-    if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos || path.find('\\') != std::string::npos)
-        return {};
+    if (!SafeResourcePath(path)) return {};
     for (auto& root : State().roots)
         for (auto& ext : extensions) {
             auto f = root / (path + ext);
@@ -59,18 +72,55 @@ std::filesystem::path Resources::Resolve(const std::string& path, const std::vec
     return {};
 }
 
+Resources::File Resources::Read(const std::string& path, const std::vector<std::string>& extensions, size_t max) {
+    File out;
+    if (!SafeResourcePath(path)) return out;
+    for (auto& root : State().roots)
+        for (auto& ext : extensions) {
+            auto f = root / (path + ext);
+            // Not blocking: a pipe of that name is passed over, not waited on.
+            int fd = ::open(f.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+            if (fd < 0) {
+                if (errno == ENOENT || errno == ENOTDIR) continue;
+                // There but not to be opened (no right to it): found, unread.
+                std::error_code ec;
+                if (!std::filesystem::is_regular_file(f, ec)) continue;
+                out.path = f;
+                return out;
+            }
+            struct stat st {};
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+                ::close(fd);
+                continue;
+            }
+            out.path = f;
+            out.size = static_cast<std::uint64_t>(st.st_size);
+            out.readable = true;
+            // What the file holds as it is opened: one read for a small one.
+            const size_t want = std::min(max, static_cast<size_t>(st.st_size));
+            out.bytes.resize(want);
+            size_t got = 0;
+            while (got < want) {
+                ssize_t n = ::read(fd, out.bytes.data() + got, want - got);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) out.readable = false;
+                if (n <= 0) break;
+                got += static_cast<size_t>(n);
+            }
+            out.bytes.resize(got);
+            ::close(fd);
+            return out;
+        }
+    return out;
+}
+
 namespace {
 // The whole file of a resource path; throws ContentError when there is none.
 std::string ReadResource(const std::string& path) {
-    auto file = Resources::Resolve(path, {".json"});
-    if (file.empty()) throw ContentError(path + ": no such resource");
-    std::string text;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
-    if (!in) throw ContentError(path + ": cannot be read");
-    char buffer[16384];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) text.append(buffer, n);
-    if (std::ferror(in.get())) throw ContentError(path + ": cannot be read");
-    return text;
+    auto file = Resources::Read(path, {".json"});
+    if (file.path.empty()) throw ContentError(path + ": no such resource");
+    if (!file.readable) throw ContentError(path + ": cannot be read");
+    return std::move(file.bytes);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -73,6 +74,15 @@ public:
     static const std::vector<std::filesystem::path>& Roots();
     // The file for `path` with one of the given extensions, or empty.
     static std::filesystem::path Resolve(const std::string& path, const std::vector<std::string>& extensions);
+    // The same file found and read at once: each candidate is opened rather
+    // than looked up first, so a found file costs one walk of its path.
+    struct File {
+        std::filesystem::path path;  // empty when there is no such file
+        bool readable = false;       // found but not read when false
+        std::uint64_t size = 0;      // of the whole file
+        std::string bytes;           // the first `max` bytes
+    };
+    static File Read(const std::string& path, const std::vector<std::string>& extensions, std::size_t max = SIZE_MAX);
     // A template, or null when missing or malformed (the reason is logged and
     // kept in LastError()).
     static std::shared_ptr<const Template> LoadTemplate(const std::string& path);

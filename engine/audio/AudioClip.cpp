@@ -21,15 +21,6 @@ std::vector<unsigned char> ReadAll(const std::filesystem::path& f) {
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }
 
-// The first bytes only: a WAV header sits there.
-std::vector<unsigned char> ReadHead(const std::filesystem::path& f, size_t max) {
-    std::ifstream in(f, std::ios::binary);
-    std::vector<unsigned char> b(max);
-    in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(max));
-    b.resize(static_cast<size_t>(in.gcount()));
-    return b;
-}
-
 // RIFF/WAVE: "fmt " gives the layout, "data" the sample bytes. `b` may be
 // only the head of a file of `fileSize` bytes.
 bool WavInfo(const std::vector<unsigned char>& b, size_t fileSize, float& len, int& rate, int& channels) {
@@ -113,7 +104,8 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
         CachedRoots() = roots;
     }
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto file = Resources::Resolve(path, {".wav", ".ogg"});
+    auto found = Resources::Read(path, {".wav", ".ogg"}, 4096);
+    const auto& file = found.path;
     if (file.empty()) {
         Facts facts;
         if (ClipSource() && ClipSource()(path, facts)) {
@@ -133,12 +125,11 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     clip->file_ = file;
     bool ok;
     if (file.extension() == ".wav") {
-        std::error_code ec;
-        auto size = std::filesystem::file_size(file, ec);
-        auto head = ReadHead(file, 4096);
-        ok = !ec && WavInfo(head, static_cast<size_t>(size), clip->length_, clip->frequency_, clip->channels_);
+        std::vector<unsigned char> head(found.bytes.begin(), found.bytes.end());
+        ok = found.readable &&
+             WavInfo(head, static_cast<size_t>(found.size), clip->length_, clip->frequency_, clip->channels_);
         // A header longer than the head read (large tags before the samples).
-        if (!ok && !ec && size > head.size()) {
+        if (!ok && found.readable && found.size > head.size()) {
             auto all = ReadAll(file);
             ok = WavInfo(all, all.size(), clip->length_, clip->frequency_, clip->channels_);
         }

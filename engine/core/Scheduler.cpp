@@ -162,9 +162,14 @@ void Scheduler::Tick(double frameTime, long long frame) {
     lastTick_ = frameTime;
     // Tasks started during this pass are looked at too, in order.
     for (size_t i = 0; i < tasks_.size(); ++i) {
-        auto t = tasks_[i];
+        // Held before the game's code runs (a condition, the routine itself),
+        // which may start routines and move the list; not copied for every
+        // waiting task each frame, which costs two atomic counts apiece.
+        RoutineTask* t = tasks_[i].get();
+        std::shared_ptr<RoutineTask> held;
         for (int guard = 0; guard < 10000 && !t->done; ++guard) {
             if (OwnerGone(*t)) {
+                if (!held) held = tasks_[i];
                 t->done = true;
                 if (t->root) t->root.destroy();
                 t->root = {};
@@ -193,6 +198,7 @@ void Scheduler::Tick(double frameTime, long long frame) {
                     }
                     break;
                 case WaitKind::Until:
+                    if (!held) held = tasks_[i];
                     if (!w.predicate || w.predicate()) {
                         ready = true;
                         t->cursor = frameTime;
@@ -202,7 +208,8 @@ void Scheduler::Tick(double frameTime, long long frame) {
                     break;
             }
             if (!ready) break;
-            Resume(t);
+            if (!held) held = tasks_[i];
+            Resume(held);
         }
     }
     tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](auto& t) { return t->done; }), tasks_.end());
@@ -210,11 +217,12 @@ void Scheduler::Tick(double frameTime, long long frame) {
 
 void Scheduler::TickFixed(double frameTime, long long) {
     for (size_t i = 0; i < tasks_.size(); ++i) {
-        auto t = tasks_[i];
+        const RoutineTask* t = tasks_[i].get();
         if (t->done || t->wait.kind != WaitKind::FixedStep) continue;
         if (OwnerGone(*t) || Frozen(*t)) continue;
-        t->cursor = frameTime;
-        Resume(t);
+        auto held = tasks_[i];
+        held->cursor = frameTime;
+        Resume(held);
     }
 }
 

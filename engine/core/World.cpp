@@ -54,12 +54,13 @@ void World::Reset(const std::string& sceneName) {
 void World::Track(Component* c) { behaviours_.emplace_back(c); }
 
 // A component's OnEnable having run and OnDisable not is the same as it being
-// active and enabled, without walking up the hierarchy each time.
+// active and enabled, without walking up the hierarchy each time. One whose
+// step is the default (it noted so) is not called again.
 void World::FixedUpdate() {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i].Get();
-        if (c && c->started_ && c->enabledCalled_) c->FixedUpdate();
+        if (c && c->started_ && c->enabledCalled_ && !c->noFixedUpdate_) c->FixedUpdate();
     }
 }
 
@@ -74,7 +75,7 @@ void World::Update() {
     }
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i].Get();
-        if (c && c->started_ && c->enabledCalled_) c->Update();
+        if (c && c->started_ && c->enabledCalled_ && !c->noUpdate_) c->Update();
     }
     // Drop destroyed components, and started ones with nothing to do each
     // frame, now and then. Those added during this frame stay in order after.

@@ -77,7 +77,34 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+    DropSteps();
+}
+
+void ParticleSystem::DropSteps() const {
+    stepsDropped_ += steps_.size();
+    steps_.clear();
+}
+
+void ParticleSystem::CatchUp() const {
+    if (steps_.empty()) return;
+    const uint64_t now = StepsTaken();
+    for (auto& p : particles_) {
+        for (uint64_t i = p.moved; i < now; ++i) {
+            const Step& s = steps_[i - stepsDropped_];
+            p.vel.y -= s.g * s.dt;
+            p.pos = p.pos + p.vel * s.dt;
+        }
+        p.moved = now;
+    }
+    DropSteps();
+}
+
+const std::vector<ParticleSystem::Particle>& ParticleSystem::Particles() const {
+    CatchUp();
+    return particles_;
+}
 
 void ParticleSystem::Emit(int count) {
     // Room for a burst at once, not one growth after another.
@@ -118,6 +145,7 @@ void ParticleSystem::Spawn() {
     p.size = startSize.Draw() * k;
     p.rotation = startRotation.Draw();
     p.color = startColor.Draw();
+    p.moved = StepsTaken();
     particles_.push_back(p);
 }
 
@@ -134,15 +162,21 @@ void ParticleSystem::EmitCycle(float from, float to) {
 void ParticleSystem::Simulate(float dt) {
     // Most systems wait with nothing alive: not even their scale is needed.
     if (dt <= 0 || (particles_.empty() && !playing_)) return;
-    float g = gravity * EmitterScale(transform());
-    for (auto& p : particles_) {
-        p.age += dt;
-        p.vel.y -= g * dt;
-        p.pos = p.pos + p.vel * dt;
+    if (!particles_.empty()) {
+        steps_.push_back({dt, gravity * EmitterScale(transform())});
+        for (auto& p : particles_) p.age += dt;
+        particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                        [](const Particle& p) { return p.age >= p.life - 1e-5f; }),
+                         particles_.end());
+        // Particles stay in the order they were emitted, so the first one
+        // owes the most steps; those before it are owed by nobody.
+        if (particles_.empty()) {
+            DropSteps();
+        } else if (size_t done = particles_.front().moved - stepsDropped_; done > 32 && done * 2 > steps_.size()) {
+            steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(done));
+            stepsDropped_ += done;
+        }
     }
-    particles_.erase(
-        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life - 1e-5f; }),
-        particles_.end());
     if (!playing_) return;
     // New particles start this step and age from the next one, so a burst at
     // 0 with a lifetime of 1 is gone exactly one second after it was emitted.
@@ -188,11 +222,13 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Update() {
+    if (particles_.empty() && !playing_) return;
     if (!Freeze::Frozen(gameObject())) Simulate(Time::deltaTime());
 }
 
 void ParticleSystem::Submit(RenderList& list) {
     if (list.raycastOnly || particles_.empty() || !isActiveAndEnabled()) return;
+    CatchUp();
     DrawCmd& cmd = list.AddGeometry();
     cmd.sortingLayer = SortingLayers::IndexOf(sortingLayer);
     cmd.order = sortingOrder;

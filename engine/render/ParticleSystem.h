@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,8 +114,11 @@ public:
         Vec2 pos, vel;
         float age = 0, life = 1, size = 0.3f, rotation = 0;
         Color color;
+        // The emitter's steps this particle has moved through.
+        uint64_t moved = 0;
     };
-    const std::vector<Particle>& Particles() const { return particles_; }
+    // Brought up to date first: see CatchUp.
+    const std::vector<Particle>& Particles() const;
     // The colour of a particle now, its start colour times the gradient.
     Color ColorOf(const Particle& p) const;
 
@@ -127,8 +131,22 @@ public:
 private:
     void Spawn();
     void EmitCycle(float from, float to);
+    // Ages and deaths are counted every step, since they decide how many
+    // particles there are (and so how many random draws the next spawn
+    // makes); motion only matters to whoever looks at the particles, so the
+    // steps are logged and each particle moves through those it missed when
+    // asked, in the same order of operations as stepping at once.
+    void CatchUp() const;
+    void DropSteps() const;
+    uint64_t StepsTaken() const { return stepsDropped_ + steps_.size(); }
 
-    std::vector<Particle> particles_;
+    struct Step {
+        float dt, g;
+    };
+    mutable std::vector<Particle> particles_;
+    // Steps some particle still has to move through, after stepsDropped_ others.
+    mutable std::vector<Step> steps_;
+    mutable uint64_t stepsDropped_ = 0;
     std::shared_ptr<const Sprite> sprite_;
     bool playing_ = false;
     float time_ = 0;

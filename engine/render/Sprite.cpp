@@ -127,12 +127,16 @@ bool PngSize(const std::string& head, float& w, float& h) {
 }  // namespace
 
 std::shared_ptr<const Sprite> Sprite::FromFile(const std::filesystem::path& file, const std::string& path) {
+    return FromHead(file, ReadHead(file, kHeadBytes), path);
+}
+
+std::shared_ptr<const Sprite> Sprite::FromHead(const std::filesystem::path& file, const std::string& head,
+                                               const std::string& path) {
     static uint32_t nextId = 0;
     auto s = std::make_shared<Sprite>();
     s->id_ = ++nextId;
     s->path_ = path.empty() ? file.string() : path;
     s->file_ = file;
-    std::string head = ReadHead(file, 4096);
     bool ok;
     if (file.extension() == ".png") {
         s->format_ = Format::Png;
@@ -156,9 +160,9 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& path) {
         c.roots = Resources::Roots();
     }
     if (auto it = c.sprites.find(path); it != c.sprites.end()) return it->second;
-    auto file = Resources::Resolve(path, {".svg", ".png"});
-    if (file.empty()) return nullptr;
-    auto s = FromFile(file, path);
+    auto file = Resources::Read(path, {".svg", ".png"}, kHeadBytes);
+    if (file.path.empty()) return nullptr;
+    auto s = FromHead(file.path, file.bytes, path);
     if (s) c.sprites[path] = s;
     return s;
 }

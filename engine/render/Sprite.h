@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -40,6 +41,10 @@ public:
     Vec2 pivot() const { return pivot_; }
 
 private:
+    // A picture's size is in its first bytes.
+    static constexpr size_t kHeadBytes = 4096;
+    static std::shared_ptr<const Sprite> FromHead(const std::filesystem::path& file, const std::string& head,
+                                                  const std::string& path);
     std::string path_;
     std::filesystem::path file_;
     uint32_t id_ = 0;

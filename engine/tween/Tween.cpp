@@ -273,7 +273,12 @@ void Tween::Tick(double now) {
     last = now;
     // Tweens created by callbacks during this pass are advanced in it too.
     for (size_t i = 0; i < list.size(); ++i) {
-        auto s = list[i];
+        // Held only while the game's own code may run (a value's setter, a
+        // fade's targets, the completion): it may add tweens, and the list
+        // moves. Copying every tween's pointer each frame costs two atomic
+        // counts apiece.
+        TweenState* s = list[i].get();
+        std::shared_ptr<TweenState> held;
         if (s->done) continue;
         if (!s->target) {
             s->done = true;
@@ -286,6 +291,8 @@ void Tween::Tick(double now) {
         }
         double local = now - s->start - s->delay;
         if (local < -eps) continue;
+        if (s->onUpdate || s->onUpdateVec3 || s->kind == TweenKind::Fade || s->kind == TweenKind::FadeColor)
+            held = list[i];
         if (!s->begun) Begin(*s);
         double p = s->duration <= 0 ? 1.0 : std::max(0.0, local) / s->duration;
         if (s->pingPong && s->duration > 0) {
@@ -300,6 +307,7 @@ void Tween::Tick(double now) {
             Apply(*s, 1.f);
             s->done = true;
             if (s->onComplete && s->target) {
+                if (!held) held = list[i];
                 Scheduler::PushCursor(s->start + s->delay + s->duration);
                 auto cb = std::move(s->onComplete);
                 cb();

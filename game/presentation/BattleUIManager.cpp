@@ -255,8 +255,13 @@ void BattleUIManager::RefreshHud() {
     }
     // Once the boss is out, its hit points are on its bar: the goal stage's
     // power bar takes them as its count, the boss stage's own bar shows them.
-    auto* boss = dynamic_cast<Stage_1_10_Script*>(stage);
-    auto* duel = dynamic_cast<Stage_1_20Script*>(stage);
+    if (kindOf_.Get() != stage) {
+        kindOf_ = stage;
+        bossStage_ = dynamic_cast<Stage_1_10_Script*>(stage);
+        duelStage_ = dynamic_cast<Stage_1_20Script*>(stage);
+    }
+    auto* boss = bossStage_;
+    auto* duel = duelStage_;
     const std::string* bossName = boss && boss->bossBorn ? &boss->bossName : duel ? &duel->bossName : nullptr;
     if (!bossName || bossName->empty()) return;
     for (auto& o : BATTLE_MANAGER->ObjList()) {

@@ -14,6 +14,9 @@
 class BattleBlockScript;
 class BattleManager;
 class BattlePlayerBase;
+class StageBase;
+class Stage_1_10_Script;
+class Stage_1_20Script;
 class ObjectBase;
 class InfoPlateScript;
 class PlayerHeartScript;
@@ -58,6 +61,11 @@ public:
     eng::Ref<eng::Text> roundText;
     int shownRound_ = -1;
     const eng::Text* shownRoundText_ = nullptr;
+    // Which of the stages with a boss on a bar this is, asked once a stage
+    // instead of twice a frame.
+    eng::Ref<StageBase> kindOf_;
+    Stage_1_10_Script* bossStage_ = nullptr;
+    Stage_1_20Script* duelStage_ = nullptr;
     eng::TemplateRef<InfoPlateScript> infoPlatePrefab;
     eng::Ref<InfoPlateScript> currentInfoPlate;
 

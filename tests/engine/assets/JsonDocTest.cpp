@@ -102,6 +102,14 @@ TEST(JsonDocTest, ReadsAndRejectsAsNlohmann) {
     for (const char* c : cases) ExpectAsNlohmann(c);
     ExpectAsNlohmann(std::string("\"a\0b\"", 5));
     ExpectAsNlohmann(std::string("[1]\0", 4));
+    // Members out of order and repeated, in objects sorted either way (few
+    // members in place, many by a stable sort).
+    for (int n : {15, 16, 17, 40}) {
+        std::string o = "{";
+        for (int k = 0; k < n; ++k)
+            o += (k ? ", \"m" : "\"m") + std::to_string((k * 7) % 11) + "\": " + std::to_string(k);
+        ExpectAsNlohmann(o + "}");
+    }
     // Deep nesting is refused with a message, not by running out of stack.
     EXPECT_THROW(JsonDoc::Parse(std::string(100000, '[') + std::string(100000, ']')), ContentError);
 }

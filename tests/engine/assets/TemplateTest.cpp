@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -221,6 +224,48 @@ TEST_F(TemplateTest, MissingTemplateIsNullWithoutCrash) {
     EXPECT_FALSE(Resources::LoadTemplate("Prefabs/Nowhere"));
     EXPECT_FALSE(Resources::LoadTemplate("../../etc/passwd"));
     EXPECT_TRUE(Resources::Resolve("../x", {".json"}).empty());
+}
+
+// Reading a resource finds the file Resolve names, in root order, passing
+// over a folder or a pipe of that name without waiting on it.
+TEST_F(TemplateTest, ResourceFilesAreReadFromTheFileResolveFinds) {
+    namespace fs = std::filesystem;
+    const fs::path a = tmp_ / "first", b = tmp_ / "second";
+    auto put = [](const fs::path& f, const std::string& text) {
+        fs::create_directories(f.parent_path());
+        std::ofstream(f, std::ios::binary) << text;
+    };
+    put(b / "Data/One.json", "one");
+    fs::create_directories(a / "Data/Two.json");
+    put(b / "Data/Two.json", "two");
+    fs::create_directories(a / "Data");
+    ASSERT_EQ(::mkfifo((a / "Data/Three.json").c_str(), 0600), 0);
+    put(b / "Data/Three.json", "three");
+    put(a / "Data/Four.svg", std::string(10000, 'x') + "end");
+    Resources::SetRoots({a, b});
+    struct Case {
+        const char* path;
+        std::vector<std::string> extensions;
+        size_t max;
+        fs::path file;
+        std::string bytes;
+        std::uint64_t size;
+    } cases[] = {
+        {"Data/One", {".json"}, SIZE_MAX, b / "Data/One.json", "one", 3},
+        {"Data/Two", {".json"}, SIZE_MAX, b / "Data/Two.json", "two", 3},
+        {"Data/Three", {".json"}, SIZE_MAX, b / "Data/Three.json", "three", 5},
+        {"Data/Four", {".png", ".svg"}, 4096, a / "Data/Four.svg", std::string(4096, 'x'), 10003},
+        {"Data/Five", {".json"}, SIZE_MAX, {}, "", 0},
+        {"../first/Data/One", {".json"}, SIZE_MAX, {}, "", 0},
+    };
+    for (const Case& c : cases) {
+        auto got = Resources::Read(c.path, c.extensions, c.max);
+        EXPECT_EQ(got.path, c.file) << c.path;
+        EXPECT_EQ(got.path, Resources::Resolve(c.path, c.extensions)) << c.path;
+        EXPECT_EQ(got.readable, !c.file.empty()) << c.path;
+        EXPECT_EQ(got.bytes, c.bytes) << c.path;
+        EXPECT_EQ(got.size, c.size) << c.path;
+    }
 }
 
 TEST_F(TemplateTest, NestedTemplateWithOverrides) {

@@ -144,7 +144,56 @@ struct Waiter : Component {
         seen.push_back(*flag);
     }
 };
+// Starts routines from its condition and from its own run, many more than
+// the scheduler had room for.
+struct Spawner : Component {
+    int conditionsAsked = 0, started = 0, finished = 0;
+    Routine Short() {
+        co_await Wait(0.01f);
+        ++finished;
+    }
+    Routine Crowd() {
+        auto ready = Until([this] {
+            for (int i = 0; i < 50; ++i, ++started) StartRoutine(Short());
+            return ++conditionsAsked == 2;
+        });
+        co_await ready;
+        for (int i = 0; i < 50; ++i, ++started) StartRoutine(Short());
+        co_await Wait(0.05f);
+        ++finished;
+    }
+};
+// Its condition ends every routine, itself too.
+struct Stopper : Component {
+    int asked = 0;
+    bool passed = false;
+    Routine StopEverything() {
+        auto ready = Until([this] {
+            Scheduler::Instance().StopAll();
+            return ++asked > 0;
+        });
+        co_await ready;
+        passed = true;
+    }
+};
 }  // namespace
+
+TEST_F(RoutineTest, AConditionThatStopsEveryRoutineEndsItsOwnToo) {
+    auto* s = GameObject::Create("s")->AddComponent<Stopper>();
+    s->StartRoutine(s->StopEverything());
+    RunUntil(0.1);
+    EXPECT_EQ(s->asked, 1);
+    EXPECT_FALSE(s->passed) << "stopped while its condition was asked";
+}
+
+TEST_F(RoutineTest, RoutinesStartedByAConditionOrARoutineRunBesideIt) {
+    auto* s = GameObject::Create("s")->AddComponent<Spawner>();
+    s->StartRoutine(s->Crowd());
+    RunUntil(0.3);
+    EXPECT_EQ(s->conditionsAsked, 2);
+    EXPECT_EQ(s->started, 150);
+    EXPECT_EQ(s->finished, 151) << "every short one and the crowd itself";
+}
 
 TEST_F(RoutineTest, UntilWithACapturingPredicateKeepsItsCaptureAlive) {
     auto* w = GameObject::Create("w")->AddComponent<Waiter>();

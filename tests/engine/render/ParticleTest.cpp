@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -117,6 +119,62 @@ TEST_F(ParticleTest, ColourOverLifetimeAndGravity) {
     // Falls about g t^2 / 2 = 1.25 in half a second.
     EXPECT_NEAR(ps->Particles()[0].pos.y, -1.25f, 0.05f);
     EXPECT_FLOAT_EQ(ps->Particles()[0].pos.x, 0);
+}
+
+// Motion is worked out only when someone looks; looking every step or only
+// at the end must give the very same particles and leave the random source
+// where it was, while emitters grow, shrink, fall and run into their cap.
+TEST_F(ParticleTest, ParticlesSeenLateAreThoseSeenEveryStep) {
+    struct Case {
+        const char* name;
+        ParticleShape shape;
+        float gravity, rate;
+        int burst, maxParticles;
+        bool loop;
+        float duration;
+    } cases[] = {
+        {"falling bursts", ParticleShape::Point, 9.8f, 0, 30, 500, false, 3},
+        {"looping rate at its cap", ParticleShape::Circle, 2, 120, 0, 25, true, 0.7f},
+        {"rate and bursts, no gravity", ParticleShape::Point, 0, 40, 12, 500, true, 0.7f},
+    };
+    const float steps[] = {0.02f, 1 / 60.f, 0.013f, 0.05f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](bool lookEachStep, int lookAt) {
+            Engine::Instance().Reset();
+            Random::Seed(77);
+            ParticleSystem* ps = Make({1, -2, 0});
+            ps->shape = c.shape;
+            ps->gravity = c.gravity;
+            ps->rateOverTime = c.rate;
+            if (c.burst > 0) ps->bursts = {{0, c.burst}, {0.4f, c.burst}, {2.6f, c.burst}};
+            ps->maxParticles = c.maxParticles;
+            ps->loop = c.loop;
+            ps->duration = c.duration;
+            ps->startLifetime = {0.2f, 0.9f};
+            ps->startSpeed = {1, 4};
+            ps->Play();
+            std::vector<int> counts;
+            for (int i = 0; i < 120; ++i) {
+                // The emitter grows half-way: its scale enters speed and gravity.
+                if (i == 50) ps->transform().SetLocalScale({1.5f, 1.5f, 1});
+                ps->Simulate(steps[i % 4]);
+                if (lookEachStep || i == lookAt) (void)ps->Particles();
+                counts.push_back(ps->particleCount());
+            }
+            std::vector<float> seen;
+            for (auto& p : ps->Particles()) seen.insert(seen.end(), {p.pos.x, p.pos.y, p.vel.x, p.vel.y, p.age});
+            return std::make_tuple(counts, seen, Random::Engine());
+        };
+        auto every = run(true, -1);
+        EXPECT_FALSE(std::get<1>(every).empty()) << "something is still flying at the end";
+        for (int lookAt : {-1, 37, 90}) {
+            auto late = run(false, lookAt);
+            EXPECT_EQ(std::get<0>(late), std::get<0>(every)) << "looked at step " << lookAt;
+            EXPECT_EQ(std::get<1>(late), std::get<1>(every)) << "looked at step " << lookAt;
+            EXPECT_TRUE(std::get<2>(late) == std::get<2>(every)) << "the random source moved differently";
+        }
+    }
 }
 
 TEST_F(ParticleTest, StopEndsEmissionAndClearRemovesParticles) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
@@ -68,6 +70,43 @@ TEST_F(TweenTest, ChainedTweenKeepsTheLeftoverTime) {
     EXPECT_NEAR(g->transform().localPosition().x, 1.2f, 1e-4);
     Engine::Instance().Frame(0.04);  // 0.10
     EXPECT_NEAR(g->transform().localPosition().x, 2.f, 1e-4);
+}
+
+// A setter or a completion that starts many tweens grows the list under the
+// tween being run: each still runs to its end once.
+TEST_F(TweenTest, TweensStartedFromCallbacksRunBesideTheirMaker) {
+    GameObject* g = GameObject::Create("g");
+    int made = 0, completes = 0;
+    bool grown = false;
+    auto more = [&] {
+        for (int i = 0; i < 40; ++i, ++made) Tween::Value(g, 0, 1, 0.05f).OnComplete([&] { ++completes; });
+    };
+    Tween::Value(g, 0, 1, 0.06f).OnUpdate([&](float) {
+        if (!std::exchange(grown, true)) more();
+    });
+    Tween::MoveLocal(g, {3, 0, 0}, 0.04f).SetEase(EaseType::Linear).OnComplete([&] {
+        more();
+        ++completes;
+    });
+    RunUntil(0.5);
+    EXPECT_EQ(completes, made + 1);
+    EXPECT_GE(made, 80);
+    EXPECT_FLOAT_EQ(g->transform().localPosition().x, 3.f);
+    EXPECT_EQ(Tween::Count(), 0u);
+}
+
+// A callback may end every tween, the one it belongs to too.
+TEST_F(TweenTest, ACallbackThatCancelsEveryTweenEndsThemThere) {
+    GameObject* g = GameObject::Create("g");
+    int updates = 0, laterUpdates = 0;
+    Tween::Value(g, 0, 1, 1.f).OnUpdate([&](float) {
+        if (++updates == 3) Tween::CancelAll();
+    });
+    Tween::Value(g, 0, 1, 1.f).OnUpdate([&](float) { ++laterUpdates; });
+    RunUntil(0.5);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(laterUpdates, 2) << "the later one stops with the frame it was cancelled in";
+    EXPECT_EQ(Tween::Count(), 0u);
 }
 
 TEST_F(TweenTest, DiesWithItsTarget) {
