@@ -231,23 +231,26 @@ nlohmann::json TemplateReader::Serialize(const GameObject& root) {
     return write(root);
 }
 
-void TemplateReader::Compile(Template& tpl) {
-    // Positions of the prototype's objects, for references into the tree.
-    std::vector<GameObject*> objects;
-    std::function<void(GameObject&)> collect = [&](GameObject& g) {
+void TemplateReader::Compile(Template& tpl) { CompileTree(*tpl.prototype_, false, tpl); }
+
+void TemplateReader::CompileTree(const GameObject& root, bool liveOnly, Template& tpl) {
+    // Positions of the tree's objects, for references into the tree.
+    std::vector<const GameObject*> objects;
+    std::function<void(const GameObject&)> collect = [&](const GameObject& g) {
         objects.push_back(&g);
-        for (auto& ch : g.Children()) collect(*ch);
+        for (auto& ch : g.Children())
+            if (!liveOnly || ch->Alive()) collect(*ch);
     };
-    collect(*tpl.prototype_);
+    collect(root);
     std::unordered_map<const GameObject*, int> positionOf;
     for (size_t i = 0; i < objects.size(); ++i) positionOf[objects[i]] = static_cast<int>(i);
 
     LoadContext ctx;
     ctx.file = tpl.path_;
-    ctx.root = tpl.prototype_.get();
+    ctx.root = const_cast<GameObject*>(&root);
     ctx.positionOf = &positionOf;
     tpl.compiled_.clear();
-    for (GameObject* g : objects) {
+    for (const GameObject* g : objects) {
         Template::CompiledObject o;
         o.name = g->name;
         o.tag = g->tag;
@@ -256,8 +259,10 @@ void TemplateReader::Compile(Template& tpl) {
         o.position = g->transform().localPosition();
         o.rotation = g->transform().localRotation();
         o.scale = g->transform().localScale();
-        o.childCount = g->Children().size();
+        o.childCount = 0;
+        for (auto& ch : g->Children()) o.childCount += !liveOnly || ch->Alive() ? 1 : 0;
         for (auto& c : g->Components()) {
+            if (liveOnly && !c->Alive()) continue;
             Template::CompiledComponent cc{
                 c->TypeName(), ComponentRegistry::FactoryOf(c->TypeName()), c->enabled(), {}};
             if (!cc.make) throw ContentError(tpl.path_ + ": unknown component type '" + cc.type + "'");
@@ -293,6 +298,13 @@ std::unique_ptr<GameObject> TemplateBuilder::CopyObject(const Template& tpl, siz
     return g;
 }
 
+std::unique_ptr<GameObject> TemplateReader::CopyLive(const GameObject& original) {
+    Template tpl;
+    tpl.path_ = "copy of " + original.FullPath();
+    CompileTree(original, true, tpl);
+    return Copy(tpl);
+}
+
 std::unique_ptr<GameObject> TemplateReader::Copy(const Template& tpl) {
     if (tpl.compiled_.empty()) throw ContentError(tpl.path_ + ": the template was never compiled");
     LoadContext ctx;
@@ -314,7 +326,7 @@ class TemplateObjectFactory final : public ObjectFactory {
 public:
     std::unique_ptr<GameObject> Copy(const Template& tpl) const override { return TemplateReader::Copy(tpl); }
     std::unique_ptr<GameObject> Copy(const GameObject& original) const override {
-        return TemplateReader::Build(TemplateReader::Serialize(original), "copy of " + original.FullPath());
+        return TemplateReader::CopyLive(original);
     }
     void BuildScene(const std::string& name,
                     const std::function<void(std::unique_ptr<GameObject>)>& place) const override {

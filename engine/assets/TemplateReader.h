@@ -27,6 +27,15 @@ public:
     static void Compile(Template& tpl);
     // A fresh copy of a compiled template, not yet in any scene.
     static std::unique_ptr<GameObject> Copy(const Template& tpl);
+    // A fresh copy of a live object tree, not yet in any scene: what
+    // Build(Serialize(original)) makes, its values copied without the JSON
+    // between (a power bar's segment is copied from a live model).
+    static std::unique_ptr<GameObject> CopyLive(const GameObject& original);
+
+private:
+    // Records `root` and what lies below it into `tpl`; with `liveOnly`, only
+    // what Serialize would write (not what is being destroyed).
+    static void CompileTree(const GameObject& root, bool liveOnly, Template& tpl);
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -91,10 +92,16 @@ void AudioClip::SetSource(Source source) {
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     auto& cache = Cache();
-    // Tests and tools switch asset roots; what was found under others is stale.
-    if (CachedRoots() != Resources::Roots()) {
+    // Tests and tools switch asset roots; what was found under others is
+    // stale. Compared as texts: a path's own comparison walks its parts, and
+    // a refill loads the default sounds of every new object.
+    const auto& roots = Resources::Roots();
+    auto sameText = [](const std::filesystem::path& a, const std::filesystem::path& b) {
+        return a.native() == b.native();
+    };
+    if (!std::equal(CachedRoots().begin(), CachedRoots().end(), roots.begin(), roots.end(), sameText)) {
         cache.clear();
-        CachedRoots() = Resources::Roots();
+        CachedRoots() = roots;
     }
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto found = Resources::Read(path, {".wav", ".ogg"}, 4096);

@@ -8,6 +8,7 @@
 namespace eng {
 
 class GameObject;
+class Graphic;
 class RenderSet;
 class Renderable;
 class Transform;
@@ -42,6 +43,9 @@ public:
     // Components that draw return themselves: while enabled and active they
     // are in their scene's render set, and the frame walk visits only those.
     virtual Renderable* AsRenderable() { return nullptr; }
+    // UI elements that draw return themselves: a canvas asks every
+    // component of its tree each frame, which a cast would make costly.
+    virtual Graphic* AsGraphic() { return nullptr; }
     // True when the component draws its object's whole subtree itself (a
     // canvas), so the frame walk skips what lies below.
     virtual bool DrawsSubtree() const { return false; }
@@ -52,6 +56,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class RenderSet;
     // OnEnable/OnDisable with the bookkeeping that goes with them.
     void CallOnEnable();
     void CallOnDisable();

@@ -104,6 +104,7 @@ public:
 private:
     friend class Transform;
     friend class Scene;
+    friend class CopyPool;
     friend class World;
     friend class TemplateReader;
     friend class TemplateBuilder;

@@ -1,7 +1,6 @@
 #include "engine/core/RenderSet.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -68,29 +67,24 @@ const std::vector<RenderSet::Entry>& RenderSet::Ordered() {
     return entries_;
 }
 
-namespace {
 // The scene's walk, depth first, an object's components before its children:
-// the order PathKey gives, in one pass instead of a path per entry.
-void Walk(const GameObject& g, bool drawnAbove, const std::vector<const Component*>& members,
-          std::vector<RenderSet::Entry>& out) {
+// the order PathKey gives, in one pass instead of a path per entry. A member
+// knows its set; only drawers draw a subtree.
+void RenderSet::Walk(const GameObject& g, bool drawnAbove) {
     bool drawsHere = false;
     for (auto& c : g.Components()) {
-        if (c->AsRenderable() && std::binary_search(members.begin(), members.end(), c.get(), std::less<>()))
-            out.push_back({c.get(), drawnAbove});
+        if (!c->AsRenderable()) continue;
+        if (c->renderSet_ == this) sorted_.push_back({c.get(), drawnAbove});
         drawsHere = drawsHere || (c->Alive() && c->DrawsSubtree());
     }
-    for (auto& ch : g.Children()) Walk(*ch, drawnAbove || drawsHere, members, out);
+    for (auto& ch : g.Children()) Walk(*ch, drawnAbove || drawsHere);
 }
-}  // namespace
 
 bool RenderSet::RebuildByWalk() {
     const Scene* scene = entries_.empty() ? nullptr : entries_.front().component->gameObject()->scene();
     if (!scene) return false;
-    members_.clear();
-    for (auto& e : entries_) members_.push_back(e.component);
-    std::sort(members_.begin(), members_.end(), std::less<>());
     sorted_.clear();
-    for (auto& root : scene->Roots()) Walk(*root, false, members_, sorted_);
+    for (auto& root : scene->Roots()) Walk(*root, false);
     // Every entry met once: anything else (an entry outside the scene's
     // tree) is left to the sort by paths.
     if (sorted_.size() != entries_.size()) return false;

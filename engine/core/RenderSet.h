@@ -6,6 +6,7 @@
 namespace eng {
 
 class Component;
+class GameObject;
 
 // The components of one scene that draw, known by registration while they are
 // enabled and active, in hierarchy order (depth first, an object's components
@@ -33,6 +34,7 @@ private:
     static bool InsideDrawnSubtree(const Component* c);
     void Rebuild();
     bool RebuildByWalk();
+    void Walk(const GameObject& g, bool drawnAbove);
 
     std::vector<Entry> entries_;
     bool dirty_ = false;
@@ -41,7 +43,6 @@ private:
     std::vector<uint32_t> keyStart_;
     std::vector<uint32_t> order_;
     std::vector<Entry> sorted_;
-    std::vector<const Component*> members_;
 };
 
 }  // namespace eng

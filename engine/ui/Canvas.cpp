@@ -43,8 +43,17 @@ void Canvas::Awake() { FollowCamera(); }
 void Canvas::Update() { FollowCamera(); }
 
 namespace {
+// The object's first live canvas (GetComponent<Canvas>), casting only what
+// draws its subtree.
+const Canvas* CanvasOf(const GameObject& g) {
+    for (auto& c : g.Components())
+        if (c->DrawsSubtree() && c->Alive())
+            if (auto* canvas = dynamic_cast<const Canvas*>(c.get())) return canvas;
+    return nullptr;
+}
+
 void Visit(GameObject& g, UIDrawContext ctx, const Canvas* root, bool worldSpace) {
-    if (auto* nested = g.GetComponent<Canvas>(); nested && nested != root) {
+    if (const Canvas* nested = CanvasOf(g); nested && nested != root) {
         if (!nested->enabled()) return;
         ctx.order = nested->sortingOrder;
         if (worldSpace) ctx.sortingLayer = SortingLayers::IndexOf(nested->sortingLayer);
@@ -52,7 +61,7 @@ void Visit(GameObject& g, UIDrawContext ctx, const Canvas* root, bool worldSpace
     for (size_t i = 0; i < g.Components().size(); ++i) {
         Component* c = g.Components()[i].get();
         if (!c->Alive() || !c->enabled()) continue;
-        if (auto* gr = dynamic_cast<Graphic*>(c)) {
+        if (auto* gr = c->AsGraphic()) {
             gr->Populate(ctx);
         } else if (Renderable* r = c->AsRenderable(); r && !c->DrawsSubtree()) {
             // Sprites and particles inside a UI tree still draw in the world.

@@ -29,6 +29,7 @@ public:
     Color DrawColor() const { return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a}; }
 
     virtual void Populate(const UIDrawContext& ctx) = 0;
+    Graphic* AsGraphic() override { return this; }
 
 protected:
     // The element's rectangle (its UIRect, else 100 x 100 about the pivot)

@@ -72,7 +72,38 @@ bool BattleGemManager::InitGem() {
             }
         }
     }
+    KeepCopies();
     return true;
+}
+
+void BattleGemManager::KeepCopies() {
+    copies_.Clear();
+    if (!BATTLE_MANAGER) return;
+    const size_t half = static_cast<size_t>(std::max(0, Global::BattleXNum * Global::BattleYNum)) / 2;
+    const auto& gems = BATTLE_MANAGER->GemPrefabs();
+    // A gem comes with its touch target and default sounds.
+    std::shared_ptr<const eng::Template> target = controllerPrefab.tpl;
+    auto prepare = [target](eng::GameObject& g) {
+        if (auto* obj = g.GetComponent<ObjectBase>()) obj->PrepareAhead(target.get());
+    };
+    for (const auto& g : gems) {
+        if (!g) continue;
+        size_t times = 0;
+        for (const auto& other : gems) times += other.tpl == g.tpl ? 1 : 0;
+        copies_.Keep(g.tpl, (half * times + gems.size() - 1) / gems.size(), prepare);
+    }
+    // Touch targets of the monsters and other objects a refill makes.
+    if (target) copies_.Keep(target, static_cast<size_t>(std::max(0, Global::BattleYNum)));
+}
+
+void BattleGemManager::Update() {
+    if (BATTLE_MANAGER && BATTLE_MANAGER->CurrentStep == BattleManager::Step::PlayerLink && !BATTLE_MANAGER->Paused())
+        copies_.Fill(kCopiesPerFrame);
+}
+
+eng::GameObject* BattleGemManager::Instantiate(const eng::Template& tpl, eng::GameObject* parent,
+                                               bool worldPositionStays) {
+    return copies_.Instantiate(tpl, parent, worldPositionStays);
 }
 
 ObjectBase* BattleGemManager::Place(eng::GameObject* copy, int battleX, int battleY, float xpos, float ypos) {
@@ -91,7 +122,7 @@ ObjectBase* BattleGemManager::Place(eng::GameObject* copy, int battleX, int batt
 }
 
 ObjectBase* BattleGemManager::genrateObj(const eng::Template& tpl, int battleX, int battleY, float xpos, float ypos) {
-    return Place(eng::GameObject::Instantiate(tpl), battleX, battleY, xpos, ypos);
+    return Place(copies_.Instantiate(tpl), battleX, battleY, xpos, ypos);
 }
 
 ObjectBase* BattleGemManager::genrateObj(const eng::Template& tpl, int battleX, int battleY) {

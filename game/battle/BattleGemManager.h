@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
+#include "engine/core/CopyPool.h"
 #include "engine/core/Routine.h"
 #include "game/battle/AttackResult.h"
 #include "game/battle/BattleActiveResult.h"
@@ -60,6 +61,13 @@ public:
     ObjectBase* genrateObj(const eng::GameObject& original, int battleX, int battleY);
     ObjectBase* bornEnemy(const eng::Template& tpl, int battleX, int battleY, float xpos, float ypos);
     ObjectBase* bornEnemy(const eng::Template& tpl, int battleX, int battleY);
+    // GameObject::Instantiate for what goes onto the board, from the copies
+    // made ahead when there is one.
+    eng::GameObject* Instantiate(const eng::Template& tpl, eng::GameObject* parent, bool worldPositionStays);
+    // The copies of the stage's gems and of the touch target made ahead.
+    eng::CopyPool& Copies() { return copies_; }
+    // Copies made ahead in a frame of the player's turn.
+    static constexpr size_t kCopiesPerFrame = 4;
     void NotifyRemove(ObjectBase* sender);
     // Off the board list without counting a kill or marking a refill.
     void RemoveFromList(ObjectBase* obj);
@@ -99,10 +107,18 @@ public:
     float CrumbleTime = 0.3f;
 
     void Fields(eng::FieldIO& io) override;
+    // While the player chooses a chain, copies are made ahead for the refill.
+    void Update() override;
 
 private:
     // A random template of the stage's gem list, or null when it is empty.
     const eng::Template* RandomGem() const;
     ObjectBase* Place(eng::GameObject* copy, int battleX, int battleY, float xpos, float ypos);
     void ReportFinish();
+    // Which copies are made ahead: the stage's gems in their shares of half
+    // the board, with their touch targets, and a column's touch targets.
+    void KeepCopies();
+    // A refill's objects made ahead, so that the refill only puts them into
+    // the scene: the copies take no random draw, so the board is the same.
+    eng::CopyPool copies_;
 };

@@ -373,6 +373,13 @@ ObjectBase* BattleManager::bornEnemy(const eng::Template& tpl, int battleX, int 
     return b ? b->bornEnemy(tpl, battleX, battleY) : nullptr;
 }
 
+eng::GameObject* BattleManager::InstantiateOnBoard(const eng::Template& tpl, eng::GameObject* parent,
+                                                   bool worldPositionStays) {
+    auto* b = _battleGemManager.Get();
+    return b ? b->Instantiate(tpl, parent, worldPositionStays)
+             : eng::GameObject::Instantiate(tpl, parent, worldPositionStays);
+}
+
 void BattleManager::NotifyRemove(ObjectBase* sender) {
     if (auto* b = _battleGemManager.Get()) b->NotifyRemove(sender);
 }

@@ -162,6 +162,9 @@ public:
     BattleActiveResult& ActiveResult() const;
     ObjectBase* genrateObj(const eng::Template& tpl, int battleX, int battleY);
     ObjectBase* bornEnemy(const eng::Template& tpl, int battleX, int battleY);
+    // GameObject::Instantiate for a part of a board object, from the board's
+    // copies made ahead when there is one.
+    eng::GameObject* InstantiateOnBoard(const eng::Template& tpl, eng::GameObject* parent, bool worldPositionStays);
     void NotifyRemove(ObjectBase* sender);
     // Off the board list without counting a kill or marking a refill.
     void RemoveFromList(ObjectBase* obj);

@@ -34,25 +34,43 @@ bool ObjectBase::HasAttr(ObjectAttr a) const { return std::find(attrs.begin(), a
 
 void ObjectBase::BaseInit(BattleManager* _battleManager, const eng::Template* controller) {
     BATTLE_MANAGER = _battleManager;
-    setDefaultAudio();
+    GemController* gc = preparedTarget_.Get();
+    preparedTarget_.Reset();
+    if (!gc) setDefaultAudio();
     InstanceID = eng::Random::NewGuid();
-    eng::GameObject* ctrl = nullptr;
-    if (controller) {
-        ctrl = eng::GameObject::Instantiate(*controller, gameObject(), true);
-    } else {
-        // No authored touch target: a cell-sized box on the touch layer.
-        ctrl = eng::GameObject::Create("GemController", gameObject());
-        auto* box = ctrl->AddComponent<eng::BoxCollider2D>();
-        box->SetLayer("ObjController");
+    if (!gc) {
+        eng::GameObject* ctrl = nullptr;
+        if (controller) {
+            ctrl = BATTLE_MANAGER ? BATTLE_MANAGER->InstantiateOnBoard(*controller, gameObject(), true)
+                                  : eng::GameObject::Instantiate(*controller, gameObject(), true);
+        } else {
+            // No authored touch target: a cell-sized box on the touch layer.
+            ctrl = eng::GameObject::Create("GemController", gameObject());
+            auto* box = ctrl->AddComponent<eng::BoxCollider2D>();
+            box->SetLayer("ObjController");
+        }
+        ctrl->transform().SetLocalPosition({0, 0, 0});
+        gc = ctrl->GetComponent<GemController>();
+        if (!gc) gc = ctrl->AddComponent<GemController>();
+        gc->Init(this);
     }
-    ctrl->transform().SetLocalPosition({0, 0, 0});
-    auto* gc = ctrl->GetComponent<GemController>();
-    if (!gc) gc = ctrl->AddComponent<GemController>();
     Coll = gc;
-    gc->Init(this);
     linkRange = 1;
     Init();
     Show();
+}
+
+void ObjectBase::PrepareAhead(const eng::Template* controller) {
+    if (!controller || gameObject()->scene() || preparedTarget_) return;
+    setDefaultAudio();
+    // Under the fresh copy, which stands where a copy put into the scene stands
+    // until BaseInit: the same place, turn and scale result.
+    eng::GameObject* ctrl = eng::GameObject::Instantiate(*controller, gameObject(), true);
+    ctrl->transform().SetLocalPosition({0, 0, 0});
+    auto* gc = ctrl->GetComponent<GemController>();
+    if (!gc) gc = ctrl->AddComponent<GemController>();
+    gc->Init(this);
+    preparedTarget_ = gc;
 }
 
 void ObjectBase::Show() {

@@ -60,6 +60,11 @@ public:
 
     // `controller` is the touch target template; null makes a plain one.
     virtual void BaseInit(BattleManager* _battleManager, const eng::Template* controller);
+    // What BaseInit makes without a random draw, done ahead on a fresh copy
+    // in no scene: the default sounds and the touch target, placed as BaseInit
+    // places it on an object just copied. For objects whose BaseInit adds no
+    // child before the touch target (gems).
+    void PrepareAhead(const eng::Template* controller);
     virtual void Show();
     // True at `world` when the touch target of an object smaller than it
     // stands (growing into its cell) covers it at the size it grows to: while
@@ -114,4 +119,8 @@ public:
 
 protected:
     ObjectBase() = default;
+
+private:
+    // The touch target PrepareAhead made, until BaseInit takes it.
+    eng::Ref<GemController> preparedTarget_;
 };
