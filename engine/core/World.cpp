@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectFactory.h"
@@ -193,10 +194,10 @@ void World::ApplyDestroys(bool all) {
         if (all || d.at <= now + 1e-6)
             DestroyNow(d.obj.Get());
         else
-            keep.push_back(d);
+            keep.push_back(std::move(d));
     }
     pending.clear();
-    keep.insert(keep.end(), destroys_.begin(), destroys_.end());
+    keep.insert(keep.end(), std::make_move_iterator(destroys_.begin()), std::make_move_iterator(destroys_.end()));
     destroys_.swap(keep);
     keep.clear();
 }
