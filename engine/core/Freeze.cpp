@@ -20,6 +20,7 @@ State& S() {
 void Freeze::Begin(GameObject* anchor) {
     S().anchor = anchor;
     S().kept.clear();
+    begun_ = anchor != nullptr;
 }
 
 void Freeze::Keep(GameObject* obj) {
@@ -29,11 +30,12 @@ void Freeze::Keep(GameObject* obj) {
 void Freeze::End() {
     S().anchor.Reset();
     S().kept.clear();
+    begun_ = false;
 }
 
 bool Freeze::Active() { return S().anchor.Get() != nullptr; }
 
-bool Freeze::Frozen(const GameObject* obj) {
+bool Freeze::FrozenBegun(const GameObject* obj) {
     auto& s = S();
     GameObject* anchor = s.anchor.Get();
     if (!anchor || !obj || obj->scene() != anchor->scene()) return false;

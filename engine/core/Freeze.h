@@ -16,7 +16,13 @@ public:
     static void Keep(GameObject* obj);
     static void End();
     static bool Active();
-    static bool Frozen(const GameObject* obj);
+    // Asked of every tween, routine and animator each frame: nothing is
+    // frozen most of the time.
+    static bool Frozen(const GameObject* obj) { return begun_ && FrozenBegun(obj); }
+
+private:
+    static bool FrozenBegun(const GameObject* obj);
+    static inline bool begun_ = false;  // an anchor was given, alive or not
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectFactory.h"
@@ -42,7 +43,9 @@ void World::Reset(const std::string& sceneName) {
     destroyAll(*w.active_);
     destroyAll(*w.persistent_);
     w.active_ = std::make_unique<Scene>(sceneName);
-    w.behaviours_.clear();
+    w.unstarted_.clear();
+    w.updaters_.clear();
+    w.fixed_.clear();
     w.destroys_.clear();
     w.componentDestroys_.clear();
     w.pendingScene_.clear();
@@ -51,42 +54,74 @@ void World::Reset(const std::string& sceneName) {
     Scheduler::Instance().StopAll();
 }
 
-void World::Track(Component* c) { behaviours_.emplace_back(c); }
+void World::Track(Component* c) {
+    unstarted_.emplace_back(c);
+    updaters_.emplace_back(c);
+    fixed_.emplace_back(c);
+}
+
+namespace {
+// Calls `step` on each entry tracked before this walk began, in order, and
+// drops those destroyed or that `keep` turns down; entries tracked meanwhile
+// stay after them.
+template <class Keep, class Step>
+void Walk(std::vector<Ref<Component>>& list, Keep keep, Step step) {
+    size_t n = list.size(), kept = 0, i = 0;
+    for (; i < n && i < list.size(); ++i) {
+        Component* c = list[i].Get();
+        if (!c || !keep(*c)) continue;
+        step(*c);
+        c = list[i].Get();  // the step may have destroyed it
+        if (!c || !keep(*c)) continue;
+        if (kept != i) list[kept] = std::move(list[i]);
+        ++kept;
+    }
+    if (i <= list.size())
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(i));
+}
+}  // namespace
 
 // A component's OnEnable having run and OnDisable not is the same as it being
 // active and enabled, without walking up the hierarchy each time. One whose
 // step is the default (it noted so) is not called again.
+// Each list is in the order the components were tracked, and one whose step
+// is the default leaves that step's list.
 void World::FixedUpdate() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i].Get();
-        if (c && c->started_ && c->enabledCalled_ && !c->noFixedUpdate_) c->FixedUpdate();
-    }
+    Walk(
+        fixed_, [](const Component& c) { return !c.noFixedUpdate_; },
+        [](Component& c) {
+            if (c.started_ && c.enabledCalled_) c.FixedUpdate();
+        });
 }
 
 void World::Update() {
-    size_t n = behaviours_.size();
+    Walk(
+        unstarted_, [](const Component& c) { return !c.started_; },
+        [](Component& c) {
+            if (!c.enabledCalled_) return;
+            c.started_ = true;
+            c.Start();
+        });
+    // Those tracked by a Start are not started yet, so wait for the next
+    // frame as before.
+    size_t n = updaters_.size(), idle = 0;
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i].Get();
-        if (c && !c->started_ && c->enabledCalled_) {
-            c->started_ = true;
-            c->Start();
-        }
+        Component* c = updaters_[i].Get();
+        if (!c || c->noUpdate_)
+            ++idle;
+        else if (c->started_ && c->enabledCalled_)
+            c->Update();
     }
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i].Get();
-        if (c && c->started_ && c->enabledCalled_ && !c->noUpdate_) c->Update();
-    }
-    // Drop destroyed components, and started ones with nothing to do each
-    // frame, now and then. Those added during this frame stay in order after.
-    if (behaviours_.size() > 64) {
-        auto idle = [](const Ref<Component>& r) {
-            const Component* c = r.Get();
-            return !c || (c->started_ && c->noUpdate_ && c->noFixedUpdate_);
-        };
-        auto end = behaviours_.begin() + static_cast<std::ptrdiff_t>(n);
-        size_t drop = static_cast<size_t>(std::count_if(behaviours_.begin(), end, idle));
-        if (drop * 4 > n) behaviours_.erase(std::remove_if(behaviours_.begin(), end, idle), end);
+    // Drop the destroyed and those whose Update is the default now and then;
+    // those tracked during this frame stay in order after.
+    if (n > 64 && idle * 4 > n) {
+        auto end = updaters_.begin() + static_cast<std::ptrdiff_t>(n);
+        updaters_.erase(std::remove_if(updaters_.begin(), end,
+                                       [](const Ref<Component>& r) {
+                                           const Component* c = r.Get();
+                                           return !c || c->noUpdate_;
+                                       }),
+                        end);
     }
 }
 
@@ -159,10 +194,10 @@ void World::ApplyDestroys(bool all) {
         if (all || d.at <= now + 1e-6)
             DestroyNow(d.obj.Get());
         else
-            keep.push_back(d);
+            keep.push_back(std::move(d));
     }
     pending.clear();
-    keep.insert(keep.end(), destroys_.begin(), destroys_.end());
+    keep.insert(keep.end(), std::make_move_iterator(destroys_.begin()), std::make_move_iterator(destroys_.end()));
     destroys_.swap(keep);
     keep.clear();
 }

@@ -67,7 +67,9 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::map<std::string, std::function<void(Scene&)>> builders_;
-    std::vector<Ref<Component>> behaviours_;
+    // Tracked components: those not yet started, and those whose Update and
+    // FixedUpdate may do something.
+    std::vector<Ref<Component>> unstarted_, updaters_, fixed_;
     struct PendingDestroy {
         Ref<GameObject> obj;
         double at;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -216,4 +217,41 @@ TEST_F(ObjectTest, IdleComponentsLeaveTheFrameLoopWithoutDisturbingOthers) {
     EXPECT_EQ(steppers[1]->starts, 1);
     EXPECT_GT(steppers[0]->fixed, steps + 1);
     EXPECT_EQ(steppers[1]->fixed, steppers[0]->fixed - 1);  // only the step while it was off
+}
+
+namespace {
+// Notes its name on Start and Update; may switch another on or destroy one.
+struct Noting : Component {
+    std::string name;
+    GameObject* destroyOnUpdate = nullptr;
+    Component* enableOnStart = nullptr;
+    void Start() override {
+        Calls().push_back("Start " + name);
+        if (enableOnStart) enableOnStart->SetEnabled(true);
+    }
+    void Update() override {
+        Calls().push_back("Update " + name);
+        if (destroyOnUpdate) GameObject::DestroyImmediate(std::exchange(destroyOnUpdate, nullptr));
+    }
+};
+}  // namespace
+
+// Starts and steps go in the order the components came alive, whenever each
+// is switched on; one destroyed on the spot by another is not stepped.
+TEST_F(ObjectTest, StartsAndUpdatesKeepTheOrderComponentsCameAliveIn) {
+    std::vector<Noting*> n;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        n.push_back(GameObject::Create(name)->AddComponent<Noting>());
+        n.back()->name = name;
+    }
+    n[1]->SetEnabled(false);
+    n[3]->SetEnabled(false);
+    n[0]->enableOnStart = n[3];  // later in the list: starts in the same frame
+    n[2]->enableOnStart = n[1];  // earlier: waits for the next frame
+    Engine::Instance().Frame(0.02);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Start a", "Start c", "Start d", "Update a", "Update c", "Update d"}));
+    Calls().clear();
+    n[0]->destroyOnUpdate = n[2]->gameObject();
+    Engine::Instance().Frame(0.02);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Start b", "Update a", "Update b", "Update d"}));
 }
