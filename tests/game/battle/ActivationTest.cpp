@@ -1,6 +1,7 @@
 #include "tests/game/battle/BattleTestKit.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -204,9 +205,9 @@ TEST_F(ActivationFixture, AFinishedStageShowsItsResultAfterTheMonstersTurn) {
     EXPECT_EQ(stage->Round, 0) << "no new player turn";
     double shown = eng::Time::time() + 2;
     RunUntil(shown - 0.1);
-    EXPECT_EQ(eng::GameObject::FindWithTag("LoseScreen"), nullptr);
+    EXPECT_EQ(eng::World::ActiveScene()->FindObjectOfType<TestResultScreen>(true), nullptr);
     RunUntil(shown + 0.1);
-    EXPECT_NE(eng::GameObject::FindWithTag("LoseScreen"), nullptr);
+    EXPECT_NE(eng::World::ActiveScene()->FindObjectOfType<TestResultScreen>(true), nullptr);
     Run(3);
     EXPECT_EQ(bm->CurrentStep, Step::Result);
 }
