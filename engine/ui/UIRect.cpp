@@ -1,5 +1,8 @@
 #include "engine/ui/UIRect.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -37,6 +40,12 @@ Vec2 UIRect::LocalToScreen(Vec2 local) const {
     if (!root || !root->IsScreenSpace()) return MainView().WorldToScreenPoint(world.xy());
     root->FollowCamera();
     return root->LocalToDrawing().Apply(root->transform().InverseTransformPoint(world).xy());
+}
+
+Rect UIRect::ScreenRect() const {
+    Rect l = LocalRect();
+    Vec2 a = LocalToScreen({l.x, l.y}), b = LocalToScreen({l.x + l.w, l.y + l.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
 void UIRect::SetScreenPosition(Vec2 screen) {

@@ -28,6 +28,9 @@ public:
     Vec2 ScreenPosition() const;
     // A point of the element's own local units on the reference screen.
     Vec2 LocalToScreen(Vec2 local) const;
+    // The element's rectangle on the reference screen, its corners mapped
+    // through its canvas (what a finger can touch, what covers what).
+    Rect ScreenRect() const;
     void SetScreenPosition(Vec2 screen);
     // Puts the pivot over a world point as the main camera shows it (damage
     // numbers, status plates over board objects).

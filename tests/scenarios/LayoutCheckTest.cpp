@@ -342,10 +342,8 @@ TEST_F(LayoutCheckTest, AFloatingHintKeepsItsWordsOnItsPlateAboveThePoint) {
         eng::Engine::Instance().Frame(0.02);
         for (auto& p : Check("FloatingHint")) ADD_FAILURE() << p;
         auto box = [](const eng::GameObject& g) {
-            auto* r = g.GetComponent<eng::UIRect>();
-            eng::Rect l = r->LocalRect();
-            eng::Vec2 a = r->LocalToScreen({l.x, l.y}), b = r->LocalToScreen({l.x + l.w, l.y + l.h});
-            return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+            eng::Rect r = g.GetComponent<eng::UIRect>()->ScreenRect();
+            return Box{r.x, r.y, r.x + r.w, r.y + r.h};
         };
         const Box plate = box(*hint);
         auto* words = hint->GetComponentInChildren<eng::Text>();

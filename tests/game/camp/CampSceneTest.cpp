@@ -512,10 +512,7 @@ TEST_F(CampSceneTest, ADialogsCloseButtonStandsClearOfTheCampsButtons) {
     auto onScreen = [](const std::string& path) {
         auto* r = Get<eng::UIRect>(path);
         EXPECT_NE(r, nullptr) << path;
-        if (!r) return eng::Rect{};
-        eng::Rect l = r->LocalRect();
-        eng::Vec2 a = r->LocalToScreen({l.x, l.y}), b = r->LocalToScreen({l.x + l.w, l.y + l.h});
-        return eng::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        return r ? r->ScreenRect() : eng::Rect{};
     };
     for (const std::string place : {"Cabin", "Blacksmith", "Warehouse"}) {
         SCOPED_TRACE(place);

@@ -105,12 +105,7 @@ TEST_F(DialogScriptTest, TheTapHintStandsOnTheBubbleWhicheverWayItTurns) {
     host->AddComponent<eng::UIRect>()->SetSize({1080, 1920});
     auto* dialog = eng::GameObject::Instantiate(*tpl, host)->GetComponent<DialogScript>();
     ASSERT_NE(dialog, nullptr);
-    auto onScreen = [](const eng::GameObject& g) {
-        auto* r = g.GetComponent<eng::UIRect>();
-        eng::Rect l = r->LocalRect();
-        eng::Vec2 a = r->LocalToScreen({l.x, l.y}), b = r->LocalToScreen({l.x + l.w, l.y + l.h});
-        return eng::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-    };
+    auto onScreen = [](const eng::GameObject& g) { return g.GetComponent<eng::UIRect>()->ScreenRect(); };
     // The picture's tail takes the strip of its lowest 72 of 320 units, turned with it.
     constexpr float kTailShare = 72.f / 320.f;
     const struct {

@@ -251,14 +251,7 @@ TEST_F(StageMapTest, AreaTwoIsNamedWhereItBeginsAndSignedWhileAboveTheView) {
 // other button of the screen.
 TEST_F(StageMapTest, TheAreaSignCoversNoGateAndNoButtonWhileItShows) {
     LoadMap();
-    // The element's rectangle on the reference screen, its corners mapped through its canvas.
-    auto onScreen = [](const eng::GameObject& g) {
-        auto* r = g.GetComponent<eng::UIRect>();
-        eng::Rect local = r->LocalRect();
-        eng::Vec2 a = r->LocalToScreen({local.x, local.y});
-        eng::Vec2 b = r->LocalToScreen({local.x + local.w, local.y + local.h});
-        return eng::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-    };
+    auto onScreen = [](const eng::GameObject& g) { return g.GetComponent<eng::UIRect>()->ScreenRect(); };
     auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     };
